@@ -1,0 +1,11 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# pm_base: the logic every subsystem builds on (settings file, paths, links, error convention,
+# colour texts). QtCore only.
+set(PM_BASE_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
+pm_logic_library(pm_base
+  SOURCES
+    ${PM_BASE_DIR}/app/AppPaths.h ${PM_BASE_DIR}/app/AppPaths.cpp
+    ${PM_BASE_DIR}/app/mINI.h
+    ${PM_BASE_DIR}/app/mError.h
+    ${PM_BASE_DIR}/app/mMain.h
+    ${PM_BASE_DIR}/projects/mDateien.h)

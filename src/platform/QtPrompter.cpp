@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real prompter: Qt message boxes and common dialogs.
+#include "platform/QtPrompter.h"
+
+#include "platform/Hourglass.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+Prompter *g_installed = nullptr;
+QPointer<QWidget> g_parent;
+
+QString defaultTitle(const QString &title)
+{
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+QMessageBox::StandardButtons toStandard(Prompter::Buttons b)
+{
+    switch (b) {
+    case Prompter::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Prompter::AbortRetryIgnore:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case Prompter::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Prompter::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Prompter::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Prompter::OkOnly: break;
+    }
+    return QMessageBox::Ok;
+}
+
+Prompter::Answer fromStandard(int b, Prompter::Buttons set)
+{
+    switch (b) {
+    case QMessageBox::Ok: return Prompter::Ok;
+    case QMessageBox::Cancel: return Prompter::Cancel;
+    case QMessageBox::Abort: return Prompter::Abort;
+    case QMessageBox::Retry: return Prompter::Retry;
+    case QMessageBox::Ignore: return Prompter::Ignore;
+    case QMessageBox::Yes: return Prompter::Yes;
+    case QMessageBox::No: return Prompter::No;
+    default: break;
+    }
+    // Escape / close box.
+    if (set == Prompter::YesNo) return Prompter::No;
+    if (set == Prompter::OkOnly) return Prompter::Ok;
+    return Prompter::Cancel;
+}
+
+} // namespace
+
+Prompter &Prompter::instance()
+{
+    static QtPrompter real;
+    return g_installed ? *g_installed : real;
+}
+
+Prompter *Prompter::install(Prompter *p)
+{
+    Prompter *previous = g_installed;
+    g_installed = p;
+    return previous;
+}
+
+void Prompter::setParentWindow(QWidget *parent) { g_parent = parent; }
+
+QWidget *Prompter::parentWindow() { return g_parent.data(); }
+
+Prompter::Answer QtPrompter::message(const QString &text, Icon icon, Buttons buttons,
+                                     const QString &title)
+{
+    NormalCursor normal;
+    QMessageBox box(parentWindow());
+    box.setWindowTitle(defaultTitle(title));
+    box.setText(text);
+    switch (icon) {
+    case Question: box.setIcon(QMessageBox::Question); break;
+    case Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Critical: box.setIcon(QMessageBox::Critical); break;
+    case Information: box.setIcon(QMessageBox::Information); break;
+    case NoIcon: break;
+    }
+    box.setStandardButtons(toStandard(buttons));
+    return fromStandard(box.exec(), buttons);
+}
+
+QStringList QtPrompter::openFiles(FileRequest &request)
+{
+    NormalCursor normal;
+    QFileDialog dlg(parentWindow(), defaultTitle(request.title), request.directory,
+                    request.filter);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    const QStringList filters = dlg.nameFilters();
+    if (request.filterIndex >= 0 && request.filterIndex < filters.size())
+        dlg.selectNameFilter(filters.at(request.filterIndex));
+    if (!request.fileName.isEmpty()) dlg.selectFile(request.fileName);
+    if (dlg.exec() != QDialog::Accepted) return {};
+    request.filterIndex = std::max(0, int(filters.indexOf(dlg.selectedNameFilter())));
+    return dlg.selectedFiles();
+}
+
+QString QtPrompter::saveFile(FileRequest &request)
+{
+    NormalCursor normal;
+    QFileDialog dlg(parentWindow(), defaultTitle(request.title), request.directory,
+                    request.filter);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = dlg.nameFilters();
+    if (request.filterIndex >= 0 && request.filterIndex < filters.size())
+        dlg.selectNameFilter(filters.at(request.filterIndex));
+    if (!request.fileName.isEmpty()) dlg.selectFile(request.fileName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+    request.filterIndex = std::max(0, int(filters.indexOf(dlg.selectedNameFilter())));
+    return dlg.selectedFiles().constFirst();
+}
+
+std::optional<QColor> QtPrompter::color(const QColor &initial, const QString &title)
+{
+    NormalCursor normal;
+    const QColor c = QColorDialog::getColor(initial, parentWindow(), defaultTitle(title));
+    if (!c.isValid()) return std::nullopt;
+    return c;
+}
+
+std::optional<QFont> QtPrompter::font(const QFont &initial, const QString &title)
+{
+    NormalCursor normal;
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial, parentWindow(), defaultTitle(title));
+    if (!ok) return std::nullopt;
+    return f;
+}
+
+QString QtPrompter::folder(const QString &title, const QString &directory)
+{
+    NormalCursor normal;
+    return QFileDialog::getExistingDirectory(parentWindow(), defaultTitle(title), directory);
+}
+
+std::optional<QString> QtPrompter::text(const QString &title, const QString &label,
+                                        const QString &initial)
+{
+    NormalCursor normal;
+    bool ok = false;
+    const QString t = QInputDialog::getText(parentWindow(), defaultTitle(title), label,
+                                            QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return t;
+}

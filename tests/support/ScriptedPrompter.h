@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A prompter for tests: records every question and returns scripted answers in order.
+#pragma once
+
+#include "platform/Prompter.h"
+
+#include <QList>
+#include <QVariant>
+
+class ScriptedPrompter : public Prompter {
+public:
+    struct Asked {
+        QString kind;   // "message", "openFiles", "saveFile", "color", "font", "folder", "text"
+        QString text;   // message text or dialog title
+        int icon = 0;
+        int buttons = 0;
+    };
+
+    // Installs itself for its lifetime.
+    ScriptedPrompter();
+    ~ScriptedPrompter() override;
+
+    // Answers are consumed in order. A message takes an Answer (int); openFiles a QStringList;
+    // saveFile/folder a QString; color a QColor; font a QFont; text a QString. An invalid
+    // QVariant means "cancelled". With no answer left, a message returns defaultAnswer and a
+    // dialog is cancelled.
+    void answer(const QVariant &a) { m_answers.append(a); }
+    Answer defaultAnswer = Ok;
+
+    const QList<Asked> &asked() const { return m_asked; }
+    QStringList messages() const;
+    void clear() { m_asked.clear(); m_answers.clear(); }
+
+    Answer message(const QString &text, Icon icon, Buttons buttons,
+                   const QString &title) override;
+    QStringList openFiles(FileRequest &request) override;
+    QString saveFile(FileRequest &request) override;
+    std::optional<QColor> color(const QColor &initial, const QString &title) override;
+    std::optional<QFont> font(const QFont &initial, const QString &title) override;
+    QString folder(const QString &title, const QString &directory) override;
+    std::optional<QString> text(const QString &title, const QString &label,
+                                const QString &initial) override;
+
+private:
+    QVariant next();
+    QList<Asked> m_asked;
+    QList<QVariant> m_answers;
+    Prompter *m_previous = nullptr;
+};
