@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file commands of the main window: new, open, save, close, print, recent files.
+#pragma once
+
+#include "documents/CommandStates.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class DocumentHost;
+class frmDocument;
+
+// Created once by frmMain with itself as host. Every document window is made by LoadNewDoc.
+// Which action calls what (menu item / toolbar key -> member):
+//   File > New > "Default Document" (Ctrl+N), toolbar "New" ....... NewDefault()
+//   File > New > "New empty Document", Window > "New Window" ....... NewEmpty()
+//   File > New > "Textfile" ......................................... NewText()
+//   File > New > "New from Template..." ............ template dialog, then LoadNewDoc(f, true)
+//   File > New > "HTML Wizard..." ......... wizard dialog, then NewFromWizard(text, fileName)
+//   File > Open > "File..." (Ctrl+O), toolbar "Open" ................ FileOpen()
+//   toolbar "Open" drop-down ........ openDropDown() to fill it, openDropDownChosen(entry)
+//   File > "Reload Document" ........................................ Reload()
+//   File > "Close", toolbar "Close" ................................. Close()
+//   File > "Close all", toolbar "CloseAll", Window > "Close all" .... CloseAll()
+//   File > "Save" (Ctrl+S), toolbar "Save" .......................... FileSave()
+//   File > "Save as..." (Ctrl+U), toolbar "SaveAs" .................. FileSaveAs()
+//   File > "Save all" (Ctrl+J), toolbar "SaveAll" ................... FileSaveAll()
+//   toolbar "Save"/"SaveAs"/"Close" drop-downs ... documentDropDown('s'|'a'|'c'), then
+//                                                  documentDropDownChosen(entry)
+//   File > "Print..." (Ctrl+P) ....... Print(true); toolbar "Print" ...... Print(false)
+//   File > "Properties...", toolbar "Prop" ......................... Properties()
+//   File menu recent slots 18..21 (tag = path) ...................... openRecent(path)
+//   toolbar "DateTime" ... InsertDateTime(DateAndTime); its drop-down "Date", "Year", "Time"
+//   files dropped on the main window ................................ filesDropped(files)
+// The host is told about changes through DocumentHost::applyCommandStates and showRecentFiles.
+class FileCommands : public QObject {
+    Q_OBJECT
+public:
+    // One entry of a toolbar drop-down menu.
+    struct MenuEntry {
+        QString key;        // "o1", "s2", "delne", "delrec", ... ; empty for a separator
+        QString text;       // shown text
+        QString data;       // full path (recent files) or caption (document entries)
+        bool enabled = true;
+        bool separator = false;
+    };
+    enum DateTimeKind { DateAndTime, DateOnly, YearOnly, TimeOnly };
+
+    explicit FileCommands(DocumentHost &host, QObject *parent = nullptr);
+    ~FileCommands() override;
+
+    DocumentHost &host() const { return m_host; }
+
+    // Creates a document window: file empty and no flag gives the default template; see the
+    // File > New entries. Returns the window, or nullptr when none was made (missing file,
+    // unreadable file, a project file, or the file was already open: that window is activated).
+    frmDocument *LoadNewDoc(const QString &file = QString(), bool templateFlag = false,
+                            bool emptyFlag = false, const QString &ext = QString());
+
+    void NewDefault();
+    void NewEmpty();
+    void NewText();
+    // After the document wizard: a new "htm" document with text; saved at once to fileName
+    // when that is not empty.
+    void NewFromWizard(const QString &text, const QString &fileName);
+
+    void FileOpen();
+    void FileSave();
+    // Returns false when the dialog was cancelled or the name was refused.
+    bool FileSaveAs();
+    void FileSaveAll();
+    void Reload();
+    void Close();
+    // Closes every document window in turn (each asks its question). True when all closed.
+    bool CloseAll();
+    void Print(bool withDialog);
+    void Properties();
+
+    // Recent files (settings section Recent).
+    void UpdateRecent(const QString &name);
+    void openRecent(const QString &path);
+    QList<MenuEntry> openDropDown() const;
+    void openDropDownChosen(const MenuEntry &entry);
+    void RemoveNotExisting();
+    void RemoveAllRecent();
+
+    // One entry per document window, keyed letter + running number ('s', 'a' or 'c').
+    QList<MenuEntry> documentDropDown(QChar letter) const;
+    void documentDropDownChosen(const MenuEntry &entry);
+
+    // With Allg/Backup on and the file existing: name + ".bak" replaces any older backup.
+    void BackupFile(const QString &name);
+    void filesDropped(const QStringList &files);
+    void InsertDateTime(DateTimeKind kind);
+
+    // The line-ending flag new document windows get: true for CR LF (project option 0).
+    bool EnableCRLF() const;
+    // Recomputes the command states and hands them to the host.
+    void UpdateItems();
+    CommandStates commandStates() const;
+
+    // The active document window (nullptr when none) and all of them in creation order.
+    frmDocument *activeDocument() const;
+    QList<frmDocument *> documents() const;
+    frmDocument *findDocument(const QString &caption) const;
+    void activateDocument(frmDocument *doc);
+
+    // Saving one document the way Save/Save all do: by name, or through Save As.
+    bool saveDocument(frmDocument *doc);
+    bool saveDocumentAs(frmDocument *doc);
+
+private:
+    QString iniFile() const;
+    int maxRecent() const;
+
+    DocumentHost &m_host;
+};
