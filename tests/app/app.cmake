@@ -2,3 +2,6 @@
 pm_add_test(test_apppaths LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_AppPaths.cpp
   LIBS pm_base)
+pm_add_test(test_mini LABEL core
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_mINI.cpp
+  LIBS pm_base)
