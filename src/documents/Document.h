@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A document's file: path, encoding, line endings, modified state, reading and writing bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// Text files are read as UTF-8 (a BOM is kept) when the bytes are valid UTF-8, else as
+// Windows-1252, and written back in the encoding they were read in, so an unchanged file
+// saves to the same bytes. New documents are UTF-8 without BOM.
+class Document {
+public:
+    enum class Encoding { Utf8, Utf8Bom, Windows1252 };
+    enum class LineEnding { CRLF, LF, CR };
+
+    // Why a read or write failed: errno (or 0) and a readable description.
+    struct Error {
+        int number = 0;
+        QString description;
+    };
+
+    QString path() const { return m_path; }
+    void setPath(const QString &path) { m_path = path; }
+    Encoding encoding() const { return m_encoding; }
+    void setEncoding(Encoding encoding) { m_encoding = encoding; }
+    // The first line ending of the file read (CRLF for a file without any).
+    LineEnding lineEnding() const { return m_lineEnding; }
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+
+    // Reads and decodes path; on success the path, encoding, line ending and disk stamp are
+    // taken over. Folders, unreadable files and binary files (NUL bytes) fail with error.
+    bool load(const QString &path, QString *text, Error *error);
+    // Encodes text and writes it to path through a temporary file beside the real target
+    // (a symlink is written through to its target; permissions are kept). On failure the old
+    // file is untouched. Text that Windows-1252 cannot hold is written as UTF-8 and the
+    // encoding changes to UTF-8. On success path and disk stamp are taken over.
+    bool save(const QString &path, const QString &text, Error *error);
+    // Writes a copy (a preview file) in this document's encoding; nothing of the document
+    // changes.
+    bool saveCopy(const QString &path, const QString &text, Error *error) const;
+
+    // True when the file at path() differs in size or modification time from when it was last
+    // read or written here.
+    bool changedOnDisk() const;
+    // Takes the file's current size and time as the known state (after the user chose to keep
+    // the text in memory).
+    void acceptDiskState();
+
+    // --- pure helpers ---
+    static QString decode(const QByteArray &bytes, Encoding *encoding);
+    // False when text holds a character the encoding cannot write.
+    static bool encode(const QString &text, Encoding encoding, QByteArray *bytes);
+    static LineEnding detectLineEnding(const QByteArray &bytes);
+    // The real file a write to path lands in (the target of a symlink chain).
+    static QString writeTarget(const QString &path);
+
+private:
+    static bool writeFile(const QString &path, const QByteArray &bytes, Error *error);
+    void takeStamp();
+
+    QString m_path;
+    Encoding m_encoding = Encoding::Utf8;
+    LineEnding m_lineEnding = LineEnding::CRLF;
+    bool m_modified = false;
+    qint64 m_diskSize = -1;
+    QDateTime m_diskTime;
+};

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The recent-files list in the settings file (section Recent, keys 0 .. Allg/MaxRecent).
+#include "documents/RecentFiles.h"
+
+#include "app/mINI.h"
+
+#include <QFileInfo>
+
+namespace RecentFiles {
+
+namespace {
+const QString kSection = QStringLiteral("Recent");
+}
+
+int MaxRecent(const QString &iniFile)
+{
+    bool ok = false;
+    const int n = mINI::GetINIString(iniFile, QStringLiteral("Allg"), QStringLiteral("MaxRecent"),
+                                     QStringLiteral("19")).trimmed().toInt(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+QStringList Read(const QString &iniFile)
+{
+    const int n = MaxRecent(iniFile);
+    QStringList entries;
+    for (int i = 0; i <= n; ++i)
+        entries << mINI::GetINIString(iniFile, kSection, QString::number(i), QString());
+    return entries;
+}
+
+QStringList Updated(const QStringList &entries, const QString &name, int n)
+{
+    QStringList list(n + 1);
+    list[0] = name;
+    for (int i = n - 1; i >= 0; --i) {
+        const QString entry = entries.value(i);
+        if (entry.compare(name, Qt::CaseInsensitive) != 0) list[i + 1] = entry;
+    }
+    QStringList written;
+    for (const QString &entry2 : std::as_const(list))
+        if (!entry2.isEmpty()) written << entry2;
+    return written;
+}
+
+void Update(const QString &iniFile, const QString &name)
+{
+    if (name.isEmpty()) return;
+    const QStringList written = Updated(Read(iniFile), name, MaxRecent(iniFile));
+    for (int i = 0; i < written.size(); ++i)
+        mINI::WriteINI(iniFile, kSection, QString::number(i), written[i]);
+}
+
+DropDownOrder OrderForDropDown(const QStringList &entries)
+{
+    DropDownOrder order;
+    for (const QString &e : entries) {
+        if (!e.isEmpty() && QFileInfo(e).suffix().compare(u"pmp", Qt::CaseInsensitive) == 0)
+            order.paths << e;
+    }
+    order.projectCount = order.paths.size();
+    for (const QString &e : entries) {
+        if (!e.isEmpty() && QFileInfo(e).suffix().compare(u"pmp", Qt::CaseInsensitive) != 0)
+            order.paths << e;
+    }
+    return order;
+}
+
+void RemoveNotExisting(const QString &iniFile)
+{
+    const QStringList entries = Read(iniFile);
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!entries[i].isEmpty() && !QFileInfo::exists(entries[i]))
+            mINI::WriteINI(iniFile, kSection, QString::number(i), QString());
+    }
+}
+
+void RemoveAll(const QString &iniFile)
+{
+    const QStringList entries = Read(iniFile);
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!entries[i].isEmpty()) mINI::WriteINI(iniFile, kSection, QString::number(i), QString());
+    }
+}
+
+} // namespace RecentFiles

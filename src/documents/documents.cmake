@@ -1,0 +1,12 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# pm_documents: the document model and the rules of the file commands (QtCore only).
+pm_logic_library(pm_documents
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CommandStates.h
+    ${CMAKE_CURRENT_LIST_DIR}/Document.h ${CMAKE_CURRENT_LIST_DIR}/Document.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DocText.h ${CMAKE_CURRENT_LIST_DIR}/DocText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileTypes.h ${CMAKE_CURRENT_LIST_DIR}/FileTypes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PreviewRules.h ${CMAKE_CURRENT_LIST_DIR}/PreviewRules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.h ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TemplateText.h ${CMAKE_CURRENT_LIST_DIR}/TemplateText.cpp
+  DEPS pm_base)
