@@ -1,0 +1,7 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+pm_add_test(test_documents_logic LABEL core
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/MountedTmpfs.h
+    ${CMAKE_CURRENT_LIST_DIR}/test_DocumentFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_DocumentRules.cpp
+  LIBS pm_documents)
