@@ -15,6 +15,13 @@ QString ReplaceEx(const QString &text, const QString &find, const QString &repla
 // The link in lower case when Allg/LCFiles of iniFile is a non-zero number, else unchanged.
 QString FileLCase(const QString &link, const QString &iniFile);
 
+// Context help: dialogs switch the application's help file to the context help file while
+// they are open. SetContextHelpFile fixes that file once at start (AppPaths::contextHelpPath);
+// SetContextHelp(true) makes it the current help file, SetContextHelp(false) clears it.
+void SetContextHelpFile(const QString &path);
+void SetContextHelp(bool on);
+QString HelpFile();  // the current help file, "" when none is set
+
 // "#RRGGBB" colour texts live in markup/mColor.h.
 
 } // namespace mMain

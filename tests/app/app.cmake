@@ -5,3 +5,6 @@ pm_add_test(test_apppaths LABEL core
 pm_add_test(test_mini LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_mINI.cpp
   LIBS pm_base)
+pm_add_test(test_mmain LABEL core
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_mMain.cpp
+  LIBS pm_base)
