@@ -89,9 +89,11 @@ public:
     virtual void ListWindows() = 0;
 
     // --- Toolbar tabs and the browser toolbar ------------------------------------------------
-    // Index of the selected tab of tabToolbar, and the number of tabs present.
+    // 1-based index of the selected tab of tabToolbar (0 when none), and the number of tabs
+    // present; with all seven present, index 7 is the "Browser" tab.
     virtual int toolbarTabIndex() const = 0;
     virtual int toolbarTabCount() const = 0;
+    // Selects a tab by its 1-based index (as toolbarTabIndex gave it).
     virtual void selectToolbarTab(int index) = 0;
     // Selects the "Browser" tab (when present).
     virtual void selectBrowserToolbarTab() = 0;
