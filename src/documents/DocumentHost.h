@@ -35,6 +35,10 @@ public:
     bool GlobalOvertype = false;
     // Tag case flag: true inserts tag names in lower case.
     virtual bool TagLcase() const = 0;
+    // The tag insertion engine on the active document: wraps the selection in open and close,
+    // or replaces it by text (tag case, indentation, source view, modified flag, caret).
+    virtual void Einfuegen(const QString &open, const QString &close) = 0;
+    virtual void EinfuegenOne(const QString &text) = 0;
 
     // --- Project (no project open: ProjectName() is empty) --------------------------------
     virtual QString ProjectName() const = 0;
