@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Byte layouts of hotkeys.dat and macros.dat, their inner tables, and damaged files.
+#include "editor_config/EditorFiles.h"
+#include "editor_config/KeyTable.h"
+
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace mCodeMax;
+
+namespace {
+
+QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+
+QList<KeyBinding> sampleBindings()
+{
+    return {{0x42, 0x04000000, 2000},            // Ctrl+B: InsertBR
+            {0x01000030, 0, 2003},               // F1: DisplayHelp
+            {0x5A, 0x04000000, 130}};            // Ctrl+Z: undo
+}
+
+QList<MacroStep> sampleMacro()
+{
+    return {{2170, 0, 0, "x"}, {2300, 0, 0, {}}, {163, 1, -2, QByteArray("\xc3\xa4", 2)}};
+}
+
+} // namespace
+
+TEST(HotkeysFile, LayoutIsBoundThenTable)
+{
+    EXPECT_EQ(encodeHotkeysFile("ABC"), hex("02000000") + "ABC");
+    EXPECT_EQ(decodeHotkeysFile(hex("02000000") + "ABC"), QByteArray("ABC"));
+    // Bytes after the table are not part of it.
+    EXPECT_EQ(decodeHotkeysFile(hex("01000000") + "ABC"), QByteArray("AB"));
+}
+
+TEST(HotkeysFile, EdgeAndDamagedFiles)
+{
+    // A bound of 0 is read (one byte) but not applied.
+    const auto zero = decodeHotkeysFile(hex("00000000") + "A");
+    ASSERT_TRUE(zero.has_value());
+    EXPECT_FALSE(hotkeysApply(*zero));
+    EXPECT_TRUE(hotkeysApply("AB"));
+    struct Row {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Row damaged[] = {
+        {"empty", {}},
+        {"short bound", hex("0200")},
+        {"negative bound", hex("ffffffff") + "A"},
+        {"bound past the file", hex("ff000000") + "ABC"},
+        {"huge bound", hex("ffffff7f")},
+        {"bound with no table", hex("00000000")},
+    };
+    for (const Row &r : damaged) EXPECT_FALSE(decodeHotkeysFile(r.bytes)) << r.name;
+}
+
+TEST(HotkeysFile, ProfileFileWinsOverProgramFile)
+{
+    QTemporaryDir dir;
+    const QString profile = dir.filePath("hotkeys.dat");
+    const QString config = dir.filePath("config.dat");
+    EXPECT_EQ(hotkeysSource(profile, config), QString());
+    TestEnv::writeAll(config, encodeHotkeysFile("CONFIG"));
+    EXPECT_EQ(hotkeysSource(profile, config), config);
+    ASSERT_TRUE(writeHotkeys(profile, "PROFILE"));
+    EXPECT_EQ(hotkeysSource(profile, config), profile);
+    EXPECT_EQ(readHotkeys(hotkeysSource(profile, config)), QByteArray("PROFILE"));
+}
+
+TEST(MacrosFile, LayoutOfTenRecords)
+{
+    MacroSlotBytes macroSlots;
+    macroSlots[0] = "xy";
+    macroSlots[9] = "z";
+    QByteArray expected = hex("00000000" "0100" "02000000" "00000000") + "xy";
+    for (int i = 1; i < 9; ++i) expected += hex("00000000" "0000");
+    expected += hex("00000000" "0100" "01000000" "00000000") + "z";
+    EXPECT_EQ(encodeMacrosFile(macroSlots), expected);
+    const auto back = decodeMacrosFile(expected);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, macroSlots);
+    // A one-byte macro has upper bound 0 and is not handed on; an empty slot neither.
+    EXPECT_TRUE(macroApply((*back)[0]));
+    EXPECT_FALSE(macroApply((*back)[9]));
+    EXPECT_FALSE(macroApply((*back)[5]));
+}
+
+TEST(MacrosFile, DamagedFilesAreRefusedWhole)
+{
+    const QByteArray empty = hex("00000000" "0000");
+    QByteArray nine;
+    for (int i = 0; i < 9; ++i) nine += empty;
+    const QByteArray goodFirst = hex("00000000" "0100" "02000000" "00000000") + "xy";
+    struct Row {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Row damaged[] = {
+        {"empty file", {}},
+        {"nine records", nine},
+        {"two dimensions", hex("00000000" "0200" "02000000" "00000000") + "xy" + nine},
+        {"count past the file", hex("00000000" "0100" "ff000000" "00000000") + nine},
+        {"negative count", hex("00000000" "0100" "ffffffff" "00000000") + nine},
+        {"bounds cut off", hex("00000000" "0100" "0200")},
+        {"last record short", goodFirst + nine.left(8 * 6) + hex("000000")},
+    };
+    for (const Row &r : damaged) EXPECT_FALSE(decodeMacrosFile(r.bytes)) << r.name;
+    EXPECT_TRUE(decodeMacrosFile(goodFirst + nine));
+}
+
+TEST(MacrosFile, FilesRoundTripOnDisk)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("macros.dat");
+    EXPECT_FALSE(readMacros(path));
+    MacroSlotBytes macroSlots;
+    macroSlots[3] = encodeMacro(sampleMacro());
+    ASSERT_TRUE(writeMacros(path, macroSlots));
+    EXPECT_EQ(readMacros(path), macroSlots);
+    EXPECT_FALSE(writeMacros(dir.filePath("missing/macros.dat"), macroSlots));
+}
+
+TEST(KeyTable, BindingsRoundTripWithDocumentedLayout)
+{
+    const QByteArray bytes = encodeKeyTable(sampleBindings());
+    EXPECT_EQ(bytes.left(12), QByteArray("PMKT") + hex("0100" "0000" "03000000"));
+    EXPECT_EQ(bytes.mid(12, 12), hex("42000000" "00000004" "d0070000"));
+    EXPECT_EQ(bytes.size(), 12 + 3 * 12);
+    EXPECT_EQ(decodeKeyTable(bytes), sampleBindings());
+    EXPECT_EQ(decodeKeyTable(encodeKeyTable({})), QList<KeyBinding>{});
+}
+
+TEST(KeyTable, MacroRoundTripWithDocumentedLayout)
+{
+    const QByteArray bytes = encodeMacro(sampleMacro());
+    EXPECT_EQ(bytes.left(12), QByteArray("PMMC") + hex("0100" "0000" "03000000"));
+    EXPECT_EQ(bytes.mid(12, 25),
+              hex("7a080000" "0000000000000000" "0000000000000000" "01000000") + "x");
+    EXPECT_EQ(decodeMacro(bytes), sampleMacro());
+}
+
+TEST(KeyTable, DamagedTablesAndMacrosAreRefused)
+{
+    const QByteArray table = encodeKeyTable(sampleBindings());
+    const QByteArray macro = encodeMacro(sampleMacro());
+    QByteArray wrongVersion = table;
+    wrongVersion[4] = 2;
+    QByteArray hugeCount = table;
+    hugeCount.replace(8, 4, hex("ffffffff"));
+    QByteArray longText = macro;
+    longText.replace(32, 4, hex("ffffff00"));
+    struct Row {
+        const char *name;
+        bool table;
+        QByteArray bytes;
+    };
+    const Row damaged[] = {
+        {"table: wrong signature", true, QByteArray("XXXX") + table.mid(4)},
+        {"table: wrong version", true, wrongVersion},
+        {"table: cut short", true, table.chopped(1)},
+        {"table: extra byte", true, table + 'x'},
+        {"table: count past the bound", true, hugeCount},
+        {"macro: table bytes", false, table},
+        {"macro: cut in the text", false, macro.chopped(1)},
+        {"macro: text longer than the rest", false, longText},
+        {"macro: trailing byte", false, macro + 'x'},
+        {"macro: header only", false, macro.left(11)},
+    };
+    for (const Row &r : damaged) {
+        const bool refused = r.table ? !decodeKeyTable(r.bytes) : !decodeMacro(r.bytes);
+        EXPECT_TRUE(refused) << r.name;
+    }
+}
