@@ -8,3 +8,6 @@ pm_add_test(test_mini LABEL core
 pm_add_test(test_mmain LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_mMain.cpp
   LIBS pm_base)
+pm_add_test(test_merror LABEL core
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_mError.cpp
+  LIBS pm_base)
