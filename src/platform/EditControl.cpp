@@ -1,0 +1,541 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// EditControl: text, selection, state, files, editing and search.
+#include "platform/EditControl.h"
+
+#include "platform/EditControlPrivate.h"
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciprinter.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+using Sci = QsciScintillaBase;
+
+long EditControl::Private::send(unsigned int msg, unsigned long w, long l) const
+{
+    return view->SendScintilla(msg, w, l);
+}
+
+long EditControl::Private::posFromLineCol(int line, int col) const
+{
+    const int lines = int(send(Sci::SCI_GETLINECOUNT));
+    if (line < 0)
+        return 0;
+    if (line >= lines)
+        return send(Sci::SCI_GETLENGTH);
+    const long start = send(Sci::SCI_POSITIONFROMLINE, line);
+    const long end = send(Sci::SCI_GETLINEENDPOSITION, line);
+    if (col <= 0)
+        return start;
+    const long units = send(Sci::SCI_COUNTCODEUNITS, start, end);
+    if (col >= units)
+        return end;
+    return send(Sci::SCI_POSITIONRELATIVECODEUNITS, start, col);
+}
+
+void EditControl::Private::lineColFromPos(long pos, int *line, int *col) const
+{
+    const int l = int(send(Sci::SCI_LINEFROMPOSITION, pos));
+    if (line)
+        *line = l;
+    if (col)
+        *col = int(send(Sci::SCI_COUNTCODEUNITS, send(Sci::SCI_POSITIONFROMLINE, l), pos));
+}
+
+// The line character index makes these independent of the text length.
+long EditControl::Private::offsetFromPos(long pos) const
+{
+    const int l = int(send(Sci::SCI_LINEFROMPOSITION, pos));
+    return send(Sci::SCI_INDEXPOSITIONFROMLINE, l, Sci::SC_LINECHARACTERINDEX_UTF16)
+        + send(Sci::SCI_COUNTCODEUNITS, send(Sci::SCI_POSITIONFROMLINE, l), pos);
+}
+
+long EditControl::Private::posFromOffset(long offset) const
+{
+    if (offset <= 0)
+        return 0;
+    const int l = int(send(Sci::SCI_LINEFROMINDEXPOSITION, offset,
+                           Sci::SC_LINECHARACTERINDEX_UTF16));
+    const long lineOffset = send(Sci::SCI_INDEXPOSITIONFROMLINE, l,
+                                 Sci::SC_LINECHARACTERINDEX_UTF16);
+    return posFromLineCol(l, int(offset - lineOffset));
+}
+
+void EditControl::Private::updateModified()
+{
+    const bool now = q->isModified();
+    if (now != lastModified) {
+        lastModified = now;
+        emit q->ModifiedChange(now);
+    }
+}
+
+EditControl::EditControl(QWidget *parent) : QWidget(parent), d(new Private)
+{
+    d->q = this;
+    d->view = new EditView(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(d->view);
+    setFocusProxy(d->view);
+
+    d->view->setUtf8(true);
+    d->send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
+    d->send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
+    d->send(Sci::SCI_CLEARALLCMDKEYS);      // every key goes through our key table
+    d->send(Sci::SCI_SETMULTIPLESELECTION, 0);
+    d->send(Sci::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0);
+    d->view->markerDefine(QsciScintilla::Bookmark, Private::BookmarkMarker);
+    d->view->markerDefine(QsciScintilla::Background, Private::HighlightMarker);
+    d->view->setMarginSensitivity(1, true);
+    d->font = QFont(QStringLiteral("Courier New"), 10);
+    d->font.setStyleHint(QFont::Monospace);
+
+    connect(d->view, &QsciScintilla::modificationChanged, this, [this] {
+        if (!d->view->isModified() && d->forcedModified)
+            return;
+        d->updateModified();
+    });
+    connect(d->view, &QsciScintilla::textChanged, this, [this] {
+        emit TextChange();
+        if (d->lineNumbering && (d->lineNumberStart != 1
+                                 || d->lineNumberStyle != LineNumbersDecimal))
+            d->updateLineNumberText();
+    });
+    connect(d->view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & Sci::SC_UPDATE_SELECTION)
+            emit SelChange();
+        if (updated & (Sci::SC_UPDATE_V_SCROLL | Sci::SC_UPDATE_CONTENT))
+            d->updateLineNumberText();
+    });
+    connect(d->view, &QsciScintillaBase::SCN_MACRORECORD, this,
+            [this](unsigned int msg, unsigned long w, void *l) {
+                if (!d->recording)
+                    return;
+                MacroStep step;
+                step.message = int(msg);
+                step.wParam = qint64(w);
+                switch (msg) {
+                case Sci::SCI_REPLACESEL: case Sci::SCI_INSERTTEXT: case Sci::SCI_APPENDTEXT:
+                case Sci::SCI_ADDTEXT: case Sci::SCI_SEARCHNEXT: case Sci::SCI_SEARCHPREV:
+                    step.text = QString::fromUtf8(static_cast<const char *>(l),
+                                                  msg == Sci::SCI_ADDTEXT || msg == Sci::SCI_APPENDTEXT
+                                                      ? qsizetype(w) : qsizetype(-1));
+                    break;
+                default:
+                    step.lParam = qint64(reinterpret_cast<qintptr>(l));
+                }
+                d->recorded.append(step);
+            });
+    connect(d->view, &QsciScintilla::marginClicked, this,
+            [this](int margin, int line, Qt::KeyboardModifiers) {
+                if (margin == 1)
+                    toggleBookmark(line);
+            });
+    connect(d->view->verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int value) {
+        if (d->lineToolTips)
+            QToolTip::showText(QCursor::pos(), tr("Line: %1").arg(value + d->lineNumberStart),
+                               this);
+    });
+
+    d->view->setFont(d->font);
+    d->applyLexer();
+    d->applyMargins();
+    setTabSize(d->tabSize);
+    setExpandTabs(d->expandTabs);
+    setAutoIndentMode(d->autoIndentMode);
+    setSelBounds(d->selBounds);
+}
+
+EditControl::~EditControl()
+{
+    delete d->view;     // before the lexer it refers to
+    delete d->lexer;
+    delete d;
+}
+
+// --- text and selection ---
+
+QString EditControl::Text() const
+{
+    return d->view->text();
+}
+
+void EditControl::setText(const QString &text)
+{
+    d->view->setText(text);
+    d->send(Sci::SCI_EMPTYUNDOBUFFER);
+    d->highlightedLine = -1;
+    d->updateModified();
+}
+
+QString EditControl::SelText() const
+{
+    return d->view->selectedText();
+}
+
+void EditControl::setSelText(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    d->send(Sci::SCI_BEGINUNDOACTION);
+    d->view->SendScintilla(Sci::SCI_REPLACESEL, 0UL, bytes.constData());
+    d->send(Sci::SCI_ENDUNDOACTION);
+}
+
+int EditControl::SelStart() const
+{
+    return int(d->offsetFromPos(d->send(Sci::SCI_GETCURRENTPOS)));
+}
+
+EditControl::Range EditControl::GetSel(bool normalize) const
+{
+    long anchor = d->send(Sci::SCI_GETANCHOR);
+    long caret = d->send(Sci::SCI_GETCURRENTPOS);
+    if (normalize && anchor > caret)
+        std::swap(anchor, caret);
+    Range r;
+    d->lineColFromPos(anchor, &r.startLine, &r.startCol);
+    d->lineColFromPos(caret, &r.endLine, &r.endCol);
+    return r;
+}
+
+void EditControl::SetSel(const Range &range, bool makeVisible)
+{
+    const long anchor = d->posFromLineCol(range.startLine, range.startCol);
+    const long caret = d->posFromLineCol(range.endLine, range.endCol);
+    if (makeVisible) {
+        d->send(Sci::SCI_SETSEL, anchor, caret);
+    } else {
+        d->send(Sci::SCI_SETANCHOR, anchor);
+        d->send(Sci::SCI_SETCURRENTPOS, caret);
+    }
+}
+
+int EditControl::caretLine() const
+{
+    return int(d->send(Sci::SCI_LINEFROMPOSITION, d->send(Sci::SCI_GETCURRENTPOS)));
+}
+
+int EditControl::caretColumn() const
+{
+    int col = 0;
+    d->lineColFromPos(d->send(Sci::SCI_GETCURRENTPOS), nullptr, &col);
+    return col;
+}
+
+int EditControl::LineCount() const
+{
+    return int(d->send(Sci::SCI_GETLINECOUNT));
+}
+
+QString EditControl::lineText(int line) const
+{
+    if (line < 0 || line >= LineCount())
+        return QString();
+    const long start = d->send(Sci::SCI_POSITIONFROMLINE, line);
+    const long end = d->send(Sci::SCI_GETLINEENDPOSITION, line);
+    return d->view->text(int(start), int(end));
+}
+
+int EditControl::lineLength(int line) const
+{
+    if (line < 0 || line >= LineCount())
+        return 0;
+    return int(d->send(Sci::SCI_COUNTCODEUNITS, d->send(Sci::SCI_POSITIONFROMLINE, line),
+                       d->send(Sci::SCI_GETLINEENDPOSITION, line)));
+}
+
+QString EditControl::GetWord(int line, int column) const
+{
+    const long pos = d->posFromLineCol(line, column);
+    const long start = d->send(Sci::SCI_WORDSTARTPOSITION, pos, 1);
+    const long end = d->send(Sci::SCI_WORDENDPOSITION, pos, 1);
+    return end > start ? d->view->text(int(start), int(end)) : QString();
+}
+
+void EditControl::SelectLine(int line, bool makeVisible)
+{
+    const long start = d->send(Sci::SCI_POSITIONFROMLINE, line);
+    const long end = d->send(Sci::SCI_GETLINEENDPOSITION, line);
+    if (makeVisible) {
+        d->send(Sci::SCI_SETSEL, start, end);
+    } else {
+        d->send(Sci::SCI_SETANCHOR, start);
+        d->send(Sci::SCI_SETCURRENTPOS, end);
+    }
+}
+
+bool EditControl::positionFromPoint(const QPoint &point, int *line, int *column) const
+{
+    const QPoint vp = d->view->viewport()->mapFrom(this, point);
+    const long pos = d->send(Sci::SCI_POSITIONFROMPOINTCLOSE, vp.x(), vp.y());
+    if (pos < 0)
+        return false;
+    d->lineColFromPos(pos, line, column);
+    return true;
+}
+
+QRect EditControl::caretRect() const
+{
+    const long pos = d->send(Sci::SCI_GETCURRENTPOS);
+    const int x = int(d->send(Sci::SCI_POINTXFROMPOSITION, 0, pos));
+    const int y = int(d->send(Sci::SCI_POINTYFROMPOSITION, 0, pos));
+    const int h = int(d->send(Sci::SCI_TEXTHEIGHT, d->send(Sci::SCI_LINEFROMPOSITION, pos)));
+    return QRect(d->view->viewport()->mapTo(this, QPoint(x, y)), QSize(1, h));
+}
+
+void EditControl::scrollToLine(int line)
+{
+    d->send(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY, line);
+    d->send(Sci::SCI_SCROLLRANGE, d->send(Sci::SCI_POSITIONFROMLINE, line),
+            d->send(Sci::SCI_POSITIONFROMLINE, line));
+}
+
+int EditControl::firstVisibleLine() const
+{
+    return int(d->send(Sci::SCI_GETFIRSTVISIBLELINE));
+}
+
+void EditControl::setFirstVisibleLine(int line)
+{
+    d->send(Sci::SCI_SETFIRSTVISIBLELINE, line);
+}
+
+int EditControl::HighlightedLine() const
+{
+    return d->highlightedLine;
+}
+
+void EditControl::setHighlightedLine(int line)
+{
+    d->send(Sci::SCI_MARKERDELETEALL, Private::HighlightMarker);
+    d->highlightedLine = line >= 0 && line < LineCount() ? line : -1;
+    if (d->highlightedLine >= 0)
+        d->send(Sci::SCI_MARKERADD, d->highlightedLine, Private::HighlightMarker);
+}
+
+// --- state ---
+
+bool EditControl::isModified() const
+{
+    return d->forcedModified || d->view->isModified();
+}
+
+void EditControl::setModified(bool modified)
+{
+    d->forcedModified = modified;
+    if (!modified)
+        d->send(Sci::SCI_SETSAVEPOINT);
+    d->updateModified();
+}
+
+bool EditControl::isReadOnly() const
+{
+    return d->view->isReadOnly();
+}
+
+void EditControl::setReadOnly(bool readOnly)
+{
+    d->view->setReadOnly(readOnly);
+}
+
+bool EditControl::Overtype() const
+{
+    return d->send(Sci::SCI_GETOVERTYPE) != 0;
+}
+
+void EditControl::setOvertype(bool on)
+{
+    if (on == Overtype())
+        return;
+    d->send(Sci::SCI_SETOVERTYPE, on);
+    emit OvertypeChange(on);
+}
+
+bool EditControl::lineEndingCRLF() const
+{
+    return d->crlf;
+}
+
+void EditControl::setLineEndingCRLF(bool crlf)
+{
+    d->crlf = crlf;
+    d->send(Sci::SCI_SETEOLMODE, crlf ? Sci::SC_EOL_CRLF : Sci::SC_EOL_LF);
+}
+
+QString EditControl::textForSaving() const
+{
+    const QString text = Text();
+    const QString eol = d->crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QString out;
+    out.reserve(text.size() + text.size() / 32);
+    const QChar *p = text.constData();
+    const QChar *end = p + text.size();
+    const QChar *run = p;
+    // One pass: copy runs between line breaks, write each break in the chosen form.
+    while (p < end) {
+        const char16_t c = p->unicode();
+        if (c == u'\r' || c == u'\n') {
+            out.append(run, p - run);
+            out.append(eol);
+            if (c == u'\r' && p + 1 < end && p[1] == u'\n')
+                ++p;
+            run = p + 1;
+        }
+        ++p;
+    }
+    out.append(run, end - run);
+    return out;
+}
+
+bool EditControl::DisplayWhitespace() const
+{
+    return d->whitespace;
+}
+
+void EditControl::setDisplayWhitespace(bool on)
+{
+    d->whitespace = on;
+    d->view->setWhitespaceVisibility(on ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
+}
+
+// --- files ---
+
+bool EditControl::load(const QString &path, QString *errorText)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        QStringDecoder cp1252("windows-1252");
+        text = cp1252.decode(bytes);
+    }
+    setText(text);
+    setModified(false);
+    return true;
+}
+
+bool EditControl::store(const QString &path, QString *errorText)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    file.write(textForSaving().toUtf8());
+    if (!file.commit()) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// --- edit operations ---
+
+void EditControl::Undo() { d->view->undo(); }
+void EditControl::Redo() { d->view->redo(); }
+bool EditControl::CanUndo() const { return d->view->isUndoAvailable(); }
+bool EditControl::CanRedo() const { return d->view->isRedoAvailable(); }
+void EditControl::Cut() { d->view->cut(); }
+void EditControl::Copy() { d->view->copy(); }
+void EditControl::Paste() { d->view->paste(); }
+
+bool EditControl::CanPaste() const
+{
+    return !isReadOnly() && !QApplication::clipboard()->text().isEmpty();
+}
+
+void EditControl::deleteSelection()
+{
+    d->send(Sci::SCI_CLEAR);
+}
+
+void EditControl::SetFocus()
+{
+    d->view->setFocus();
+}
+
+void EditControl::gotoLine(int line)
+{
+    line = std::clamp(line, 0, LineCount() - 1);
+    d->send(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY, line);
+    d->send(Sci::SCI_GOTOLINE, line);
+}
+
+// --- bookmarks ---
+
+void EditControl::toggleBookmark(int line)
+{
+    if (hasBookmark(line))
+        d->send(Sci::SCI_MARKERDELETE, line, Private::BookmarkMarker);
+    else
+        d->send(Sci::SCI_MARKERADD, line, Private::BookmarkMarker);
+}
+
+bool EditControl::hasBookmark(int line) const
+{
+    return (d->send(Sci::SCI_MARKERGET, line) & (1 << Private::BookmarkMarker)) != 0;
+}
+
+QList<int> EditControl::bookmarks() const
+{
+    QList<int> lines;
+    for (long l = d->send(Sci::SCI_MARKERNEXT, 0, 1 << Private::BookmarkMarker); l >= 0;
+         l = d->send(Sci::SCI_MARKERNEXT, l + 1, 1 << Private::BookmarkMarker))
+        lines.append(int(l));
+    return lines;
+}
+
+void EditControl::clearBookmarks()
+{
+    d->send(Sci::SCI_MARKERDELETEALL, Private::BookmarkMarker);
+}
+
+// --- printing ---
+
+bool EditControl::PrintContents(QPrinter *printer, bool selectionOnly)
+{
+    if (!printer)
+        return false;
+    // QScintilla lays out pages on a printer of its own; it takes the caller's choices.
+    QsciPrinter sp(QPrinter::HighResolution);
+    sp.setOutputFormat(printer->outputFormat());
+    sp.setOutputFileName(printer->outputFileName());
+    if (printer->outputFormat() == QPrinter::NativeFormat)
+        sp.setPrinterName(printer->printerName());
+    sp.setPageLayout(printer->pageLayout());
+    sp.setPageRanges(printer->pageRanges());
+    sp.setCopyCount(printer->copyCount());
+    sp.setCollateCopies(printer->collateCopies());
+    sp.setColorMode(printer->colorMode());
+    sp.setDuplex(printer->duplex());
+    sp.setDocName(printer->docName());
+    sp.setFullPage(printer->fullPage());
+    sp.setWrapMode(QsciScintilla::WrapWord);
+    int from = -1, to = -1;
+    if (selectionOnly && d->send(Sci::SCI_GETSELECTIONEMPTY) == 0) {
+        from = int(d->send(Sci::SCI_LINEFROMPOSITION, d->send(Sci::SCI_GETSELECTIONSTART)));
+        to = int(d->send(Sci::SCI_LINEFROMPOSITION, d->send(Sci::SCI_GETSELECTIONEND)));
+    }
+    return sp.printRange(d->view, from, to) > 0;
+}

@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The syntax-colouring edit control of a document window, built on QScintilla.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QKeyCombination>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QPrinter;
+class EditView;
+class EditFindDialog;
+
+// Lines and columns count from 0; a column counts characters as QString does (UTF-16 units),
+// so a column or offset from here indexes straight into the QString of the line or text.
+// Key bindings, macros and registered commands belong to all controls at once (static members),
+// everything else to one control.
+class EditControl : public QWidget {
+    Q_OBJECT
+
+public:
+    // Command numbers for ExecuteCmd and the key table. The numbers are stored in key tables
+    // and macros, so they never change.
+    enum Cmd {
+        CmdUpperCase = 125, CmdCopy, CmdOutdent, CmdCut, CmdPaste, CmdUndo, CmdRedo,
+        CmdCharLeft, CmdCharLeftExtend, CmdCharRight, CmdCharRightExtend, CmdLineDown,
+        CmdSelectAll, CmdLineDownExtend, CmdLineUp, CmdLineUpExtend, CmdWordLeft,
+        CmdWordLeftExtend, CmdWordRight, CmdWordRightExtend, CmdHome, CmdHomeExtend,
+        CmdLowerCase, CmdLineEnd, CmdLineEndExtend, CmdPageUp, CmdPageUpExtend, CmdPageDown,
+        CmdPageDownExtend, CmdDocumentStart, CmdDocumentStartExtend, CmdDocumentEndExtend,
+        CmdScrollLineUp, CmdScrollLineDown, CmdDeleteBack, CmdDeleteWordLeft,
+        CmdDeleteWordRight, CmdDeleteLine, CmdIndent, CmdNewLine, CmdTab, CmdToggleOvertype,
+        CmdCutLine, CmdGotoLine, CmdReplaceDialog, CmdDuplicateLine, CmdTransposeLines,
+        CmdCopyLine, CmdDeleteLineLeft, CmdDeleteLineRight, CmdFindNext, CmdFindPrev,
+        CmdFindDialog, CmdZoomIn, CmdZoomOut, CmdZoomReset, CmdParaDown, CmdParaUp,
+        CmdSelectLine, CmdSelectWord, CmdMatchBrace, CmdSelectToBrace, CmdToggleCase,
+        CmdColumnCharLeftExtend, CmdColumnCharRightExtend, CmdDocumentEnd,
+        CmdColumnLineUpExtend, CmdColumnLineDownExtend, CmdCancel, CmdDelete, CmdHomeAbsolute,
+        CmdHomeAbsoluteExtend, CmdScrollToCaret, CmdDuplicateSelection, CmdMoveLinesUp,
+        CmdMoveLinesDown, CmdWordPartLeft, CmdWordPartRight, CmdBookmarkToggle,
+        CmdBookmarkPrev, CmdBookmarkNext, CmdBookmarkClearAll, CmdBookmarkFirst,
+        CmdBookmarkLast, CmdToggleWhitespace, CmdWordLeftEnd, CmdWordRightEnd,
+        CmdRecordMacro, CmdPlayMacro1, CmdPlayMacro2, CmdPlayMacro3, CmdPlayMacro4,
+        CmdPlayMacro5, CmdPlayMacro6, CmdPlayMacro7, CmdPlayMacro8, CmdPlayMacro9,
+        CmdPlayMacro10, CmdProperties,
+        CmdFirst = CmdUpperCase, CmdLast = CmdProperties
+    };
+    // Failure codes of CmdFailure.
+    enum { FailureNotFound = 4, FailureNoMacro = 5 };
+
+    // Colour items (numbers as stored in the settings).
+    enum ColorItem {
+        ColWindow, ColBackLeftMargin, ColForeBook, ColBackBook, ColForeText, ColBackText,
+        ColForeNumb, ColBackNumb, ColForeKeyw, ColBackKeyw, ColForeOperator, ColBackOperator,
+        ColForeScopeK, ColBackScopeK, ColForeComment, ColBackComment, ColForeString,
+        ColBackString, ColForeTagText, ColBackTagText, ColForeTagEnt, ColBackTagEnt,
+        ColForeTagElName, ColBackTagElName, ColForeTagAttName, ColBackTagAttName,
+        ColForeLineNumb, ColBackLineNumb, ColForeHorzDivLine, ColForeVertDivLine,
+        ColBackHighlLine, ColorItemCount
+    };
+    // Font-style items; a font style is a combination of the FontStyle bits.
+    enum FontStyleItem {
+        FntStyleText, FntStyleNumb, FntStyleKeyw, FntStyleOperator, FntStyleScopeK,
+        FntStyleComment, FntStyleString, FntStyleTagText, FntStyleTagEnt, FntStyleTagElName,
+        FntStyleTagAttName, FntStyleLineNumb, FontStyleItemCount
+    };
+    enum FontStyle { StyleNormal = 0, StyleBold = 1, StyleItalic = 2, StyleUnderline = 4 };
+    // AutoIndentMode values.
+    enum { AutoIndentOff = 0, AutoIndentScope = 1, AutoIndentPrevLine = 2 };
+    // LineNumberStyle values: the number base of the line numbers.
+    enum { LineNumbersBinary = 2, LineNumbersOctal = 8, LineNumbersDecimal = 10,
+           LineNumbersHex = 16 };
+
+    // A selection range; a new range is all zeros.
+    struct Range {
+        int startLine = 0;
+        int startCol = 0;
+        int endLine = 0;
+        int endCol = 0;
+        bool operator==(const Range &) const = default;
+    };
+
+    // A key event handed to KeyDown, KeyPress and KeyUp; a listener sets cancel to keep the key
+    // from the control (KeyDown and KeyPress only).
+    struct KeyEvent {
+        int key = 0;                        // Qt::Key
+        Qt::KeyboardModifiers modifiers;
+        QString text;                       // the typed character(s); KeyPress always has one
+        bool cancel = false;
+    };
+
+    struct KeyBinding {
+        QKeyCombination key;
+        int command = 0;                    // a Cmd or a registered command number
+        bool operator==(const KeyBinding &) const = default;
+    };
+
+    // One recorded step: a control message with its arguments, or (message < 2000) one of our
+    // command numbers with wParam as its flags and text as its argument.
+    struct MacroStep {
+        int message = 0;
+        qint64 wParam = 0;
+        qint64 lParam = 0;
+        QString text;
+        bool operator==(const MacroStep &) const = default;
+    };
+    using Macro = QList<MacroStep>;
+
+    struct RegisteredCommand {
+        int number = 0;
+        QString name;
+        QString description;
+    };
+
+    explicit EditControl(QWidget *parent = nullptr);
+    ~EditControl() override;
+
+    // --- text and selection ---
+    QString Text() const;
+    // Replaces the whole text; clears undo history and bookmarks, not the modified flag.
+    void setText(const QString &text);
+    QString SelText() const;
+    // Replaces the selection (inserts at the caret when nothing is selected), one undo step.
+    void setSelText(const QString &text);
+    // Caret offset in the whole text.
+    int SelStart() const;
+    // The selection; with normalize, start comes before end (else start is the anchor).
+    Range GetSel(bool normalize = true) const;
+    void SetSel(const Range &range, bool makeVisible = true);
+    // Caret line and column.
+    int caretLine() const;
+    int caretColumn() const;
+    int LineCount() const;
+    QString lineText(int line) const;           // without the line break
+    int lineLength(int line) const;             // characters, without the line break
+    // Word at a position (empty when none).
+    QString GetWord(int line, int column) const;
+    void SelectLine(int line, bool makeVisible = true);
+    // Line and column under a point in this widget's coordinates; false outside any text.
+    bool positionFromPoint(const QPoint &point, int *line, int *column) const;
+    // The rectangle of the caret in this widget's coordinates (IntelliSense places its list).
+    QRect caretRect() const;
+    void scrollToLine(int line);
+    int firstVisibleLine() const;
+    void setFirstVisibleLine(int line);
+    // Marks one line with the highlighted-line colour; -1 none.
+    int HighlightedLine() const;
+    void setHighlightedLine(int line);
+
+    // --- state ---
+    bool isModified() const;
+    void setModified(bool modified);            // false marks the text unchanged
+    bool isReadOnly() const;
+    void setReadOnly(bool readOnly);
+    bool Overtype() const;
+    void setOvertype(bool on);
+    // New lines are CR LF when true, LF otherwise; Text() keeps what the text has, textForSaving
+    // and store() write every line break in this form.
+    bool lineEndingCRLF() const;
+    void setLineEndingCRLF(bool crlf);
+    QString textForSaving() const;
+    bool DisplayWhitespace() const;
+    void setDisplayWhitespace(bool on);
+
+    // --- language ---
+    // "HTML", "XML", "Java", "Basic", "C/C++", "Pascal", "SQL", "CSS" or "" (none). An unknown
+    // name counts as "". Basic colours with the control's Visual Basic lexer.
+    QString language() const;
+    void setLanguage(const QString &name);
+    static QStringList languages();
+
+    // --- files ---
+    // Fills the control from a file (UTF-8 when valid, else Windows-1252); false and errorText
+    // set on failure, the text then unchanged. Clears the modified flag.
+    bool load(const QString &path, QString *errorText = nullptr);
+    // Writes textForSaving() as UTF-8 through a temporary file; false and errorText on failure.
+    // The modified flag is left alone.
+    bool store(const QString &path, QString *errorText = nullptr);
+
+    // --- edit operations ---
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void Cut();
+    void Copy();
+    void Paste();
+    bool CanPaste() const;
+    void deleteSelection();
+    void SetFocus();
+    // Runs a command (a Cmd or a registered command). arg is the flag some commands take
+    // (CmdGotoLine: true shows the dialog). Returns false when the number is unknown.
+    bool ExecuteCmd(int command, bool arg = false);
+    static QString commandName(int command);
+    // Moves the caret to a line (0-based) and shows it.
+    void gotoLine(int line);
+
+    // --- search ---
+    QString FindText() const;
+    void setFindText(const QString &text);
+    QString ReplaceText() const;
+    void setReplaceText(const QString &text);
+    bool SearchCaseSensitive() const;
+    void setSearchCaseSensitive(bool on);
+    bool SearchWholeWord() const;
+    void setSearchWholeWord(bool on);
+    bool SearchRegExp() const;
+    void setSearchRegExp(bool on);
+    // Selects the next (or previous) match of FindText from the selection; false leaves the
+    // selection alone and raises CmdFailure(CmdFindNext/CmdFindPrev, FailureNotFound).
+    bool findNext(bool backwards = false);
+    // Replaces the selected match by ReplaceText and finds the next one.
+    bool replaceNext();
+    // Replaces every match in the text (one undo step); returns the count.
+    int replaceAll();
+
+    // --- bookmarks ---
+    void toggleBookmark(int line);
+    bool hasBookmark(int line) const;
+    QList<int> bookmarks() const;
+    void clearBookmarks();
+
+    // --- settings (see the settings of the editor) ---
+    QFont Font() const;
+    void setFont(const QFont &font);
+    int AutoIndentMode() const;
+    void setAutoIndentMode(int mode);
+    int TabSize() const;
+    void setTabSize(int columns);
+    bool ExpandTabs() const;
+    void setExpandTabs(bool on);
+    bool ReplacePreserveCase() const;
+    void setReplacePreserveCase(bool on);
+    bool LineNumbering() const;
+    void setLineNumbering(bool on);
+    int LineNumberStyle() const;
+    void setLineNumberStyle(int style);
+    int LineNumberStart() const;
+    void setLineNumberStart(int first);
+    bool DisplayLeftMargin() const;
+    void setDisplayLeftMargin(bool on);
+    bool LineToolTips() const;
+    void setLineToolTips(bool on);
+    bool EnableDragDrop() const;
+    void setEnableDragDrop(bool on);
+    bool EnableColumnSel() const;
+    void setEnableColumnSel(bool on);
+    bool EnableHSplitter() const;
+    void setEnableHSplitter(bool on);
+    bool EnableVSplitter() const;
+    void setEnableVSplitter(bool on);
+    bool SmoothScrolling() const;
+    void setSmoothScrolling(bool on);
+    // Negative: unlimited; 0: no undo; n > 0: the n most recent actions can be undone.
+    int UndoLimit() const;
+    void setUndoLimit(int limit);
+    bool SelBounds() const;
+    void setSelBounds(bool on);
+    bool HScrollVisible() const;
+    void setHScrollVisible(bool on);
+    bool VScrollVisible() const;
+    void setVScrollVisible(bool on);
+    bool ColorSyntax() const;
+    void setColorSyntax(bool on);
+    // Colours and font styles by item; they hold across language changes. An item never set
+    // reports the colour (style) the control shows now.
+    QColor GetColor(int item) const;
+    void SetColor(int item, const QColor &color);
+    int GetFontStyle(int item) const;
+    void SetFontStyle(int item, int style);
+
+    // --- printing ---
+    // Prints the text (or the selection) with the control's colours; false on failure.
+    bool PrintContents(QPrinter *printer, bool selectionOnly = false);
+
+    // --- key bindings, macros, registered commands (all controls) ---
+    static QList<KeyBinding> KeyBindings();
+    static void setKeyBindings(const QList<KeyBinding> &bindings);
+    static QList<KeyBinding> defaultKeyBindings();
+    // The key table as bytes for the hotkey file and back; false leaves the table unchanged.
+    static QByteArray keyBindingsData();
+    static bool setKeyBindingsData(const QByteArray &data);
+
+    static constexpr int MacroSlots = 10;
+    static Macro macro(int slot);               // slot 0..9
+    static void setMacro(int slot, const Macro &macro);
+    static QByteArray macroData(int slot);      // empty for an empty slot
+    static bool setMacroData(int slot, const QByteArray &data);
+    static QByteArray serializeMacro(const Macro &macro);
+    static bool deserializeMacro(const QByteArray &data, Macro *macro);
+
+    static void registerCommand(int number, const QString &name, const QString &description);
+    static void unregisterCommand(int number);
+    static QList<RegisteredCommand> registeredCommands();
+
+    // Recording (command 213 toggles it and asks for the slot when it stops).
+    bool isRecording() const;
+    void startRecording();
+    Macro stopRecording();
+    void playMacro(const Macro &macro);
+
+signals:
+    void SelChange();
+    void ModifiedChange(bool modified);
+    void TextChange();
+    void OvertypeChange(bool overtype);
+    void PropsChange();                          // the user confirmed the settings dialog
+    void RClick(const QPoint &pos, bool *suppressMenu);
+    void CmdFailure(int command, int code);
+    void RegisteredCmd(int command);
+    void KeyDown(EditControl::KeyEvent *event);
+    void KeyPress(EditControl::KeyEvent *event);
+    void KeyUp(EditControl::KeyEvent *event);
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &pos);
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &pos);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &pos);
+    void FilesDropped(const QStringList &paths);
+    void FocusIn();
+    void FocusOut();
+
+private:
+    friend class EditView;
+    friend class EditSettingsDialog;
+    struct Private;
+    Private *d;
+};

@@ -1,0 +1,430 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// EditControl: the numbered commands and the search.
+#include "platform/EditControl.h"
+
+#include "platform/EditControlPrivate.h"
+#include "platform/EditFindDialog.h"
+#include "platform/EditSettingsDialog.h"
+#include "platform/Prompter.h"
+
+#include <QHash>
+
+using Sci = QsciScintillaBase;
+
+namespace {
+
+// Commands that are one message of the control; the rest are done by hand.
+const QHash<int, unsigned int> &messageTable()
+{
+    static const QHash<int, unsigned int> table = {
+        {EditControl::CmdUpperCase, Sci::SCI_UPPERCASE},
+        {EditControl::CmdCopy, Sci::SCI_COPY},
+        {EditControl::CmdCut, Sci::SCI_CUT},
+        {EditControl::CmdPaste, Sci::SCI_PASTE},
+        {EditControl::CmdUndo, Sci::SCI_UNDO},
+        {EditControl::CmdRedo, Sci::SCI_REDO},
+        {EditControl::CmdCharLeft, Sci::SCI_CHARLEFT},
+        {EditControl::CmdCharLeftExtend, Sci::SCI_CHARLEFTEXTEND},
+        {EditControl::CmdCharRight, Sci::SCI_CHARRIGHT},
+        {EditControl::CmdCharRightExtend, Sci::SCI_CHARRIGHTEXTEND},
+        {EditControl::CmdLineDown, Sci::SCI_LINEDOWN},
+        {EditControl::CmdSelectAll, Sci::SCI_SELECTALL},
+        {EditControl::CmdLineDownExtend, Sci::SCI_LINEDOWNEXTEND},
+        {EditControl::CmdLineUp, Sci::SCI_LINEUP},
+        {EditControl::CmdLineUpExtend, Sci::SCI_LINEUPEXTEND},
+        {EditControl::CmdWordLeft, Sci::SCI_WORDLEFT},
+        {EditControl::CmdWordLeftExtend, Sci::SCI_WORDLEFTEXTEND},
+        {EditControl::CmdWordRight, Sci::SCI_WORDRIGHT},
+        {EditControl::CmdWordRightExtend, Sci::SCI_WORDRIGHTEXTEND},
+        {EditControl::CmdHome, Sci::SCI_VCHOME},
+        {EditControl::CmdHomeExtend, Sci::SCI_VCHOMEEXTEND},
+        {EditControl::CmdLowerCase, Sci::SCI_LOWERCASE},
+        {EditControl::CmdLineEnd, Sci::SCI_LINEEND},
+        {EditControl::CmdLineEndExtend, Sci::SCI_LINEENDEXTEND},
+        {EditControl::CmdPageUp, Sci::SCI_PAGEUP},
+        {EditControl::CmdPageUpExtend, Sci::SCI_PAGEUPEXTEND},
+        {EditControl::CmdPageDown, Sci::SCI_PAGEDOWN},
+        {EditControl::CmdPageDownExtend, Sci::SCI_PAGEDOWNEXTEND},
+        {EditControl::CmdDocumentStart, Sci::SCI_DOCUMENTSTART},
+        {EditControl::CmdDocumentStartExtend, Sci::SCI_DOCUMENTSTARTEXTEND},
+        {EditControl::CmdDocumentEndExtend, Sci::SCI_DOCUMENTENDEXTEND},
+        {EditControl::CmdScrollLineUp, Sci::SCI_LINESCROLLUP},
+        {EditControl::CmdScrollLineDown, Sci::SCI_LINESCROLLDOWN},
+        {EditControl::CmdDeleteBack, Sci::SCI_DELETEBACK},
+        {EditControl::CmdDeleteWordLeft, Sci::SCI_DELWORDLEFT},
+        {EditControl::CmdDeleteWordRight, Sci::SCI_DELWORDRIGHT},
+        {EditControl::CmdDeleteLine, Sci::SCI_LINEDELETE},
+        {EditControl::CmdNewLine, Sci::SCI_NEWLINE},
+        {EditControl::CmdTab, Sci::SCI_TAB},
+        {EditControl::CmdCutLine, Sci::SCI_LINECUT},
+        {EditControl::CmdDuplicateLine, Sci::SCI_LINEDUPLICATE},
+        {EditControl::CmdTransposeLines, Sci::SCI_LINETRANSPOSE},
+        {EditControl::CmdCopyLine, Sci::SCI_LINECOPY},
+        {EditControl::CmdDeleteLineLeft, Sci::SCI_DELLINELEFT},
+        {EditControl::CmdDeleteLineRight, Sci::SCI_DELLINERIGHT},
+        {EditControl::CmdZoomIn, Sci::SCI_ZOOMIN},
+        {EditControl::CmdZoomOut, Sci::SCI_ZOOMOUT},
+        {EditControl::CmdParaDown, Sci::SCI_PARADOWN},
+        {EditControl::CmdParaUp, Sci::SCI_PARAUP},
+        {EditControl::CmdColumnCharLeftExtend, Sci::SCI_CHARLEFTRECTEXTEND},
+        {EditControl::CmdColumnCharRightExtend, Sci::SCI_CHARRIGHTRECTEXTEND},
+        {EditControl::CmdDocumentEnd, Sci::SCI_DOCUMENTEND},
+        {EditControl::CmdColumnLineUpExtend, Sci::SCI_LINEUPRECTEXTEND},
+        {EditControl::CmdColumnLineDownExtend, Sci::SCI_LINEDOWNRECTEXTEND},
+        {EditControl::CmdCancel, Sci::SCI_CANCEL},
+        {EditControl::CmdDelete, Sci::SCI_CLEAR},
+        {EditControl::CmdHomeAbsolute, Sci::SCI_HOME},
+        {EditControl::CmdHomeAbsoluteExtend, Sci::SCI_HOMEEXTEND},
+        {EditControl::CmdScrollToCaret, Sci::SCI_SCROLLCARET},
+        {EditControl::CmdDuplicateSelection, Sci::SCI_SELECTIONDUPLICATE},
+        {EditControl::CmdMoveLinesUp, Sci::SCI_MOVESELECTEDLINESUP},
+        {EditControl::CmdMoveLinesDown, Sci::SCI_MOVESELECTEDLINESDOWN},
+        {EditControl::CmdWordPartLeft, Sci::SCI_WORDPARTLEFT},
+        {EditControl::CmdWordPartRight, Sci::SCI_WORDPARTRIGHT},
+        {EditControl::CmdWordLeftEnd, Sci::SCI_WORDLEFTEND},
+        {EditControl::CmdWordRightEnd, Sci::SCI_WORDRIGHTEND},
+    };
+    return table;
+}
+
+const char *const commandNames[] = {
+    "UpperCase", "Copy", "Outdent", "Cut", "Paste", "Undo", "Redo", "CharLeft",
+    "CharLeftExtend", "CharRight", "CharRightExtend", "LineDown", "SelectAll", "LineDownExtend",
+    "LineUp", "LineUpExtend", "WordLeft", "WordLeftExtend", "WordRight", "WordRightExtend",
+    "Home", "HomeExtend", "LowerCase", "LineEnd", "LineEndExtend", "PageUp", "PageUpExtend",
+    "PageDown", "PageDownExtend", "DocumentStart", "DocumentStartExtend", "DocumentEndExtend",
+    "ScrollLineUp", "ScrollLineDown", "DeleteBack", "DeleteWordLeft", "DeleteWordRight",
+    "DeleteLine", "Indent", "NewLine", "Tab", "ToggleOvertype", "CutLine", "GotoLine",
+    "Replace", "DuplicateLine", "TransposeLines", "CopyLine", "DeleteLineLeft",
+    "DeleteLineRight", "FindNext", "FindPrev", "Find", "ZoomIn", "ZoomOut", "ZoomReset",
+    "ParaDown", "ParaUp", "SelectLine", "SelectWord", "MatchBrace", "SelectToBrace",
+    "ToggleCase", "ColumnCharLeftExtend", "ColumnCharRightExtend", "DocumentEnd",
+    "ColumnLineUpExtend", "ColumnLineDownExtend", "Cancel", "Delete", "HomeAbsolute",
+    "HomeAbsoluteExtend", "ScrollToCaret", "DuplicateSelection", "MoveLinesUp",
+    "MoveLinesDown", "WordPartLeft", "WordPartRight", "BookmarkToggle", "BookmarkPrev",
+    "BookmarkNext", "BookmarkClearAll", "BookmarkFirst", "BookmarkLast", "ToggleWhitespace",
+    "WordLeftEnd", "WordRightEnd", "RecordMacro", "PlayMacro1", "PlayMacro2", "PlayMacro3",
+    "PlayMacro4", "PlayMacro5", "PlayMacro6", "PlayMacro7", "PlayMacro8", "PlayMacro9",
+    "PlayMacro10", "Properties"};
+static_assert(std::size(commandNames) == EditControl::CmdLast - EditControl::CmdFirst + 1);
+
+bool isColumnCommand(int command)
+{
+    return command == EditControl::CmdColumnCharLeftExtend
+        || command == EditControl::CmdColumnCharRightExtend
+        || command == EditControl::CmdColumnLineUpExtend
+        || command == EditControl::CmdColumnLineDownExtend;
+}
+
+} // namespace
+
+QString EditControl::commandName(int command)
+{
+    if (command >= CmdFirst && command <= CmdLast)
+        return QString::fromLatin1(commandNames[command - CmdFirst]);
+    for (const RegisteredCommand &c : registeredCommands())
+        if (c.number == command)
+            return c.name;
+    return QString();
+}
+
+bool EditControl::ExecuteCmd(int command, bool arg)
+{
+    if (command < CmdFirst || command > CmdLast) {
+        for (const RegisteredCommand &c : registeredCommands()) {
+            if (c.number == command) {
+                emit RegisteredCmd(command);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (!d->columnSel && isColumnCommand(command)) {
+        // Without column selection these extend the ordinary way.
+        static const QHash<int, int> plain = {
+            {CmdColumnCharLeftExtend, CmdCharLeftExtend},
+            {CmdColumnCharRightExtend, CmdCharRightExtend},
+            {CmdColumnLineUpExtend, CmdLineUpExtend},
+            {CmdColumnLineDownExtend, CmdLineDownExtend}};
+        command = plain.value(command);
+    }
+    const auto it = messageTable().constFind(command);
+    if (it != messageTable().constEnd()) {
+        d->send(*it);
+        return true;
+    }
+    d->runHandCommand(command, arg);
+    return true;
+}
+
+void EditControl::Private::runHandCommand(int command, bool arg)
+{
+    // Our own steps are recorded as one command, not as the messages they send.
+    const bool pauseRecording = recording && command != CmdRecordMacro;
+    if (pauseRecording)
+        send(Sci::SCI_STOPRECORD);
+    const auto resume = qScopeGuard([&] {
+        if (pauseRecording && recording)
+            send(Sci::SCI_STARTRECORD);
+    });
+    switch (command) {
+    case CmdIndent:
+    case CmdOutdent: {
+        const Range r = q->GetSel(true);
+        int last = r.endLine;
+        if (last > r.startLine && r.endCol == 0)
+            --last;     // a selection ending at a line start leaves that line alone
+        const int step = tabSize > 0 ? tabSize : 1;
+        send(Sci::SCI_BEGINUNDOACTION);
+        for (int line = r.startLine; line <= last; ++line) {
+            if (command == CmdIndent && q->lineLength(line) == 0 && last > r.startLine)
+                continue;
+            const int indent = int(send(Sci::SCI_GETLINEINDENTATION, line));
+            const int next = command == CmdIndent ? (indent / step + 1) * step
+                                                  : std::max(0, (indent - 1) / step * step);
+            send(Sci::SCI_SETLINEINDENTATION, line, next);
+        }
+        send(Sci::SCI_ENDUNDOACTION);
+        if (r.startLine != last || r.startCol != r.endCol) {
+            const long start = send(Sci::SCI_POSITIONFROMLINE, r.startLine);
+            const long end = last == r.endLine ? send(Sci::SCI_GETLINEENDPOSITION, last)
+                                               : send(Sci::SCI_POSITIONFROMLINE, r.endLine);
+            send(Sci::SCI_SETSEL, start, end);
+        }
+        recordCommand(command, 0, QString());
+        break;
+    }
+    case CmdToggleOvertype:
+        q->setOvertype(!q->Overtype());
+        recordCommand(command, 0, QString());
+        break;
+    case CmdGotoLine: {
+        Q_UNUSED(arg);      // the dialog is the only way this command asks for a line
+        const int lines = q->LineCount();
+        const std::optional<QString> answer = Prompter::instance().text(
+            tr("Go To Line"), tr("Line number (1 - %1):").arg(lines),
+            QString::number(q->caretLine() + 1));
+        bool ok = false;
+        const int line = answer ? answer->trimmed().toInt(&ok) : 0;
+        if (ok && line >= 1)
+            q->gotoLine(line - 1);
+        break;
+    }
+    case CmdFindDialog:
+    case CmdReplaceDialog:
+        if (!findDialog)
+            findDialog = new EditFindDialog(q);
+        findDialog->showFor(command == CmdReplaceDialog);
+        break;
+    case CmdFindNext:
+    case CmdFindPrev:
+        recordCommand(command, (matchCase ? 1 : 0) | (wholeWord ? 2 : 0) | (regExp ? 4 : 0),
+                      findText);
+        q->findNext(command == CmdFindPrev);
+        break;
+    case CmdZoomReset:
+        send(Sci::SCI_SETZOOM, 0);
+        break;
+    case CmdSelectLine:
+        q->SelectLine(q->caretLine(), true);
+        recordCommand(command, 0, QString());
+        break;
+    case CmdSelectWord: {
+        const long pos = send(Sci::SCI_GETCURRENTPOS);
+        send(Sci::SCI_SETSEL, send(Sci::SCI_WORDSTARTPOSITION, pos, 1),
+             send(Sci::SCI_WORDENDPOSITION, pos, 1));
+        recordCommand(command, 0, QString());
+        break;
+    }
+    case CmdMatchBrace:
+        view->moveToMatchingBrace();
+        recordCommand(command, 0, QString());
+        break;
+    case CmdSelectToBrace:
+        view->selectToMatchingBrace();
+        recordCommand(command, 0, QString());
+        break;
+    case CmdToggleCase: {
+        const QString sel = q->SelText();
+        if (sel.isEmpty())
+            break;
+        QString swapped = sel;
+        for (QChar &c : swapped)
+            c = c.isUpper() ? c.toLower() : c.toUpper();
+        const long anchor = send(Sci::SCI_GETANCHOR);
+        const long caret = send(Sci::SCI_GETCURRENTPOS);
+        q->setSelText(swapped);
+        send(Sci::SCI_SETSEL, anchor, caret);
+        recordCommand(command, 0, QString());
+        break;
+    }
+    case CmdBookmarkToggle:
+        q->toggleBookmark(q->caretLine());
+        break;
+    case CmdBookmarkNext:
+    case CmdBookmarkPrev:
+    case CmdBookmarkFirst:
+    case CmdBookmarkLast: {
+        const long mask = 1 << BookmarkMarker;
+        const int lines = q->LineCount();
+        const int caret = q->caretLine();
+        long line = -1;
+        if (command == CmdBookmarkNext) {
+            line = send(Sci::SCI_MARKERNEXT, caret + 1, mask);
+            if (line < 0)
+                line = send(Sci::SCI_MARKERNEXT, 0, mask);      // wraps to the first
+        } else if (command == CmdBookmarkPrev) {
+            line = caret > 0 ? send(Sci::SCI_MARKERPREVIOUS, caret - 1, mask) : -1;
+            if (line < 0)
+                line = send(Sci::SCI_MARKERPREVIOUS, lines - 1, mask);
+        } else if (command == CmdBookmarkFirst) {
+            line = send(Sci::SCI_MARKERNEXT, 0, mask);
+        } else {
+            line = send(Sci::SCI_MARKERPREVIOUS, lines - 1, mask);
+        }
+        if (line >= 0)
+            q->gotoLine(int(line));
+        break;
+    }
+    case CmdBookmarkClearAll:
+        q->clearBookmarks();
+        break;
+    case CmdToggleWhitespace:
+        q->setDisplayWhitespace(!whitespace);
+        break;
+    case CmdRecordMacro:
+        if (recording)
+            afterRecordStopped();
+        else
+            q->startRecording();
+        break;
+    case CmdProperties: {
+        EditSettingsDialog dialog(q);
+        if (dialog.exec() == QDialog::Accepted) {
+            dialog.apply();
+            emit q->PropsChange();
+        }
+        break;
+    }
+    default:
+        if (command >= CmdPlayMacro1 && command <= CmdPlayMacro10) {
+            const Macro m = EditControl::macro(command - CmdPlayMacro1);
+            if (m.isEmpty())
+                emit q->CmdFailure(command, FailureNoMacro);
+            else
+                q->playMacro(m);
+        }
+        break;
+    }
+}
+
+// --- search ---
+
+QString EditControl::FindText() const { return d->findText; }
+void EditControl::setFindText(const QString &text) { d->findText = text; }
+QString EditControl::ReplaceText() const { return d->replaceText; }
+void EditControl::setReplaceText(const QString &text) { d->replaceText = text; }
+bool EditControl::SearchCaseSensitive() const { return d->matchCase; }
+void EditControl::setSearchCaseSensitive(bool on) { d->matchCase = on; }
+bool EditControl::SearchWholeWord() const { return d->wholeWord; }
+void EditControl::setSearchWholeWord(bool on) { d->wholeWord = on; }
+bool EditControl::SearchRegExp() const { return d->regExp; }
+void EditControl::setSearchRegExp(bool on) { d->regExp = on; }
+
+bool EditControl::Private::findInRange(long from, long to, long *start, long *end) const
+{
+    if (findText.isEmpty())
+        return false;
+    int flags = 0;
+    if (matchCase)
+        flags |= Sci::SCFIND_MATCHCASE;
+    if (wholeWord)
+        flags |= Sci::SCFIND_WHOLEWORD;
+    if (regExp)
+        flags |= Sci::SCFIND_REGEXP | Sci::SCFIND_CXX11REGEX;
+    const QByteArray needle = findText.toUtf8();
+    send(Sci::SCI_SETSEARCHFLAGS, flags);
+    send(Sci::SCI_SETTARGETRANGE, from, to);
+    const long found = view->SendScintilla(Sci::SCI_SEARCHINTARGET, needle.size(),
+                                           needle.constData());
+    if (found < 0)
+        return false;
+    *start = send(Sci::SCI_GETTARGETSTART);
+    *end = send(Sci::SCI_GETTARGETEND);
+    return true;
+}
+
+bool EditControl::findNext(bool backwards)
+{
+    const long selStart = d->send(Sci::SCI_GETSELECTIONSTART);
+    const long selEnd = d->send(Sci::SCI_GETSELECTIONEND);
+    long start = 0, end = 0;
+    bool found = backwards ? d->findInRange(selStart, 0, &start, &end)
+                           : d->findInRange(selEnd, d->send(Sci::SCI_GETLENGTH), &start, &end);
+    // An empty match at the caret would never move on.
+    if (found && start == end && start == (backwards ? selStart : selEnd) && !backwards)
+        found = d->findInRange(selEnd + 1, d->send(Sci::SCI_GETLENGTH), &start, &end);
+    if (!found) {
+        emit CmdFailure(backwards ? CmdFindPrev : CmdFindNext, FailureNotFound);
+        return false;
+    }
+    d->send(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY, d->send(Sci::SCI_LINEFROMPOSITION, start));
+    d->send(Sci::SCI_SETSEL, start, end);
+    return true;
+}
+
+QString EditControl::Private::preserveCaseOf(const QString &found, const QString &replacement)
+{
+    if (found.isEmpty())
+        return replacement;
+    if (found == found.toUpper() && found != found.toLower())
+        return replacement.toUpper();
+    if (found == found.toLower() && found != found.toUpper())
+        return replacement.toLower();
+    if (found.at(0).isUpper() && !replacement.isEmpty())
+        return replacement.at(0).toUpper() + replacement.mid(1);
+    return replacement;
+}
+
+bool EditControl::replaceNext()
+{
+    const long selStart = d->send(Sci::SCI_GETSELECTIONSTART);
+    const long selEnd = d->send(Sci::SCI_GETSELECTIONEND);
+    long start = 0, end = 0;
+    if (selEnd > selStart && d->findInRange(selStart, selEnd, &start, &end)
+        && start == selStart && end == selEnd) {
+        const QString found = SelText();
+        QByteArray with = (d->preserveCase ? Private::preserveCaseOf(found, d->replaceText)
+                                           : d->replaceText).toUtf8();
+        const unsigned int msg = d->regExp ? Sci::SCI_REPLACETARGETRE : Sci::SCI_REPLACETARGET;
+        d->send(Sci::SCI_SETTARGETRANGE, start, end);
+        d->view->SendScintilla(msg, with.size(), with.constData());
+        d->send(Sci::SCI_SETSEL, d->send(Sci::SCI_GETTARGETEND),
+                d->send(Sci::SCI_GETTARGETEND));
+    }
+    return findNext(false);
+}
+
+int EditControl::replaceAll()
+{
+    int count = 0;
+    long from = 0;
+    long start = 0, end = 0;
+    const unsigned int msg = d->regExp ? Sci::SCI_REPLACETARGETRE : Sci::SCI_REPLACETARGET;
+    d->send(Sci::SCI_BEGINUNDOACTION);
+    while (d->findInRange(from, d->send(Sci::SCI_GETLENGTH), &start, &end)) {
+        const QString found = d->preserveCase ? d->view->text(int(start), int(end)) : QString();
+        const QByteArray with = (d->preserveCase ? Private::preserveCaseOf(found, d->replaceText)
+                                                 : d->replaceText).toUtf8();
+        d->send(Sci::SCI_SETTARGETRANGE, start, end);
+        d->view->SendScintilla(msg, with.size(), with.constData());
+        ++count;
+        from = d->send(Sci::SCI_GETTARGETEND);
+        if (end == start)
+            ++from;     // an empty match must not repeat
+        if (from > d->send(Sci::SCI_GETLENGTH))
+            break;
+    }
+    d->send(Sci::SCI_ENDUNDOACTION);
+    return count;
+}

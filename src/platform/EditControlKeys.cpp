@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// EditControl: the key table, macros and registered commands shared by all controls.
+#include "platform/EditControl.h"
+
+#include "platform/EditControlPrivate.h"
+#include "platform/Prompter.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+using Sci = QsciScintillaBase;
+
+namespace {
+
+struct Shared {
+    QList<EditControl::KeyBinding> keys = EditControl::defaultKeyBindings();
+    std::array<EditControl::Macro, EditControl::MacroSlots> macros;
+    QList<EditControl::RegisteredCommand> registered;
+};
+
+Shared &shared()
+{
+    static Shared s;
+    return s;
+}
+
+constexpr quint32 KeyTableMagic = 0x504b4231;  // "PKB1"
+constexpr quint32 MacroMagic = 0x504d4331;     // "PMC1"
+constexpr int MaxTextBytes = 1 << 24;
+
+bool isTextMessage(int message)
+{
+    return message == Sci::SCI_REPLACESEL || message == Sci::SCI_INSERTTEXT
+        || message == Sci::SCI_APPENDTEXT || message == Sci::SCI_ADDTEXT
+        || message == Sci::SCI_SEARCHNEXT || message == Sci::SCI_SEARCHPREV;
+}
+
+} // namespace
+
+QList<EditControl::KeyBinding> EditControl::defaultKeyBindings()
+{
+    using K = Qt::Key;
+    const auto C = Qt::ControlModifier;
+    const auto S = Qt::ShiftModifier;
+    const auto A = Qt::AltModifier;
+    const auto N = Qt::NoModifier;
+    const QList<std::tuple<Qt::KeyboardModifiers, K, int>> table = {
+        {N, K::Key_Left, CmdCharLeft}, {S, K::Key_Left, CmdCharLeftExtend},
+        {N, K::Key_Right, CmdCharRight}, {S, K::Key_Right, CmdCharRightExtend},
+        {N, K::Key_Up, CmdLineUp}, {S, K::Key_Up, CmdLineUpExtend},
+        {N, K::Key_Down, CmdLineDown}, {S, K::Key_Down, CmdLineDownExtend},
+        {C, K::Key_Left, CmdWordLeft}, {C | S, K::Key_Left, CmdWordLeftExtend},
+        {C, K::Key_Right, CmdWordRight}, {C | S, K::Key_Right, CmdWordRightExtend},
+        {N, K::Key_Home, CmdHome}, {S, K::Key_Home, CmdHomeExtend},
+        {N, K::Key_End, CmdLineEnd}, {S, K::Key_End, CmdLineEndExtend},
+        {N, K::Key_PageUp, CmdPageUp}, {S, K::Key_PageUp, CmdPageUpExtend},
+        {N, K::Key_PageDown, CmdPageDown}, {S, K::Key_PageDown, CmdPageDownExtend},
+        {C, K::Key_Home, CmdDocumentStart}, {C | S, K::Key_Home, CmdDocumentStartExtend},
+        {C, K::Key_End, CmdDocumentEnd}, {C | S, K::Key_End, CmdDocumentEndExtend},
+        {C, K::Key_Up, CmdScrollLineUp}, {C, K::Key_Down, CmdScrollLineDown},
+        {A | S, K::Key_Left, CmdColumnCharLeftExtend},
+        {A | S, K::Key_Right, CmdColumnCharRightExtend},
+        {A | S, K::Key_Up, CmdColumnLineUpExtend},
+        {A | S, K::Key_Down, CmdColumnLineDownExtend},
+        {A, K::Key_Up, CmdMoveLinesUp}, {A, K::Key_Down, CmdMoveLinesDown},
+        {C, K::Key_Slash, CmdWordPartLeft}, {C, K::Key_Backslash, CmdWordPartRight},
+        {N, K::Key_Backspace, CmdDeleteBack}, {S, K::Key_Backspace, CmdDeleteBack},
+        {C, K::Key_Backspace, CmdDeleteWordLeft}, {C, K::Key_Delete, CmdDeleteWordRight},
+        {C | S, K::Key_Backspace, CmdDeleteLineLeft},
+        {C | S, K::Key_Delete, CmdDeleteLineRight},
+        {C | S, K::Key_L, CmdDeleteLine}, {C, K::Key_L, CmdCutLine},
+        {C, K::Key_D, CmdDuplicateLine}, {C, K::Key_T, CmdTransposeLines},
+        {C | S, K::Key_T, CmdCopyLine},
+        {N, K::Key_Return, CmdNewLine}, {S, K::Key_Return, CmdNewLine},
+        {N, K::Key_Enter, CmdNewLine}, {S, K::Key_Enter, CmdNewLine},
+        {N, K::Key_Tab, CmdTab}, {S, K::Key_Tab, CmdOutdent},
+        {N, K::Key_Insert, CmdToggleOvertype}, {N, K::Key_Delete, CmdDelete},
+        {N, K::Key_Escape, CmdCancel},
+        {C, K::Key_Z, CmdUndo}, {A, K::Key_Backspace, CmdUndo},
+        {C, K::Key_Y, CmdRedo}, {C | S, K::Key_Z, CmdRedo},
+        {C, K::Key_X, CmdCut}, {S, K::Key_Delete, CmdCut},
+        {C, K::Key_C, CmdCopy}, {C, K::Key_Insert, CmdCopy},
+        {C, K::Key_V, CmdPaste}, {S, K::Key_Insert, CmdPaste},
+        {C, K::Key_A, CmdSelectAll},
+        {C, K::Key_U, CmdLowerCase}, {C | S, K::Key_U, CmdUpperCase},
+        {C, K::Key_Plus, CmdZoomIn}, {C, K::Key_Minus, CmdZoomOut}, {C, K::Key_0, CmdZoomReset},
+        {C, K::Key_BracketRight, CmdParaDown}, {C, K::Key_BracketLeft, CmdParaUp},
+        {C, K::Key_E, CmdMatchBrace}, {C | S, K::Key_E, CmdSelectToBrace},
+        {C, K::Key_F, CmdFindDialog}, {C, K::Key_H, CmdReplaceDialog},
+        {N, K::Key_F3, CmdFindNext}, {S, K::Key_F3, CmdFindPrev},
+        {C, K::Key_G, CmdGotoLine},
+        {C, K::Key_F2, CmdBookmarkToggle}, {N, K::Key_F2, CmdBookmarkNext},
+        {S, K::Key_F2, CmdBookmarkPrev}, {C | S, K::Key_F2, CmdBookmarkClearAll},
+        {C | S, K::Key_R, CmdRecordMacro}, {C | S, K::Key_P, CmdPlayMacro1},
+        {A, K::Key_Return, CmdProperties},
+    };
+    QList<KeyBinding> out;
+    out.reserve(table.size());
+    for (const auto &[mods, key, cmd] : table)
+        out.append({QKeyCombination(mods, key), cmd});
+    return out;
+}
+
+QList<EditControl::KeyBinding> EditControl::KeyBindings()
+{
+    return shared().keys;
+}
+
+void EditControl::setKeyBindings(const QList<KeyBinding> &bindings)
+{
+    shared().keys = bindings;
+}
+
+QByteArray EditControl::keyBindingsData()
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << KeyTableMagic << quint32(shared().keys.size());
+    for (const KeyBinding &b : shared().keys)
+        out << qint32(b.key.toCombined()) << qint32(b.command);
+    return data;
+}
+
+bool EditControl::setKeyBindingsData(const QByteArray &data)
+{
+    QDataStream in(data);
+    in.setByteOrder(QDataStream::LittleEndian);
+    quint32 magic = 0, count = 0;
+    in >> magic >> count;
+    // Untrusted bytes: the count must match what is left before anything is allocated.
+    if (in.status() != QDataStream::Ok || magic != KeyTableMagic
+        || qint64(count) * 8 != data.size() - 8)
+        return false;
+    QList<KeyBinding> keys;
+    keys.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        qint32 key = 0, command = 0;
+        in >> key >> command;
+        keys.append({QKeyCombination::fromCombined(key), command});
+    }
+    if (in.status() != QDataStream::Ok)
+        return false;
+    shared().keys = keys;
+    return true;
+}
+
+EditControl::Macro EditControl::macro(int slot)
+{
+    return slot >= 0 && slot < MacroSlots ? shared().macros[slot] : Macro();
+}
+
+void EditControl::setMacro(int slot, const Macro &macro)
+{
+    if (slot >= 0 && slot < MacroSlots)
+        shared().macros[slot] = macro;
+}
+
+QByteArray EditControl::macroData(int slot)
+{
+    const Macro m = macro(slot);
+    return m.isEmpty() ? QByteArray() : serializeMacro(m);
+}
+
+bool EditControl::setMacroData(int slot, const QByteArray &data)
+{
+    Macro m;
+    if (slot < 0 || slot >= MacroSlots || (!data.isEmpty() && !deserializeMacro(data, &m)))
+        return false;
+    shared().macros[slot] = m;
+    return true;
+}
+
+QByteArray EditControl::serializeMacro(const Macro &macro)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << MacroMagic << quint32(macro.size());
+    for (const MacroStep &s : macro) {
+        const QByteArray text = s.text.toUtf8();
+        out << qint32(s.message) << qint64(s.wParam) << qint64(s.lParam) << quint32(text.size());
+        out.writeRawData(text.constData(), int(text.size()));
+    }
+    return data;
+}
+
+bool EditControl::deserializeMacro(const QByteArray &data, Macro *macro)
+{
+    QDataStream in(data);
+    in.setByteOrder(QDataStream::LittleEndian);
+    quint32 magic = 0, count = 0;
+    in >> magic >> count;
+    constexpr qint64 stepHeader = 4 + 8 + 8 + 4;
+    if (in.status() != QDataStream::Ok || magic != MacroMagic
+        || qint64(count) * stepHeader > data.size() - 8)
+        return false;
+    Macro m;
+    m.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        qint32 message = 0;
+        qint64 w = 0, l = 0;
+        quint32 length = 0;
+        in >> message >> w >> l >> length;
+        if (in.status() != QDataStream::Ok || length > MaxTextBytes
+            || qint64(length) > data.size() - in.device()->pos())
+            return false;
+        QByteArray text(qsizetype(length), Qt::Uninitialized);
+        if (in.readRawData(text.data(), int(length)) != int(length))
+            return false;
+        m.append({message, w, l, QString::fromUtf8(text)});
+    }
+    if (!in.atEnd())
+        return false;
+    *macro = m;
+    return true;
+}
+
+void EditControl::registerCommand(int number, const QString &name, const QString &description)
+{
+    unregisterCommand(number);
+    shared().registered.append({number, name, description});
+}
+
+void EditControl::unregisterCommand(int number)
+{
+    shared().registered.removeIf([number](const RegisteredCommand &c) {
+        return c.number == number;
+    });
+}
+
+QList<EditControl::RegisteredCommand> EditControl::registeredCommands()
+{
+    return shared().registered;
+}
+
+// --- recording ---
+
+bool EditControl::isRecording() const
+{
+    return d->recording;
+}
+
+void EditControl::startRecording()
+{
+    d->recorded.clear();
+    d->recording = true;
+    d->send(Sci::SCI_STARTRECORD);
+}
+
+EditControl::Macro EditControl::stopRecording()
+{
+    if (d->recording)
+        d->send(Sci::SCI_STOPRECORD);
+    d->recording = false;
+    return std::exchange(d->recorded, Macro());
+}
+
+void EditControl::Private::recordCommand(int command, qint64 flags, const QString &text)
+{
+    if (recording && !replaying)
+        recorded.append({command, flags, 0, text});
+}
+
+void EditControl::Private::afterRecordStopped()
+{
+    const Macro m = q->stopRecording();
+    if (m.isEmpty())
+        return;
+    const std::optional<QString> answer = Prompter::instance().text(
+        EditControl::tr("Record Macro"), EditControl::tr("Store the macro as number (1 - 10):"),
+        QStringLiteral("1"));
+    bool ok = false;
+    const int slot = answer ? answer->trimmed().toInt(&ok) : 0;
+    if (ok && slot >= 1 && slot <= MacroSlots)
+        setMacro(slot - 1, m);
+}
+
+void EditControl::playMacro(const Macro &macro)
+{
+    d->replaying = true;
+    d->send(Sci::SCI_BEGINUNDOACTION);
+    for (const MacroStep &s : macro) {
+        if (s.message < 2000) {
+            if (s.message == CmdRecordMacro
+                || (s.message >= CmdPlayMacro1 && s.message <= CmdPlayMacro10))
+                continue;   // a macro never starts recording or another macro
+            if (s.message == CmdFindNext || s.message == CmdFindPrev) {
+                d->findText = s.text;
+                d->matchCase = s.wParam & 1;
+                d->wholeWord = s.wParam & 2;
+                d->regExp = s.wParam & 4;
+            }
+            ExecuteCmd(s.message);
+        } else if (isTextMessage(s.message)) {
+            const QByteArray text = s.text.toUtf8();
+            const bool counted = s.message == Sci::SCI_ADDTEXT || s.message == Sci::SCI_APPENDTEXT;
+            d->view->sendText(unsigned(s.message), counted ? text.size() : s.wParam, text);
+        } else {
+            d->send(unsigned(s.message), (unsigned long)s.wParam, long(s.lParam));
+        }
+    }
+    d->send(Sci::SCI_ENDUNDOACTION);
+    d->replaying = false;
+}

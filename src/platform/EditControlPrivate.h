@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The state behind EditControl, shared by its source files and its view.
+#pragma once
+
+#include "platform/EditControl.h"
+#include "platform/EditView.h"
+
+#include <QPointer>
+#include <array>
+#include <optional>
+
+class QsciLexer;
+class EditFindDialog;
+
+struct EditControl::Private {
+    EditControl *q = nullptr;
+    EditView *view = nullptr;
+    QsciLexer *lexer = nullptr;            // owned; lives while a language is set
+    QString language;
+    QPointer<EditFindDialog> findDialog;
+
+    bool forcedModified = false;           // setModified(true) without a change
+    bool lastModified = false;
+    bool crlf = true;
+    bool whitespace = false;
+    int highlightedLine = -1;
+
+    QString findText, replaceText;
+    bool matchCase = false, wholeWord = false, regExp = false;
+
+    QFont font;
+    int autoIndentMode = AutoIndentPrevLine;
+    int tabSize = 2;
+    bool expandTabs = true;
+    bool preserveCase = false;
+    bool lineNumbering = false;
+    int lineNumberStyle = LineNumbersDecimal;
+    int lineNumberStart = 1;
+    bool leftMargin = true;
+    bool lineToolTips = false;
+    bool dragDrop = true;
+    bool columnSel = true;
+    bool hSplitter = false, vSplitter = false;
+    bool smoothScroll = false;
+    int undoLimit = -1;
+    bool selBounds = false;
+    bool hScroll = true, vScroll = true;
+    bool colorSyntax = true;
+    std::array<std::optional<QColor>, ColorItemCount> colors;
+    std::array<std::optional<int>, FontStyleItemCount> fontStyles;
+
+    bool recording = false;
+    Macro recorded;
+    bool replaying = false;
+
+    // Markers.
+    static constexpr int BookmarkMarker = 1;
+    static constexpr int HighlightMarker = 2;
+
+    long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
+    // Byte positions <-> QString offsets and line/column.
+    long posFromLineCol(int line, int col) const;
+    void lineColFromPos(long pos, int *line, int *col) const;
+    long posFromOffset(long offset) const;
+    long offsetFromPos(long pos) const;
+
+    void applyLexer();                     // language + colour switch + styles
+    void applyStyles();                    // fonts, colours and font styles on the lexer
+    void applyMargins();
+    void updateLineNumberText();           // custom numbering, visible lines only
+    void updateModified();
+    void runHandCommand(int command, bool arg);
+    bool findInRange(long from, long to, long *start, long *end) const;
+    void recordCommand(int command, qint64 flags, const QString &text);
+    void afterRecordStopped();
+    static QString preserveCaseOf(const QString &found, const QString &replacement);
+};
+
+// Token classes the colour and font-style items address.
+enum class TokenClass { Text, Number, Keyword, Operator, ScopeKeyword, Comment, String,
+                        TagText, TagEntity, TagElementName, TagAttributeName };

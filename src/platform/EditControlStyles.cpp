@@ -1,0 +1,459 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// EditControl: languages, the look and behaviour settings, colours and font styles.
+#include "platform/EditControl.h"
+
+#include "platform/BasicLexer.h"
+#include "platform/EditControlPrivate.h"
+
+#include <Qsci/qscilexercpp.h>
+#include <Qsci/qscilexercss.h>
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qscilexerjava.h>
+#include <Qsci/qscilexerpascal.h>
+#include <Qsci/qscilexersql.h>
+#include <Qsci/qscilexerxml.h>
+
+#include <QPalette>
+
+using Sci = QsciScintillaBase;
+using TC = TokenClass;
+
+namespace {
+
+constexpr int MaxStyle = 128;
+
+// Which token class each style of a lexer belongs to.
+TC classOf(const QString &language, int style)
+{
+    auto in = [style](std::initializer_list<int> list) {
+        return std::find(list.begin(), list.end(), style) != list.end();
+    };
+    if (language == u"HTML" || language == u"XML") {
+        if (in({1, 2, 11, 12, 13})) return TC::TagElementName;
+        if (in({3, 4, 23})) return TC::TagAttributeName;
+        if (in({8, 19})) return TC::TagText;
+        if (in({10, 28})) return TC::TagEntity;
+        if (in({5, 45, 60, 73, 83, 93, 108, 122})) return TC::Number;
+        if (in({6, 7, 24, 25, 48, 49, 51, 52, 63, 64, 66, 67, 75, 77, 85, 87, 94, 95, 97, 98,
+                109, 110, 112, 113, 119, 120, 126}))
+            return TC::String;
+        if (in({9, 20, 29, 30, 42, 43, 44, 57, 58, 59, 72, 82, 92, 107, 124, 125}))
+            return TC::Comment;
+        if (in({14, 15, 16, 18, 40, 55, 70, 80, 90, 105})) return TC::ScopeKeyword;
+        if (in({22, 47, 62, 74, 84, 96, 111, 121})) return TC::Keyword;
+        if (in({27, 50, 65, 101, 116, 127})) return TC::Operator;
+        return TC::Text;
+    }
+    if (language == u"Java" || language == u"C/C++") {
+        const int s = style & 0x3f;     // inactive (preprocessed-out) styles mirror active ones
+        switch (s) {
+        case 1: case 2: case 3: case 15: case 17: case 18: case 23: case 24: case 26:
+            return TC::Comment;
+        case 4: case 8: return TC::Number;
+        case 5: return TC::Keyword;
+        case 6: case 7: case 12: case 13: case 14: case 20: case 21: case 22: case 27:
+            return TC::String;
+        case 9: case 16: return TC::ScopeKeyword;
+        case 10: return TC::Operator;
+        default: return TC::Text;
+        }
+    }
+    if (language == u"Pascal") {
+        if (in({2, 3, 4})) return TC::Comment;
+        if (in({5, 6})) return TC::ScopeKeyword;
+        if (in({7, 8})) return TC::Number;
+        if (in({9})) return TC::Keyword;
+        if (in({10, 11, 12})) return TC::String;
+        if (in({13})) return TC::Operator;
+        return TC::Text;
+    }
+    if (language == u"SQL") {
+        if (in({1, 2, 3, 13, 15, 17, 18})) return TC::Comment;
+        if (in({4})) return TC::Number;
+        if (in({5, 8, 19, 20, 21, 22})) return TC::Keyword;
+        if (in({6, 7, 23})) return TC::String;
+        if (in({10, 24})) return TC::Operator;
+        return TC::Text;
+    }
+    if (language == u"CSS") {
+        if (in({1, 2, 3, 4, 10, 16, 18, 20, 21})) return TC::TagElementName;
+        if (in({6, 7, 15, 17, 19})) return TC::TagAttributeName;
+        if (in({8})) return TC::TagText;
+        if (in({9})) return TC::Comment;
+        if (in({11, 12, 22})) return TC::Keyword;
+        if (in({13, 14})) return TC::String;
+        if (in({5})) return TC::Operator;
+        return TC::Text;
+    }
+    if (language == u"Basic") {
+        if (in({1, 19, 20, 21, 22})) return TC::Comment;
+        if (in({2, 8, 17, 18})) return TC::Number;
+        if (in({3, 10, 11, 12})) return TC::Keyword;
+        if (in({4, 9})) return TC::String;
+        if (in({5})) return TC::ScopeKeyword;
+        if (in({6})) return TC::Operator;
+        return TC::Text;
+    }
+    return TC::Text;
+}
+
+int foreItem(TC c)
+{
+    static const int items[] = {
+        EditControl::ColForeText, EditControl::ColForeNumb, EditControl::ColForeKeyw,
+        EditControl::ColForeOperator, EditControl::ColForeScopeK, EditControl::ColForeComment,
+        EditControl::ColForeString, EditControl::ColForeTagText, EditControl::ColForeTagEnt,
+        EditControl::ColForeTagElName, EditControl::ColForeTagAttName};
+    return items[int(c)];
+}
+
+int styleItem(TC c)
+{
+    return int(c);      // FontStyleItem follows the order of TokenClass
+}
+
+// The item that a colour item's token class has, or -1 for items that are not token classes.
+int classOfColorItem(int item, bool *fore)
+{
+    if (item < EditControl::ColForeText || item > EditControl::ColBackTagAttName)
+        return -1;
+    *fore = (item - EditControl::ColForeText) % 2 == 0;
+    return (item - EditControl::ColForeText) / 2;
+}
+
+QsciLexer *makeLexer(const QString &name, QObject *parent)
+{
+    if (name == u"HTML") return new QsciLexerHTML(parent);
+    if (name == u"XML") return new QsciLexerXML(parent);
+    if (name == u"Java") return new QsciLexerJava(parent);
+    if (name == u"Basic") return new BasicLexer(parent);
+    if (name == u"C/C++") return new QsciLexerCPP(parent);
+    if (name == u"Pascal") return new QsciLexerPascal(parent);
+    if (name == u"SQL") return new QsciLexerSQL(parent);
+    if (name == u"CSS") return new QsciLexerCSS(parent);
+    return nullptr;
+}
+
+QString formatNumber(int n, int base)
+{
+    return QString::number(n, base == 2 || base == 8 || base == 16 ? base : 10).toUpper();
+}
+
+} // namespace
+
+QStringList EditControl::languages()
+{
+    return {QStringLiteral("HTML"), QStringLiteral("XML"), QStringLiteral("Java"),
+            QStringLiteral("Basic"), QStringLiteral("C/C++"), QStringLiteral("Pascal"),
+            QStringLiteral("SQL"), QStringLiteral("CSS")};
+}
+
+QString EditControl::language() const
+{
+    return d->language;
+}
+
+void EditControl::setLanguage(const QString &name)
+{
+    const QString language = languages().contains(name) ? name : QString();
+    if (language == d->language && (d->lexer || language.isEmpty()))
+        return;
+    d->language = language;
+    d->applyLexer();
+}
+
+void EditControl::Private::applyLexer()
+{
+    QsciLexer *old = lexer;
+    lexer = colorSyntax ? makeLexer(language, nullptr) : nullptr;
+    if (lexer) {
+        lexer->setAutoIndentStyle(autoIndentMode == AutoIndentScope
+                                      ? QsciScintilla::AiOpening | QsciScintilla::AiClosing
+                                      : QsciScintilla::AiMaintain);
+    }
+    applyStyles();
+    view->setLexer(lexer);
+    delete old;
+    applyStyles();      // setLexer resets the margins' look
+    applyMargins();
+}
+
+void EditControl::Private::applyStyles()
+{
+    const QColor window = colors[ColWindow].value_or(QColor());
+    auto fontFor = [this](int item, QFont f) {
+        if (fontStyles[item]) {
+            f.setBold(*fontStyles[item] & StyleBold);
+            f.setItalic(*fontStyles[item] & StyleItalic);
+            f.setUnderline(*fontStyles[item] & StyleUnderline);
+        }
+        return f;
+    };
+    if (lexer) {
+        lexer->setDefaultFont(font);
+        if (window.isValid())
+            lexer->setDefaultPaper(window);
+        for (int style = 0; style < MaxStyle; ++style) {
+            if (lexer->description(style).isEmpty())
+                continue;
+            const TC c = classOf(language, style);
+            QFont f = font;
+            const QFont own = lexer->defaultFont(style);
+            f.setBold(own.bold());
+            f.setItalic(own.italic());
+            f.setUnderline(own.underline());
+            lexer->setFont(fontFor(styleItem(c), f), style);
+            if (colors[foreItem(c)])
+                lexer->setColor(*colors[foreItem(c)], style);
+            if (colors[foreItem(c) + 1])
+                lexer->setPaper(*colors[foreItem(c) + 1], style);
+            else if (window.isValid())
+                lexer->setPaper(window, style);
+        }
+    } else {
+        view->setFont(fontFor(FntStyleText, font));
+        view->setColor(colors[ColForeText].value_or(QPalette().color(QPalette::Text)));
+        const QColor back = colors[ColBackText].value_or(window);
+        view->setPaper(back.isValid() ? back : QPalette().color(QPalette::Base));
+    }
+    // The line numbers take the text font in their own style.
+    const QFont numbers = fontFor(FntStyleLineNumb, font);
+    view->setMarginsFont(numbers);
+    const QByteArray family = numbers.family().toUtf8();
+    view->SendScintilla(Sci::SCI_STYLESETFONT, Sci::STYLE_LINENUMBER, family.constData());
+    send(Sci::SCI_STYLESETBOLD, Sci::STYLE_LINENUMBER, numbers.bold());
+    send(Sci::SCI_STYLESETITALIC, Sci::STYLE_LINENUMBER, numbers.italic());
+    send(Sci::SCI_STYLESETUNDERLINE, Sci::STYLE_LINENUMBER, numbers.underline());
+    view->setMarginsForegroundColor(q->GetColor(ColForeLineNumb));
+    view->setMarginsBackgroundColor(q->GetColor(ColBackLineNumb));
+    view->setMarginBackgroundColor(1, q->GetColor(ColBackLeftMargin));
+    view->setMarkerForegroundColor(q->GetColor(ColForeBook), BookmarkMarker);
+    view->setMarkerBackgroundColor(q->GetColor(ColBackBook), BookmarkMarker);
+    view->setMarkerBackgroundColor(q->GetColor(ColBackHighlLine), HighlightMarker);
+    view->setIndentationGuidesForegroundColor(q->GetColor(ColForeVertDivLine));
+    view->setEdgeColor(q->GetColor(ColForeHorzDivLine));
+}
+
+QColor EditControl::GetColor(int item) const
+{
+    if (item < 0 || item >= ColorItemCount)
+        return QColor();
+    if (d->colors[item])
+        return *d->colors[item];
+    const QPalette pal;
+    switch (item) {
+    case ColWindow: return d->lexer ? d->lexer->defaultPaper() : d->view->paper();
+    case ColBackLeftMargin: return pal.color(QPalette::Window);
+    case ColForeBook: return QColor(0, 0, 128);
+    case ColBackBook: return QColor(96, 160, 255);
+    case ColForeLineNumb: return pal.color(QPalette::WindowText);
+    case ColBackLineNumb: return pal.color(QPalette::Window);
+    case ColForeHorzDivLine: return QColor(192, 192, 192);
+    case ColForeVertDivLine: return QColor(192, 192, 192);
+    case ColBackHighlLine: return QColor(255, 255, 160);
+    default: break;
+    }
+    bool fore = true;
+    const int cls = classOfColorItem(item, &fore);
+    if (d->lexer) {
+        for (int style = 0; style < MaxStyle; ++style) {
+            if (!d->lexer->description(style).isEmpty() && int(classOf(d->language, style)) == cls)
+                return fore ? d->lexer->color(style) : d->lexer->paper(style);
+        }
+        return fore ? d->lexer->defaultColor() : d->lexer->defaultPaper();
+    }
+    return fore ? d->view->color() : d->view->paper();
+}
+
+void EditControl::SetColor(int item, const QColor &color)
+{
+    if (item < 0 || item >= ColorItemCount)
+        return;
+    d->colors[item] = color;
+    d->applyStyles();
+}
+
+int EditControl::GetFontStyle(int item) const
+{
+    if (item < 0 || item >= FontStyleItemCount)
+        return StyleNormal;
+    if (d->fontStyles[item])
+        return *d->fontStyles[item];
+    QFont f = d->font;
+    if (d->lexer && item != FntStyleLineNumb) {
+        for (int style = 0; style < MaxStyle; ++style) {
+            if (!d->lexer->description(style).isEmpty()
+                && int(classOf(d->language, style)) == item) {
+                f = d->lexer->font(style);
+                break;
+            }
+        }
+    }
+    return (f.bold() ? StyleBold : 0) | (f.italic() ? StyleItalic : 0)
+        | (f.underline() ? StyleUnderline : 0);
+}
+
+void EditControl::SetFontStyle(int item, int style)
+{
+    if (item < 0 || item >= FontStyleItemCount)
+        return;
+    d->fontStyles[item] = style & (StyleBold | StyleItalic | StyleUnderline);
+    d->applyStyles();
+}
+
+// --- margins and line numbers ---
+
+void EditControl::Private::applyMargins()
+{
+    const bool custom = lineNumberStart != 1 || lineNumberStyle != LineNumbersDecimal;
+    view->setMarginType(0, custom ? QsciScintilla::TextMargin : QsciScintilla::NumberMargin);
+    if (lineNumbering) {
+        const int lines = q->LineCount();
+        const QString widest = custom
+            ? formatNumber(std::max(lines - 1 + lineNumberStart, lineNumberStart), lineNumberStyle)
+            : QString::number(lines);
+        view->setMarginWidth(0, QString(std::max<qsizetype>(widest.size(), 3) + 1, u'9'));
+    } else {
+        view->setMarginWidth(0, 0);
+    }
+    view->setMarginType(1, QsciScintilla::SymbolMarginColor);
+    view->setMarginWidth(1, leftMargin ? 16 : 0);
+    view->setMarginMarkerMask(1, (1 << BookmarkMarker));
+    view->setMarginMarkerMask(0, 0);
+    updateLineNumberText();
+}
+
+void EditControl::Private::updateLineNumberText()
+{
+    if (!lineNumbering || (lineNumberStart == 1 && lineNumberStyle == LineNumbersDecimal))
+        return;
+    // Only the lines on screen get a number; scrolling asks again.
+    const int lines = q->LineCount();
+    const int first = int(send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE)));
+    const int count = int(send(Sci::SCI_LINESONSCREEN)) + 2;
+    for (int line = first; line < std::min(lines, first + count); ++line) {
+        const QByteArray text = formatNumber(line + lineNumberStart, lineNumberStyle).toUtf8();
+        view->SendScintilla(Sci::SCI_MARGINSETTEXT, line, text.constData());
+        send(Sci::SCI_MARGINSETSTYLE, line, Sci::STYLE_LINENUMBER);
+    }
+}
+
+// --- settings ---
+
+QFont EditControl::Font() const { return d->font; }
+void EditControl::setFont(const QFont &font)
+{
+    d->font = font;
+    d->applyStyles();
+    d->applyMargins();
+}
+
+int EditControl::AutoIndentMode() const { return d->autoIndentMode; }
+void EditControl::setAutoIndentMode(int mode)
+{
+    d->autoIndentMode = mode;
+    d->view->setAutoIndent(mode != AutoIndentOff);
+    if (d->lexer)
+        d->lexer->setAutoIndentStyle(mode == AutoIndentScope
+                                         ? QsciScintilla::AiOpening | QsciScintilla::AiClosing
+                                         : QsciScintilla::AiMaintain);
+}
+
+int EditControl::TabSize() const { return d->tabSize; }
+void EditControl::setTabSize(int columns)
+{
+    d->tabSize = std::clamp(columns, 1, 64);
+    d->view->setTabWidth(d->tabSize);
+    d->view->setIndentationWidth(d->tabSize);
+}
+
+bool EditControl::ExpandTabs() const { return d->expandTabs; }
+void EditControl::setExpandTabs(bool on)
+{
+    d->expandTabs = on;
+    d->view->setIndentationsUseTabs(!on);
+}
+
+bool EditControl::ReplacePreserveCase() const { return d->preserveCase; }
+void EditControl::setReplacePreserveCase(bool on) { d->preserveCase = on; }
+
+bool EditControl::LineNumbering() const { return d->lineNumbering; }
+void EditControl::setLineNumbering(bool on)
+{
+    d->lineNumbering = on;
+    d->applyMargins();
+}
+
+int EditControl::LineNumberStyle() const { return d->lineNumberStyle; }
+void EditControl::setLineNumberStyle(int style)
+{
+    d->lineNumberStyle = style == 2 || style == 8 || style == 16 ? style : LineNumbersDecimal;
+    d->applyMargins();
+}
+
+int EditControl::LineNumberStart() const { return d->lineNumberStart; }
+void EditControl::setLineNumberStart(int first)
+{
+    d->lineNumberStart = std::max(0, first);
+    d->applyMargins();
+}
+
+bool EditControl::DisplayLeftMargin() const { return d->leftMargin; }
+void EditControl::setDisplayLeftMargin(bool on)
+{
+    d->leftMargin = on;
+    d->applyMargins();
+}
+
+bool EditControl::LineToolTips() const { return d->lineToolTips; }
+void EditControl::setLineToolTips(bool on) { d->lineToolTips = on; }
+bool EditControl::EnableDragDrop() const { return d->dragDrop; }
+void EditControl::setEnableDragDrop(bool on) { d->dragDrop = on; }
+bool EditControl::EnableColumnSel() const { return d->columnSel; }
+void EditControl::setEnableColumnSel(bool on) { d->columnSel = on; }
+bool EditControl::EnableHSplitter() const { return d->hSplitter; }
+void EditControl::setEnableHSplitter(bool on) { d->hSplitter = on; }
+bool EditControl::EnableVSplitter() const { return d->vSplitter; }
+void EditControl::setEnableVSplitter(bool on) { d->vSplitter = on; }
+bool EditControl::SmoothScrolling() const { return d->smoothScroll; }
+void EditControl::setSmoothScrolling(bool on) { d->smoothScroll = on; }
+
+int EditControl::UndoLimit() const { return d->undoLimit; }
+void EditControl::setUndoLimit(int limit)
+{
+    d->undoLimit = limit;
+    d->send(Sci::SCI_SETUNDOCOLLECTION, limit != 0);
+    if (limit == 0)
+        d->send(Sci::SCI_EMPTYUNDOBUFFER);
+}
+
+bool EditControl::SelBounds() const { return d->selBounds; }
+void EditControl::setSelBounds(bool on)
+{
+    // Bounded selections stay inside the text; otherwise a column selection may pass line ends.
+    d->selBounds = on;
+    d->send(Sci::SCI_SETVIRTUALSPACEOPTIONS, on ? Sci::SCVS_NONE : Sci::SCVS_RECTANGULARSELECTION);
+}
+
+bool EditControl::HScrollVisible() const { return d->hScroll; }
+void EditControl::setHScrollVisible(bool on)
+{
+    d->hScroll = on;
+    d->send(Sci::SCI_SETHSCROLLBAR, on);
+}
+
+bool EditControl::VScrollVisible() const { return d->vScroll; }
+void EditControl::setVScrollVisible(bool on)
+{
+    d->vScroll = on;
+    d->send(Sci::SCI_SETVSCROLLBAR, on);
+}
+
+bool EditControl::ColorSyntax() const { return d->colorSyntax; }
+void EditControl::setColorSyntax(bool on)
+{
+    if (on == d->colorSyntax)
+        return;
+    d->colorSyntax = on;
+    d->applyLexer();
+}

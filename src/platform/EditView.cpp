@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// EditView: hands keys to the key table and events to EditControl's signals.
+#include "platform/EditView.h"
+
+#include "platform/EditControlPrivate.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QVariantAnimation>
+
+using Sci = QsciScintillaBase;
+
+namespace {
+
+// The key as the key table knows it: Backtab is Shift+Tab, keypad keys are plain keys.
+QKeyCombination normalized(const QKeyEvent *e)
+{
+    Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    int key = e->key();
+    if (key == Qt::Key_Backtab) {
+        key = Qt::Key_Tab;
+        mods |= Qt::ShiftModifier;
+    }
+    return QKeyCombination(mods, Qt::Key(key));
+}
+
+int boundCommand(const QKeyEvent *e)
+{
+    const QKeyCombination key = normalized(e);
+    for (const EditControl::KeyBinding &b : EditControl::KeyBindings())
+        if (b.key == key)
+            return b.command;
+    return 0;
+}
+
+bool typesText(const QKeyEvent *e)
+{
+    const QString text = e->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return false;
+    // AltGr arrives as Ctrl+Alt on some systems and types characters.
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    return !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        || (mods & Qt::ControlModifier && mods & Qt::AltModifier);
+}
+
+} // namespace
+
+EditView::EditView(EditControl *owner) : QsciScintilla(owner), m_owner(owner)
+{
+}
+
+long EditView::sendText(unsigned int message, unsigned long wParam, const QByteArray &text)
+{
+    return SendScintilla(message, wParam, text.constData());
+}
+
+bool EditView::event(QEvent *e)
+{
+    if (e->type() == QEvent::ShortcutOverride) {
+        // Plain keys (typing, arrows, Tab, Delete) belong to the editor; combinations with
+        // Ctrl or Alt go to the window's shortcuts first.
+        auto *ke = static_cast<QKeyEvent *>(e);
+        const bool plain = !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (typesText(ke) || (plain && boundCommand(ke) != 0)) {
+            e->accept();
+            return true;
+        }
+        e->ignore();
+        return QWidget::event(e);
+    }
+    return QsciScintilla::event(e);
+}
+
+void EditView::keyPressEvent(QKeyEvent *e)
+{
+    EditControl::KeyEvent ev;
+    ev.key = e->key();
+    ev.modifiers = e->modifiers();
+    ev.text = e->text();
+    emit m_owner->KeyDown(&ev);
+    if (ev.cancel) {
+        e->accept();
+        return;
+    }
+    const int command = boundCommand(e);
+    if (command != 0) {
+        e->accept();
+        m_owner->ExecuteCmd(command);
+        return;
+    }
+    if (typesText(e)) {
+        EditControl::KeyEvent press;
+        press.key = e->key();
+        press.modifiers = e->modifiers();
+        press.text = e->text();
+        emit m_owner->KeyPress(&press);
+        if (press.cancel) {
+            e->accept();
+            return;
+        }
+        if (isReadOnly()) {
+            e->accept();
+            return;
+        }
+        // Typing replaces the selection as one step, in overtype mode over the next character.
+        QsciScintilla::keyPressEvent(e);
+        return;
+    }
+    e->ignore();
+}
+
+void EditView::keyReleaseEvent(QKeyEvent *e)
+{
+    EditControl::KeyEvent ev;
+    ev.key = e->key();
+    ev.modifiers = e->modifiers();
+    ev.text = e->text();
+    emit m_owner->KeyUp(&ev);
+    QsciScintilla::keyReleaseEvent(e);
+}
+
+QPoint EditView::toOwner(const QPointF &viewportPos) const
+{
+    return viewport()->mapTo(m_owner, viewportPos.toPoint());
+}
+
+bool EditView::filterMouse(QMouseEvent *e)
+{
+    if (m_owner->d->columnSel || !(e->modifiers() & Qt::AltModifier))
+        return false;
+    QMouseEvent plain(e->type(), e->position(), e->scenePosition(), e->globalPosition(),
+                      e->button(), e->buttons(), e->modifiers() & ~Qt::AltModifier);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: QsciScintilla::mousePressEvent(&plain); break;
+    case QEvent::MouseMove: QsciScintilla::mouseMoveEvent(&plain); break;
+    default: QsciScintilla::mouseReleaseEvent(&plain); break;
+    }
+    return true;
+}
+
+void EditView::mousePressEvent(QMouseEvent *e)
+{
+    emit m_owner->MouseDown(e->button(), e->modifiers(), toOwner(e->position()));
+    if (!m_owner->d->dragDrop && e->button() == Qt::LeftButton
+        && !(e->modifiers() & Qt::ShiftModifier)) {
+        // Without drag and drop a click inside the selection is an ordinary click.
+        const long pos = SendScintilla(SCI_POSITIONFROMPOINTCLOSE,
+                                       long(e->position().x()), long(e->position().y()));
+        const long start = SendScintilla(SCI_GETSELECTIONSTART);
+        const long end = SendScintilla(SCI_GETSELECTIONEND);
+        if (pos >= start && pos < end)
+            SendScintilla(SCI_SETEMPTYSELECTION, pos);
+    }
+    if (!filterMouse(e))
+        QsciScintilla::mousePressEvent(e);
+}
+
+void EditView::mouseMoveEvent(QMouseEvent *e)
+{
+    emit m_owner->MouseMove(e->buttons(), e->modifiers(), toOwner(e->position()));
+    if (!filterMouse(e))
+        QsciScintilla::mouseMoveEvent(e);
+}
+
+void EditView::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (!filterMouse(e))
+        QsciScintilla::mouseReleaseEvent(e);
+    emit m_owner->MouseUp(e->button(), e->modifiers(), toOwner(e->position()));
+}
+
+void EditView::wheelEvent(QWheelEvent *e)
+{
+    if (!m_owner->d->smoothScroll || e->modifiers() != Qt::NoModifier
+        || e->angleDelta().y() == 0) {
+        QsciScintilla::wheelEvent(e);
+        return;
+    }
+    // Smooth scrolling: glide to the new first line instead of jumping there.
+    const int lines = -e->angleDelta().y() / 40;
+    const int from = int(SendScintilla(SCI_GETFIRSTVISIBLELINE));
+    m_smoothTarget = std::max(0, (m_smoothTarget >= 0 ? m_smoothTarget : from) + lines);
+    auto *anim = findChild<QVariantAnimation *>(QStringLiteral("smooth"));
+    if (!anim) {
+        anim = new QVariantAnimation(this);
+        anim->setObjectName(QStringLiteral("smooth"));
+        anim->setDuration(120);
+        connect(anim, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+            SendScintilla(SCI_SETFIRSTVISIBLELINE, v.toInt());
+        });
+        connect(anim, &QVariantAnimation::finished, this, [this] { m_smoothTarget = -1; });
+    }
+    anim->stop();
+    anim->setStartValue(from);
+    anim->setEndValue(m_smoothTarget);
+    anim->start();
+    e->accept();
+}
+
+void EditView::contextMenuEvent(QContextMenuEvent *e)
+{
+    bool suppress = false;
+    emit m_owner->RClick(viewport()->mapTo(m_owner, viewport()->mapFrom(this, e->pos())),
+                         &suppress);
+    if (!suppress)
+        QsciScintilla::contextMenuEvent(e);
+    e->accept();
+}
+
+static QStringList localFiles(const QMimeData *mime)
+{
+    QStringList files;
+    if (mime && mime->hasUrls())
+        for (const QUrl &url : mime->urls())
+            if (url.isLocalFile())
+                files.append(url.toLocalFile());
+    return files;
+}
+
+void EditView::dragEnterEvent(QDragEnterEvent *e)
+{
+    if (!localFiles(e->mimeData()).isEmpty()) {
+        e->acceptProposedAction();
+        return;
+    }
+    if (!m_owner->d->dragDrop) {
+        e->ignore();
+        return;
+    }
+    QsciScintilla::dragEnterEvent(e);
+}
+
+void EditView::dragMoveEvent(QDragMoveEvent *e)
+{
+    if (!localFiles(e->mimeData()).isEmpty()) {
+        e->acceptProposedAction();
+        return;
+    }
+    if (!m_owner->d->dragDrop) {
+        e->ignore();
+        return;
+    }
+    QsciScintilla::dragMoveEvent(e);
+}
+
+void EditView::dropEvent(QDropEvent *e)
+{
+    const QStringList files = localFiles(e->mimeData());
+    if (!files.isEmpty()) {
+        // Place the caret where the files were dropped: they are inserted there.
+        const long pos = SendScintilla(SCI_POSITIONFROMPOINT, long(e->position().x()),
+                                       long(e->position().y()));
+        SendScintilla(SCI_GOTOPOS, pos);
+        e->acceptProposedAction();
+        emit m_owner->FilesDropped(files);
+        return;
+    }
+    if (!m_owner->d->dragDrop) {
+        e->ignore();
+        return;
+    }
+    QsciScintilla::dropEvent(e);
+}
+
+void EditView::focusInEvent(QFocusEvent *e)
+{
+    QsciScintilla::focusInEvent(e);
+    emit m_owner->FocusIn();
+}
+
+void EditView::focusOutEvent(QFocusEvent *e)
+{
+    QsciScintilla::focusOutEvent(e);
+    emit m_owner->FocusOut();
+}

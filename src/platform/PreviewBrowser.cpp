@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PreviewBrowser: a QWebEngineView made on first use, with offline filtering and printing.
+#include "platform/PreviewBrowser.h"
+
+#include "platform/PreviewRequestFilter.h"
+
+#include <QChildEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+
+// A bare path becomes a file address; anything with a scheme stays as it is.
+QUrl toUrl(const QString &address)
+{
+    if (address.isEmpty())
+        return QUrl(QStringLiteral("about:blank"));
+    if (address.startsWith(u'/') || QFileInfo(address).isAbsolute())
+        return QUrl::fromLocalFile(address);
+    const QUrl url(address);
+    if (url.scheme().size() > 1)
+        return url;
+    return QUrl::fromUserInput(address, QDir::currentPath());
+}
+
+} // namespace
+
+PreviewBrowser::PreviewBrowser(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_filter = new PreviewRequestFilter(this);
+}
+
+PreviewBrowser::~PreviewBrowser()
+{
+    // The page must go before the interceptor it uses.
+    delete m_view;
+}
+
+bool PreviewBrowser::isEngineCreated() const
+{
+    return m_view != nullptr;
+}
+
+QWebEngineView *PreviewBrowser::view()
+{
+    ensureEngine();
+    return m_view;
+}
+
+void PreviewBrowser::ensureEngine()
+{
+    if (m_view)
+        return;
+    m_view = new QWebEngineView(this);
+    layout()->addWidget(m_view);
+    QWebEnginePage *page = m_view->page();
+    page->setUrlRequestInterceptor(m_filter);
+    m_view->installEventFilter(this);
+    watchRenderWidget();
+
+    connect(m_view, &QWebEngineView::loadStarted, this, [this] {
+        m_busy = true;
+        emit BeforeNavigate(m_view->url().toString());
+    });
+    connect(m_view, &QWebEngineView::loadProgress, this, &PreviewBrowser::ProgressChange);
+    connect(m_view, &QWebEngineView::urlChanged, this, [this](const QUrl &url) {
+        emit NavigateComplete(url.toString());
+    });
+    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        m_busy = false;
+        const bool back = m_view->history()->canGoBack();
+        const bool forward = m_view->history()->canGoForward();
+        if (back != m_canBack) {
+            m_canBack = back;
+            emit CommandStateChange(CommandBack, back);
+        }
+        if (forward != m_canForward) {
+            m_canForward = forward;
+            emit CommandStateChange(CommandForward, forward);
+        }
+        emit DocumentComplete(m_view->url().toString(), ok);
+    });
+    connect(m_view, &QWebEngineView::titleChanged, this, &PreviewBrowser::TitleChange);
+    connect(page, &QWebEnginePage::linkHovered, this, &PreviewBrowser::StatusTextChange);
+    connect(page, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest &request) {
+                bool cancel = false;
+                const QString url = request.requestedUrl().toString();
+                emit NewWindow(url, &cancel);
+                // Previews never open windows of their own: the page opens here instead.
+                if (!cancel)
+                    Navigate(url);
+            });
+    connect(m_view, &QWebEngineView::printFinished, this, [this](bool ok) {
+        m_printer = nullptr;
+        emit PrintFinished(ok);
+    });
+    connect(m_view, &QWebEngineView::pdfPrintingFinished, this, &PreviewBrowser::PdfFinished);
+}
+
+// The page is drawn by a child widget that appears after the view; its mouse moves are ours.
+void PreviewBrowser::watchRenderWidget()
+{
+    QWidget *render = m_view->focusProxy();
+    if (render && render != m_renderWidget) {
+        render->installEventFilter(this);
+        render->setMouseTracking(true);
+        m_renderWidget = render;
+    }
+}
+
+bool PreviewBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::ChildAdded)
+        watchRenderWidget();
+    if (watched == m_renderWidget && event->type() == QEvent::MouseMove) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        emit MouseMove(static_cast<QWidget *>(watched)->mapTo(this, me->position().toPoint()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PreviewBrowser::showEvent(QShowEvent *event)
+{
+    ensureEngine();
+    QWidget::showEvent(event);
+}
+
+void PreviewBrowser::Navigate(const QString &address)
+{
+    view()->setUrl(toUrl(address));
+}
+
+void PreviewBrowser::Refresh()
+{
+    if (m_view)
+        m_view->reload();
+}
+
+void PreviewBrowser::Stop()
+{
+    if (m_view)
+        m_view->stop();
+}
+
+void PreviewBrowser::GoBack()
+{
+    if (m_view)
+        m_view->back();
+}
+
+void PreviewBrowser::GoForward()
+{
+    if (m_view)
+        m_view->forward();
+}
+
+bool PreviewBrowser::canGoBack() const
+{
+    return m_view && m_view->history()->canGoBack();
+}
+
+bool PreviewBrowser::canGoForward() const
+{
+    return m_view && m_view->history()->canGoForward();
+}
+
+QString PreviewBrowser::LocationURL() const
+{
+    return m_view ? m_view->url().toString() : QString();
+}
+
+QString PreviewBrowser::LocationName() const
+{
+    return m_view ? m_view->title() : QString();
+}
+
+bool PreviewBrowser::Busy() const
+{
+    return m_busy;
+}
+
+bool PreviewBrowser::Offline() const
+{
+    return m_offline;
+}
+
+void PreviewBrowser::setOffline(bool offline)
+{
+    m_offline = offline;
+    m_filter->setOffline(offline);
+}
+
+void PreviewBrowser::print(QPrinter *printer)
+{
+    m_printer = printer;
+    view()->print(printer);
+}
+
+void PreviewBrowser::printToPdf(const QString &path)
+{
+    view()->printToPdf(path);
+}
+
+bool PreviewBrowser::ExecWB(int command, int option)
+{
+    if (command != CmdPrint)
+        return false;
+    if (m_printer)
+        return false;       // one print job at a time
+    // The printer lives with the browser: printing finishes after this returns.
+    m_ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (option == PromptUser) {
+        QPrintDialog dialog(m_ownPrinter.get(), this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    print(m_ownPrinter.get());
+    return true;
+}

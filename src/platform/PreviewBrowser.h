@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The embedded web browser of previews, built on Qt WebEngine and created on first use.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QPrinter;
+class QWebEngineView;
+class PreviewRequestFilter;
+
+// The web engine starts only when the browser is first shown or navigated, so a document
+// window that never previews costs nothing.
+class PreviewBrowser : public QWidget {
+    Q_OBJECT
+
+public:
+    // CommandStateChange command numbers.
+    enum { CommandForward = 1, CommandBack = 2 };
+    // ExecWB command and options.
+    enum { CmdPrint = 6, PromptUser = 1, DontPromptUser = 2 };
+
+    explicit PreviewBrowser(QWidget *parent = nullptr);
+    ~PreviewBrowser() override;
+
+    // A file path, a file or web address, or "about:blank". A bare path becomes a file address.
+    void Navigate(const QString &address);
+    void Refresh();
+    void Stop();
+    void GoBack();
+    void GoForward();
+    bool canGoBack() const;
+    bool canGoForward() const;
+    // The address shown now ("" before the first navigation).
+    QString LocationURL() const;
+    // The title of the page shown now.
+    QString LocationName() const;
+    bool Busy() const;
+    // Offline refuses every request that is not file:, about:, data:, blob: or qrc:.
+    bool Offline() const;
+    void setOffline(bool offline);
+
+    // Prints the page; the result comes with PrintFinished. The printer must live until then.
+    void print(QPrinter *printer);
+    // Writes the page as PDF; the result comes with PdfFinished.
+    void printToPdf(const QString &path);
+    // ExecWB(CmdPrint, PromptUser) asks with the print dialog, DontPromptUser prints to the
+    // default printer. Returns false for other commands or when cancelled.
+    bool ExecWB(int command, int option);
+
+    // True once the web engine view exists.
+    bool isEngineCreated() const;
+
+signals:
+    void BeforeNavigate(const QString &url);
+    void NavigateComplete(const QString &url);
+    void DocumentComplete(const QString &url, bool ok);
+    void TitleChange(const QString &title);
+    void StatusTextChange(const QString &text);
+    void ProgressChange(int percent);
+    void CommandStateChange(int command, bool enable);
+    // A page asked for a new window; unless a listener sets *cancel, the address opens here.
+    void NewWindow(const QString &url, bool *cancel);
+    // Mouse movements over the rendered page, in this widget's coordinates.
+    void MouseMove(const QPoint &pos);
+    void PrintFinished(bool ok);
+    void PdfFinished(const QString &path, bool ok);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWebEngineView *view();
+    void ensureEngine();
+    void watchRenderWidget();
+
+    QWebEngineView *m_view = nullptr;
+    PreviewRequestFilter *m_filter = nullptr;
+    QObject *m_renderWidget = nullptr;
+    QPrinter *m_printer = nullptr;
+    std::unique_ptr<QPrinter> m_ownPrinter;      // the printer of ExecWB
+    QString m_pendingUrl;
+    bool m_offline = false;
+    bool m_busy = false;
+    bool m_canBack = false;
+    bool m_canForward = false;
+};
