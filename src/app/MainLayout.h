@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's layout keys in the settings file: bars, position, panes, twips.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class MainLayout {
+public:
+    // Window states as the settings file stores them.
+    enum WinState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+    struct Placement {     // twips
+        int left = 1000;
+        int top = 1000;
+        int width = 13000;
+        int height = 9800;
+        int state = Normal;
+    };
+
+    explicit MainLayout(const QString &iniFile) : m_ini(iniFile) {}
+
+    // Keys of the toolbar tabs in their order, and their captions.
+    static const QStringList &tabKeys();         // Default Text Table List Form Color Browser
+    // The tabs whose visibility the start-up restores (Color is only written).
+    static const QStringList &restoredTabKeys();
+
+    // Any non-zero number reads as true; a missing key gives def.
+    static bool isTrue(const QString &value);
+    static int toInt(const QString &value, int def);
+
+    // ToolBar/<key>, default shown.
+    bool barVisible(const QString &key) const;
+    // Writes "-1" or "0".
+    void setBarVisible(const QString &key, bool visible) const;
+
+    Placement placement() const;
+    // Position and size only for a normal window; the state unless minimised.
+    void writePlacement(const Placement &p) const;
+
+    int outputHeight() const;                    // twips
+    void writeOutputHeight(int twips) const;
+    bool sofortTags() const;
+    void writeSofortTags(bool on) const;
+
+    struct Explorer {
+        bool show = true;
+        bool docked = true;
+        int left = 10, top = 10, width = 3000, height = 7000;   // twips
+        int align = 3;
+    };
+    Explorer explorer() const;
+
+    static int twipsToPixels(int twips, double dpi);
+    static int pixelsToTwips(int pixels, double dpi);
+
+private:
+    QString get(const QString &section, const QString &key, const QString &def) const;
+    QString m_ini;
+};

@@ -1,0 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# pm_app_logic: start-up plan, window list rules and the main window's layout keys. QtCore only.
+pm_logic_library(pm_app_logic
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/StartPlan.h ${CMAKE_CURRENT_LIST_DIR}/StartPlan.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowList.h ${CMAKE_CURRENT_LIST_DIR}/WindowList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainLayout.h ${CMAKE_CURRENT_LIST_DIR}/MainLayout.cpp
+  DEPS pm_base)
