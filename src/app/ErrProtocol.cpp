@@ -109,8 +109,13 @@ QString defaultProgInfo(const QString &title, const QString &version)
 
 QString defaultProgInfo()
 {
-    return defaultProgInfo(QCoreApplication::applicationName(),
-                           QCoreApplication::applicationVersion());
+    QString version = QCoreApplication::applicationVersion();
+#ifdef PM_VERSION
+    if (version.isEmpty()) version = QStringLiteral(PM_VERSION);
+#endif
+    QString title = QCoreApplication::applicationName();
+    if (title.isEmpty()) title = QStringLiteral("Pennimore");
+    return defaultProgInfo(title, version);
 }
 
 QString commentLine()

@@ -61,7 +61,8 @@ QString appendToLog(const QString &protocol, const QString &programDir,
 // Where "Save" puts <base>.err: programDir when it can be written, else profileDir.
 QString savedPath(const QString &programDir, const QString &profileDir,
                   const QString &base = exeBaseName());
-// Writes the protocol and CR LF to path, replacing it atomically. False on any failure (old file kept).
+// Writes the protocol and CR LF to path, replacing it atomically. False on any failure
+// (the old file is kept).
 bool save(const QString &path, const QString &protocol);
 
 } // namespace ErrProtocol

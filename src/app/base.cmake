@@ -10,3 +10,5 @@ pm_logic_library(pm_base
     ${PM_BASE_DIR}/app/ErrProtocol.h ${PM_BASE_DIR}/app/ErrProtocol.cpp
     ${PM_BASE_DIR}/app/mMain.h ${PM_BASE_DIR}/app/mMain.cpp
     ${PM_BASE_DIR}/projects/mDateien.h ${PM_BASE_DIR}/projects/mDateien.cpp)
+# The version shown in error protocols when the application sets none.
+target_compile_definitions(pm_base PRIVATE PM_VERSION="${PROJECT_VERSION}")

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+find_package(Qt6 REQUIRED COMPONENTS Test)
 pm_add_test(test_apppaths LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_AppPaths.cpp
   LIBS pm_base)
@@ -11,3 +12,6 @@ pm_add_test(test_mmain LABEL core
 pm_add_test(test_merror LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_mError.cpp
   LIBS pm_base)
+pm_add_test(test_errptnr LABEL gui
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ErrPtnr.cpp
+  LIBS pm_errptnr Qt6::Test)

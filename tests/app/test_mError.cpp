@@ -113,7 +113,8 @@ TEST(ErrorConvention, CurrentErrorKeepsNumbersAndTexts)
         }
         return mError::ErrInfo{};
     };
-    const auto own = classify([] { throw mError::PmError({76, "Path not found", "mDateien", 2}); });
+    const auto own =
+        classify([] { throw mError::PmError({76, "Path not found", "mDateien", 2}); });
     EXPECT_EQ(own.number, 76);
     EXPECT_EQ(own.source, "mDateien");
     EXPECT_EQ(own.lastSysError, 2);
@@ -180,7 +181,8 @@ TEST(ErrProtocol, FieldsOfThisMachine)
 TEST(ErrProtocol, PrintWrapsAt73WithTwentySpaceContinuation)
 {
     const QString ind(10, ' ');
-    const QString longLine = ind + "Error-Nr:\t5 (" + QString("word ").repeated(20).trimmed() + ")";
+    const QString words = QString("word ").repeated(20).trimmed();
+    const QString longLine = ind + "Error-Nr:\t5 (" + words + ")";
     const QString protocol = QString(70, '-') + "\r\n" + longLine + "\r\nshort";
     const QStringList lines = ErrProtocol::printLines(protocol);
     ASSERT_EQ(lines.size(), 4);
@@ -199,7 +201,8 @@ TEST(ErrProtocol, PrintWrapsAt73WithTwentySpaceContinuation)
 TEST(ErrProtocol, LogAppendsAndSaveReplaces)
 {
     QTemporaryDir prog, profile;
-    const QString log = ErrProtocol::appendToLog("first", prog.path(), profile.path(), "pennimore");
+    const QString log =
+        ErrProtocol::appendToLog("first", prog.path(), profile.path(), "pennimore");
     EXPECT_EQ(log, prog.filePath("pennimore.ept"));
     ErrProtocol::appendToLog("second", prog.path(), profile.path(), "pennimore");
     EXPECT_EQ(TestEnv::readAll(log), "first\r\nsecond\r\n");
