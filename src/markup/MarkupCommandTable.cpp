@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rows of the markup command catalogue, in menu and toolbar order.
+#include "markup/MarkupCommands.h"
+
+namespace MarkupCommands {
+
+namespace {
+
+const QString q = QStringLiteral("\"");
+const QString crlf = QStringLiteral("\r\n");
+
+struct Builder {
+    QList<Command> rows;
+
+    Command &add(const QString &id, const QString &menu, const QString &caption, Kind kind,
+                 const QString &open = {}, const QString &close = {})
+    {
+        Command c;
+        c.id = id;
+        c.menu = menu;
+        c.caption = caption;
+        c.kind = kind;
+        c.open = open;
+        c.close = close;
+        c.tooltip = QString(caption).remove(u'&');
+        rows.append(c);
+        return rows.last();
+    }
+    Command &wrap(const QString &id, const QString &menu, const QString &caption,
+                  const QString &open, const QString &close)
+    {
+        return add(id, menu, caption, Kind::Wrap, open, close);
+    }
+    Command &gen(const QString &id, const QString &menu, const QString &caption, Gen g)
+    {
+        Command &c = add(id, menu, caption, Kind::Generated);
+        c.gen = g;
+        return c;
+    }
+    Command &dialog(const QString &id, const QString &menu, const QString &caption)
+    {
+        return add(id, menu, caption, Kind::Dialog);
+    }
+};
+
+Command &on(Command &c, Bar bar, const QString &key, const QString &shortcut = {})
+{
+    c.bar = bar;
+    c.key = key;
+    c.shortcut = shortcut;
+    return c;
+}
+
+void addFormat(Builder &b)
+{
+    const QString f = QStringLiteral("Format");
+    on(b.dialog("mnuFormatBody", f, "Document &Body..."), Bar::Default, "Body");
+    b.add("mnuFormatExtSA", f, "Ext. Style Sheets Wizard", Kind::Program);
+
+    for (int i = 0; i < 6; ++i) {
+        const QString n = QString::number(i + 1);
+        Command &c = on(b.wrap("mnuFormatH", f + "/Header", "&" + n + ". Order",
+                               "<H" + n + ">", "</H" + n + ">"),
+                        Bar::Text, "H" + n);
+        c.index = i;
+    }
+    static const char *const textart[][2] = {
+        {"Address", "ADDRESS"}, {"Emphatic", "EM"}, {"Blockqoute", "BLOCKQUOTE"},
+        {"Sample", "SAMP"},     {"Code", "CODE"},   {"Definition", "DFN"},
+        {"Big", "BIG"},         {"Strong", "STRONG"}, {"Keyboard", "KBD"},
+        {"Small", "SMALL"},     {"Comment", "COMMENT"}, {"Listing", "LISTING"},
+        {"Typing", "TT"},       {"Textfile", "PRE"}, {"Variable", "VAR"},
+        {"Cite", "CITE"}};
+    for (int i = 0; i < 16; ++i) {
+        const QString tag = textart[i][1];
+        b.wrap("mnuFormatTextart", f + "/Textstyle", textart[i][0], "<" + tag + ">",
+               "</" + tag + ">").index = i;
+    }
+    on(b.wrap("mnuFormatP", f, "Paragraph", "<P>", "</P>"), Bar::Text, "Paragraph");
+    on(b.gen("mnuFormatBR", f, "Linebreak", Gen::LineBreak), Bar::Default, "Br").editorCommand =
+        2000;
+    b.wrap("mnuFormatNOBR", f, "No Linebreak", "<NOBR>", "</NOBR>").editorCommand = 2002;
+    on(b.wrap("mnuFormatPre", f, "Preformatted Text", "<PRE>", "</PRE>"), Bar::Text, "Pre");
+
+    static const char *const sizes[] = {"+4", "+3", "+2", "+1", "-1", "-2", "1",
+                                        "2",  "3",  "4",  "5",  "6",  "7"};
+    for (int i = 0; i < 13; ++i) {
+        b.wrap("mnuFormatFontSize", f + "/Fontsize", sizes[i],
+               "<FONT size=" + q + sizes[i] + q + ">", "</FONT>").index = i;
+    }
+    b.add("mnuFormatBaseFontSize", f + "/Fontsize", "Base Fontsize...", Kind::Single,
+          "<BASEFONT size=" + q + "3" + q + ">");
+
+    static const char *const faces[] = {
+        "arial", "arial, tahoma", "tahoma, arial", "courier new, courier, mono",
+        "times new roman, times, serif", "arial, helvetica, sans-serief, veranda", "monospace"};
+    for (int i = 0; i < 7; ++i) {
+        b.wrap("mnuFormatFontName", f + "/Font", faces[i],
+               "<FONT face=" + q + QString(faces[i]).toLower() + q + ">", "</FONT>").index = i;
+    }
+    on(b.gen("mnuFormatFontOther", f + "/Font", "Other Font...", Gen::FontDialog), Bar::Text,
+       "Font");
+    b.gen("mnuFormatBaseFont", f + "/Font", "Base Font...", Gen::BaseFontDialog);
+    on(b.gen("mnuFormatFontColor", f, "Fontcolor", Gen::FontColor), Bar::Text, "FontCol");
+
+    on(b.wrap("mnuFormatBold", f, "Bold", "<B>", "</B>"), Bar::Text, "Bold", "Ctrl+B");
+    on(b.wrap("mnuFormatItalic", f, "Italic", "<I>", "</I>"), Bar::Text, "Intalic", "Ctrl+I");
+    on(b.wrap("mnuFormatUnderline", f, "Underline", "<U>", "</U>"), Bar::Text, "Underline",
+       "Ctrl+T");
+    on(b.wrap("mnuFormatStrike", f, "Strikethrough", "<S>", "</S>"), Bar::Text, "Strike",
+       "Ctrl+D");
+    const QString div = "<DIV align=" + q;
+    on(b.wrap("mnuFormatLeft", f, "Left", div + "left" + q + ">", "</DIV>"), Bar::Text, "Left",
+       "Ctrl+L");
+    on(b.wrap("mnuFormatCenter", f, "Center", div + "center" + q + ">", "</DIV>"), Bar::Text,
+       "Center", "Ctrl+Q");
+    on(b.wrap("mnuFormatRight", f, "Right", div + "right" + q + ">", "</DIV>"), Bar::Text,
+       "Right", "Ctrl+R");
+    on(b.wrap("mnuFormatBlock", f, "Block", "<P align=" + q + "justify" + q + ">", "</P>"),
+       Bar::Text, "Block", "Ctrl+K");
+    on(b.wrap("mnuFormateinr", f, "Indent", "<UL>", "</UL>"), Bar::Text, "Indend", "Ctrl+E");
+    on(b.wrap("mnuFormatHigh", f, "Superscript", "<SUP>", "</SUP>"), Bar::Text,
+       "Superscript");
+    on(b.wrap("mnuFormatTief", f, "Subscript", "<SUB>", "</SUB>"), Bar::Text, "Subscript");
+    b.wrap("mnuFormatBlink", f, "Blink (NS)", "<BLINK>", "</BLINK>");
+    b.wrap("mnuFormatMarquee", f, "Marquee (IE)", "<MARQUEE>", "</MARQUEE>");
+
+    on(b.wrap("tbTextBig", {}, {}, "<BIG>", "</BIG>"), Bar::Text, "Big").tooltip = "Big";
+    on(b.wrap("tbTextSmall", {}, {}, "<SMALL>", "</SMALL>"), Bar::Text, "Small").tooltip =
+        "Small";
+}
+
+void addInsert(Builder &b)
+{
+    const QString m = QStringLiteral("Insert");
+    on(b.dialog("mnuInsertLocalLink", m, "Locale Link..."), Bar::Default, "LocalLink",
+       "Ctrl+F4");
+    on(b.dialog("mnuInsertExtLink", m, "External Link..."), Bar::Default, "ExternLink",
+       "Ctrl+F3");
+    b.gen("mnuInsertOwnHP", m, "Own Homepage", Gen::OwnHomepage).shortcut = "Shift+F4";
+    on(b.wrap("mnuInsertEmail", m, "Email Link", "<A href=" + q + "mailto:", q + "></A>"),
+       Bar::Default, "Email", "Ctrl+F5");
+    b.gen("mnuInsertOwnEmail", m, "Own Emal address", Gen::OwnEmail).shortcut = "Shift+F5";
+    on(b.wrap("mnuInsertTarget", m, "Target", "<A name=" + q, q + "></A>"), Bar::Default,
+       "Target", "Ctrl+F6");
+    on(b.wrap("mnuInsertGotoTargert", m, "Goto Target", "<A href=" + q + "#", q + "></A>"),
+       Bar::Default, "GotoTarget", "Shift+F6");
+    b.dialog("mnuInsertFootnotes", m, "Footnotes...");
+    on(b.dialog("mnuInsertPicture", m, "Picture..."), Bar::Default, "InsertImage", "Ctrl+F8");
+    on(b.add("mnuInsertHorRule", m, "Horizontale Rule", Kind::Single, "<HR>"), Bar::Default,
+       "HorRule", "Ctrl+F9");
+
+    const QString l = m + "/List";
+    const QString ol = "<OL start=" + q + "1" + q + " type=" + q;
+    const QString olClose = crlf + "</OL>";
+    struct ListRow {
+        const char *caption;
+        const char *key;
+        QString open;
+        QString close;
+    };
+    const ListRow list[] = {
+        {"Listitem <LI>", "Item", "<LI>", "</LI>"},
+        {"-", "", {}, {}},
+        {"Bullet List <UL>", "Bullet", "<UL>" + crlf, crlf + "</UL>"},
+        {"Numeric List (1, 2, 3)", "Numeric", ol + "1" + q + ">" + crlf, olClose},
+        {"Alphabetic List (A, B, C)", "AlphaUpper", ol + "A" + q + ">" + crlf, olClose},
+        {"Alphabetic List (a, b, c)", "AlphaLower", ol + "a" + q + ">" + crlf, olClose},
+        {"Romeric List (I, II, III)", "RomanUpper", ol + "I" + q + ">" + crlf, olClose},
+        {"Romeric List (i, ii, iii)", "RomanLower", ol + "i" + q + ">" + crlf, olClose},
+        {"-", "", {}, {}},
+        {"Definition List <DL>", "Definition", "<DL>" + crlf + "<DT>", "<DD>" + crlf + "</DL>"},
+    };
+    for (int i = 0; i < 10; ++i) {
+        const bool sep = QLatin1String(list[i].caption) == QLatin1String("-");
+        Command &c = sep ? b.add("mnuInsertList", l, "-", Kind::Separator)
+                         : b.wrap("mnuInsertList", l, list[i].caption, list[i].open,
+                                  list[i].close);
+        c.index = i;
+        on(c, Bar::List, list[i].key, i == 0 ? "Ctrl+W" : "");
+    }
+
+    b.dialog("mnuInsertMeta", m, "Metatags...");
+    b.dialog("mnuInsertFrame", m, "Frame...");
+    on(b.wrap("mnuInsertComment", m, "Comment", "<!-- ", " -->"), Bar::Default, "Comment",
+       "Ctrl+F11");
+    on(b.dialog("mnuInsertSpecChar", m, "Special Character..."), Bar::Default, "SpecChar");
+    b.gen("mnuInsertScriptHead", m, "Script...", Gen::Script);
+    b.dialog("mnuInsertApplet", m, "Java Applet...");
+    b.dialog("mnuInsertStyle", m, "Style Sheet...");
+    b.dialog("mnuInsertDefScritpL", m, "Define Scriptlanguage...");
+    static const char *const events[] = {
+        "onLoad", "onUnload", "onClick", "onDBLClick", "onMouseDown", "onMouseUp",
+        "onMouseOver", "onMouseMove", "onMouseOut", "onFocus", "onBlur", "onKeyDown",
+        "onKeyPress", "onKeyUp", "onSubmit", "onReset", "onSelect", "onChange"};
+    for (int i = 0; i < 18; ++i)
+        b.wrap("mnuInsertEvent", m + "/Events", events[i], QString(events[i]) + "=" + q, q)
+            .index = i;
+    on(b.gen("mnuInsertFilename", m, "Filename...", Gen::FileName), Bar::Doc, "InsertFile");
+    b.dialog("mnuInsertAllTargets", m, "All Targets...");
+}
+
+void addToolbars(Builder &b)
+{
+    // "Default" toolbar commands without a menu item.
+    Command &space = on(b.add("tbDefaultSpace", {}, {}, Kind::Single, "&nbsp;"), Bar::Default,
+                        "Space");
+    space.tooltip = "Space";
+    space.editorCommand = 2001;
+    on(b.wrap("tbDefaultDiv", {}, {}, "<>", "</>"), Bar::Default, "Div").tooltip = "Div";
+    const QStringList items = DivItems();
+    for (int i = 0; i < items.size(); ++i) {
+        Command &c = b.gen("tbDefaultDiv", {}, {}, Gen::DivItem);
+        c.index = i;
+        c.open = items[i];
+        c.tooltip = items[i];
+    }
+    on(b.gen("tbDefaultPasteTag", {}, {}, Gen::PasteTag), Bar::Default, "PasteTag").tooltip =
+        "Insert Tag";
+    on(b.gen("tbDefaultPasteBrace", {}, {}, Gen::PasteBrace), Bar::Default, "PasteBrace")
+        .tooltip = "Insert parenthesis";
+
+    // "Form" toolbar.
+    const QString in = "<INPUT type=" + q;
+    const QString textClose = q + " value=" + q + q + " size=" + q + q + " maxlength=" + q + q
+                              + ">";
+    struct FormRow {
+        const char *key;
+        const char *tip;
+        Kind kind;
+        QString open;
+        QString close;
+    };
+    const FormRow form[] = {
+        {"Submit", "Submit Button", Kind::Wrap, in + "submit" + q + " name=" + q,
+         q + " value=" + q + q + ">"},
+        {"Reset", "Reset Button", Kind::Single, in + "reset" + q + ">", {}},
+        {"Button", "Button", Kind::Wrap, in + "button" + q + " value=" + q, q + ">"},
+        {"Textbox", "Textbox", Kind::Wrap, in + "text" + q + " name=" + q, textClose},
+        {"Passbox", "Password Textbox", Kind::Wrap, in + "password" + q + " name=" + q,
+         textClose},
+        {"Browse", "Browseform", Kind::Wrap, in + "file" + q + " value=" + q, q + ">"},
+        {"Editor", "Editor field", Kind::Wrap,
+         "<TEXTAREA name=" + q + q + " cols=" + q + q + " rows=" + q + q + ">", "</TEXTAREA>"},
+        {"Option", "Option Button", Kind::Wrap, in + "radio" + q + " name=" + q,
+         q + " value=" + q + "v" + q + ">"},
+        {"Check", "CheckBox", Kind::Wrap, in + "checkbox" + q + " name=" + q,
+         q + " value=" + q + "v" + q + ">"},
+        {"List", "ListBox", Kind::Wrap, "<SELECT name=" + q + q + " size=" + q + q + ">",
+         "</SELECT>"},
+    };
+    for (const FormRow &r : form) {
+        Command &c = on(b.add(QStringLiteral("tbForm") + r.key, {}, {}, r.kind, r.open,
+                              r.close),
+                        Bar::Form, r.key);
+        c.tooltip = r.tip;
+    }
+
+    // Date and time on the document toolbar, with its drop-down items.
+    on(b.gen("tbDocDateTime", {}, {}, Gen::DateTime), Bar::Doc, "DateTime").tooltip =
+        "Date/Time";
+    on(b.gen("tbDocDate", {}, {}, Gen::Date), Bar::None, "Date").tooltip = "Date";
+    on(b.gen("tbDocYear", {}, {}, Gen::Year), Bar::None, "Year").tooltip = "Year";
+    on(b.gen("tbDocTime", {}, {}, Gen::Time), Bar::None, "Time").tooltip = "Time";
+}
+
+} // namespace
+
+const QList<Command> &All()
+{
+    static const QList<Command> rows = [] {
+        Builder b;
+        addFormat(b);
+        addInsert(b);
+        addToolbars(b);
+        return b.rows;
+    }();
+    return rows;
+}
+
+} // namespace MarkupCommands

@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Look-ups in the markup command catalogue and the texts of the generated commands.
+#include "markup/MarkupCommands.h"
+
+#include "app/mINI.h"
+#include "app/mMain.h"
+#include "markup/AnsiText.h"
+#include "markup/InsertEngine.h"
+#include "markup/mColor.h"
+#include "projects/mDateien.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace MarkupCommands {
+
+namespace {
+
+const QString q = QStringLiteral("\"");
+
+QString ini(const Context &c, const char *section, const char *key, const char *def)
+{
+    return mINI::GetINIString(c.iniFile, QString::fromLatin1(section), QString::fromLatin1(key),
+                              QString::fromLatin1(def));
+}
+
+Texts wrap(const QString &open, const QString &close)
+{
+    return {true, true, open, close};
+}
+
+Texts single(const QString &text)
+{
+    return {true, false, text, {}};
+}
+
+Texts picker(const QString &text)
+{
+    // An empty picker inserts nothing rather than deleting the selection.
+    if (text.isEmpty())
+        return {};
+    const InsertEngine::PickerEntry e = InsertEngine::SplitPickerEntry(text);
+    return e.wrap ? wrap(e.open, e.close) : single(e.open);
+}
+
+QList<ItemState> menuState(const QString &menu, const MenuContext &context)
+{
+    QList<ItemState> items;
+    QStringList submenus;
+    const QString prefix = menu + u'/';
+    for (const Command &c : All()) {
+        if (c.menu.startsWith(prefix)) {
+            const QString sub = c.menu.mid(prefix.size());
+            if (!submenus.contains(sub)) {
+                submenus.append(sub);
+                items.append({sub, {}, c.menu, context.docCount != 0});
+            }
+        } else if (c.menu == menu) {
+            items.append({c.caption, c.id, {}, context.docCount != 0});
+        }
+    }
+    return items;
+}
+
+} // namespace
+
+QString ActionName(const Command &command)
+{
+    return command.index < 0 ? command.id : command.id + QString::number(command.index);
+}
+
+const Command *FindAction(const QString &actionName)
+{
+    for (const Command &c : All()) {
+        if (c.kind != Kind::Separator && ActionName(c) == actionName)
+            return &c;
+    }
+    return nullptr;
+}
+
+const Command *Find(const QString &id, int index)
+{
+    for (const Command &c : All()) {
+        if (c.id == id && c.index == index)
+            return &c;
+    }
+    return nullptr;
+}
+
+const Command *FindByKey(Bar bar, const QString &key)
+{
+    for (const Command &c : All()) {
+        if (c.bar == bar && c.key == key && c.kind != Kind::Separator)
+            return &c;
+    }
+    return nullptr;
+}
+
+QList<const Command *> MenuItems(const QString &menu)
+{
+    QList<const Command *> items;
+    for (const Command &c : All()) {
+        if (c.menu == menu)
+            items.append(&c);
+    }
+    return items;
+}
+
+QList<const Command *> ToolbarButtons(Bar bar)
+{
+    QList<const Command *> buttons;
+    for (const Command &c : All()) {
+        if (c.bar == bar)
+            buttons.append(&c);
+    }
+    return buttons;
+}
+
+const Command *ListCommandForButton(int n)
+{
+    const Command *c = Find(QStringLiteral("mnuInsertList"), n - 1);
+    return c && c->kind != Kind::Separator ? c : nullptr;
+}
+
+const Command *EditorCommand(int number)
+{
+    for (const Command &c : All()) {
+        if (number != 0 && c.editorCommand == number)
+            return &c;
+    }
+    return nullptr;
+}
+
+QString EditorCommandName(int number)
+{
+    switch (number) {
+    case 2000: return QStringLiteral("InsertBR");
+    case 2001: return QStringLiteral("InsertSpace");
+    case 2002: return QStringLiteral("InsertNonbrakingSpace");
+    case 2003: return QStringLiteral("DisplayHelp");
+    default: return {};
+    }
+}
+
+QStringList DivItems()
+{
+    return {"<DIV class=" + q + q + "></DIV>",
+            "<DIV id=" + q + q + "></DIV>",
+            "<DIV id=" + q + q + " class=" + q + q + "></DIV>",
+            "<DIV align=" + q + "left" + q + "></DIV>",
+            "<DIV align=" + q + "center" + q + "></DIV>",
+            "<DIV align=" + q + "right" + q + "></DIV>"};
+}
+
+Texts SplitDivItem(int item)
+{
+    const QStringList items = DivItems();
+    if (item < 1 || item > items.size())
+        return {};
+    const QString &text = items[item - 1];
+    const qsizetype gt = text.indexOf(u'>');   // 0-based; the 1-based p is gt + 1
+    // Items 1 and 2 leave the ">" to the close text, so the selection becomes the value.
+    const qsizetype cut = item <= 2 ? gt : gt + 1;
+    return wrap(text.left(cut), text.mid(cut));
+}
+
+QString FormatDateTime(const QDateTime &when, const QString &pattern)
+{
+    const QDate d = when.date();
+    const QTime t = when.time();
+    auto two = [](int v) { return QString::number(v % 100).rightJustified(2, u'0'); };
+    QString out;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QString rest4 = pattern.mid(i, 4).toLower();
+        const QString rest2 = rest4.left(2);
+        if (rest4 == QLatin1String("yyyy")) {
+            out += QString::number(d.year()).rightJustified(4, u'0');
+            i += 4;
+            continue;
+        }
+        QString part;
+        if (rest2 == QLatin1String("yy"))
+            part = two(d.year());
+        else if (rest2 == QLatin1String("dd"))
+            part = two(d.day());
+        else if (rest2 == QLatin1String("mm"))
+            part = two(d.month());
+        else if (rest2 == QLatin1String("hh"))
+            part = two(t.hour());
+        else if (rest2 == QLatin1String("nn"))
+            part = two(t.minute());
+        else if (rest2 == QLatin1String("ss"))
+            part = two(t.second());
+        if (part.isEmpty()) {
+            out += pattern[i++];
+        } else {
+            out += part;
+            i += 2;
+        }
+    }
+    return out;
+}
+
+Texts TextsFor(const Command &command, const Context &c)
+{
+    switch (command.kind) {
+    case Kind::Wrap: return wrap(command.open, command.close);
+    case Kind::Single: return single(command.open);
+    case Kind::Dialog:
+    case Kind::Program:
+    case Kind::Separator: return {};
+    case Kind::Generated: break;
+    }
+    switch (command.gen) {
+    case Gen::None: return {};
+    case Gen::LineBreak:
+        return single(ini(c, "Editor", "NewLine", "0").trimmed().toInt() == 1
+                          ? QStringLiteral("<BR>\r\n")
+                          : QStringLiteral("<BR>"));
+    case Gen::OwnHomepage: {
+        QString open = "<A href=" + q + ini(c, "Pers", "Homepage", "") + q + ">";
+        if (c.selectionEmpty)
+            open += ini(c, "Pers", "Name", "");
+        return wrap(open, QStringLiteral("</A>"));
+    }
+    case Gen::OwnEmail: {
+        QString open = "<A href=" + q + "mailto:" + ini(c, "Pers", "Email", "") + q + ">";
+        if (c.selectionEmpty)
+            open += ini(c, "Pers", "Name", "");
+        return wrap(open, QStringLiteral("</A>"));
+    }
+    case Gen::FontDialog:
+        if (c.fontName.isEmpty())
+            return {};
+        return wrap("<FONT face=" + q + c.fontName.toLower() + q + ">", QStringLiteral("</FONT>"));
+    case Gen::BaseFontDialog:
+        if (c.fontName.isEmpty())
+            return {};
+        return single("<BASEFONT face=" + q + c.fontName.toLower() + q + ">");
+    case Gen::FontColor:
+        if (!c.color)
+            return {};
+        return wrap("<FONT color=" + q + mMain::RGB2Hex(*c.color) + q + ">",
+                    QStringLiteral("</FONT>"));
+    case Gen::FileName:
+        if (c.chosenFile.isEmpty())
+            return {};
+        return single(mMain::FileLCase(mDateien::File2URL(c.chosenFile, c.docFilename, true),
+                                       c.iniFile));
+    case Gen::Script:
+        if (!c.scriptText)
+            return {};
+        return single(*c.scriptText);
+    case Gen::DateTime:
+        return single(FormatDateTime(c.now, ini(c, "Allg", "DateFormat", "dd.mm.yy")) + u' '
+                      + FormatDateTime(c.now, ini(c, "Allg", "TimeFormat", "hh:nn:ss")));
+    case Gen::Date: return single(FormatDateTime(c.now, ini(c, "Allg", "DateFormat", "dd.mm.yy")));
+    case Gen::Year: return single(FormatDateTime(c.now, QStringLiteral("yyyy")));
+    case Gen::Time: return single(FormatDateTime(c.now, ini(c, "Allg", "TimeFormat", "hh:nn:ss")));
+    case Gen::PasteTag:
+    case Gen::PasteBrace: return picker(c.pickerText);
+    case Gen::DivItem: return SplitDivItem(command.index + 1);
+    }
+    return {};
+}
+
+MenuContext MenuContextFromIni(const QString &iniFile, int docCount)
+{
+    return {docCount, mINI::GetINIString(iniFile, QStringLiteral("StyleAss"),
+                                         QStringLiteral("Name_0"), QString())};
+}
+
+QList<ItemState> FormatMenuState(const MenuContext &context)
+{
+    QList<ItemState> items = menuState(QStringLiteral("Format"), context);
+    for (ItemState &item : items) {
+        if (item.id == QLatin1String("mnuFormatExtSA")) {
+            // The tool's own name when one is configured; the item works without a document.
+            item.enabled = !context.styleAssName.isEmpty();
+            if (item.enabled)
+                item.caption = context.styleAssName;
+        }
+    }
+    return items;
+}
+
+QList<ItemState> InsertMenuState(const MenuContext &context)
+{
+    return menuState(QStringLiteral("Insert"), context);
+}
+
+QString ScriptErrorMessage(int number, const QString &description)
+{
+    return QStringLiteral("Can't insert this script.\r\n    Errornumber: ")
+           + QString::number(number) + QStringLiteral("\r\n    Errordescription: ") + description;
+}
+
+ScriptFile ReadScriptFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        return {false, {}, ScriptErrorMessage(53, QStringLiteral("File not found"))};
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, {}, ScriptErrorMessage(75, QStringLiteral("Path/File access error"))};
+    return {true, AnsiText::decode(file.readAll()), {}};
+}
+
+} // namespace MarkupCommands
