@@ -2,11 +2,40 @@
 // Entry point: fixes the profile folder and the settings file, then shows the main window.
 #include "app/AppPaths.h"
 #include "app/frmMain.h"
+#include "app/mError.h"
+#include "app/mMain.h"
+#include "platform/Prompter.h"
 
 #include <QApplication>
-#include <QGuiApplication>
+#include <QIcon>
+#include <QPointer>
 
 #include <cstdio>
+
+namespace {
+
+QPointer<frmMain> g_main;
+
+// Unloads every form and ends the program (the error dialog's "Exit Program").
+void EndProgram()
+{
+    if (g_main)
+        g_main->hide();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != g_main)
+            w->close();
+    }
+    QCoreApplication::exit(0);
+}
+
+// Without a desktop session Qt knows no icon theme; the stock one has the toolbar icons.
+void chooseIconTheme()
+{
+    if (!QIcon::hasThemeIcon(QStringLiteral("document-open")))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -19,13 +48,30 @@ int main(int argc, char **argv)
         return 2;
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pennimore"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PENNIMORE_VERSION));
+    chooseIconTheme();
 
+    // Steps 1 to 4: help file, user name, profile folder and settings file.
     const AppPaths paths(AppPaths::programDirFor(QCoreApplication::applicationDirPath()),
                          AppPaths::logonName());
+    mMain::SetContextHelpFile(paths.contextHelpPath());
+    if (!paths.failedProfileDir().isEmpty()) {
+        Prompter::instance().message("An error occurred while creating the folder '"
+                                         + paths.failedProfileDir() + "'.",
+                                     Prompter::Exclamation, Prompter::OkOnly);
+    }
+    mError::setEndProgram(EndProgram);
+
+    // Steps 5 and 6; from here on errors are the main window's own.
     frmMain main(paths);
-    main.show();
-    return app.exec();
+    g_main = &main;
+    main.TempFiles = QStringList{QString()};
+    // The whole command line, as the old single-string command line gave it.
+    main.MDIForm_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    const int rc = app.exec();
+    g_main = nullptr;
+    return rc;
 }

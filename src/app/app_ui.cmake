@@ -3,4 +3,16 @@
 pm_ui_library(pm_app_ui
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frmMain.h ${CMAKE_CURRENT_LIST_DIR}/frmMain.cpp
-  DEPS pm_base pm_platform)
+    ${CMAKE_CURRENT_LIST_DIR}/frmMainHost.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandSet.h ${CMAKE_CURRENT_LIST_DIR}/CommandSet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainMenus.h ${CMAKE_CURRENT_LIST_DIR}/MainMenus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MarkupMenus.h ${CMAKE_CURRENT_LIST_DIR}/MarkupMenus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainToolbars.h ${CMAKE_CURRENT_LIST_DIR}/MainToolbars.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OutputPane.h ${CMAKE_CURRENT_LIST_DIR}/OutputPane.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowBar.h ${CMAKE_CURRENT_LIST_DIR}/WindowBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowCommands.h ${CMAKE_CURRENT_LIST_DIR}/WindowCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ViewCommands.h ${CMAKE_CURRENT_LIST_DIR}/ViewCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmAbout.h ${CMAKE_CURRENT_LIST_DIR}/frmAbout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CreditsView.h ${CMAKE_CURRENT_LIST_DIR}/CreditsView.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmWindows.h ${CMAKE_CURRENT_LIST_DIR}/frmWindows.cpp
+  DEPS pm_app_logic pm_widgets_main pm_base pm_platform pm_documents)

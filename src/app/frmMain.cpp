@@ -3,22 +3,374 @@
 #include "app/frmMain.h"
 
 #include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/MainLayout.h"
+#include "app/MainMenus.h"
+#include "app/MainToolbars.h"
+#include "app/OutputPane.h"
+#include "app/ViewCommands.h"
+#include "app/WindowBar.h"
+#include "app/WindowCommands.h"
+#include "app/mError.h"
+#include "app/mINI.h"
+#include "platform/Prompter.h"
+#include "widgets/StatusPanels.h"
 
-#include <QMenuBar>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDockWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QSplitter>
+#include <QTabBar>
+#include <QToolBar>
+#include <QVBoxLayout>
 
-frmMain::frmMain(const AppPaths &paths, QWidget *parent)
-    : QMainWindow(parent), m_paths(paths)
+frmMain::frmMain(const AppPaths &paths, QWidget *parent) : QMainWindow(parent), m_paths(paths)
 {
+    setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Pennimore"));
-    setCentralWidget(new QMdiArea(this));
-    buildMenus();
+    setAcceptDrops(true);
+    buildFrame();
+    Prompter::setParentWindow(this);
 }
 
-void frmMain::buildMenus()
+frmMain::~frmMain()
 {
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    QAction *exit = file->addAction(tr("E&xit"));
-    exit->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    if (Prompter::parentWindow() == this)
+        Prompter::setParentWindow(nullptr);
+}
+
+int frmMain::twipsX(int twips) const
+{
+    return MainLayout::twipsToPixels(twips, logicalDpiX());
+}
+
+int frmMain::twipsY(int twips) const
+{
+    return MainLayout::twipsToPixels(twips, logicalDpiY());
+}
+
+void frmMain::buildFrame()
+{
+    m_commands = new CommandSet(this);
+    m_menus = new MainMenus(menuBar(), *m_commands);
+    m_toolbars = new MainToolbars(this, *m_commands, *m_menus);
+
+    // Document area with the output pane below it (its top edge sizes it) and the window bar.
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *split = new QSplitter(Qt::Vertical, central);
+    split->setObjectName(QStringLiteral("splitOutput"));
+    split->setChildrenCollapsible(false);
+    m_mdi = new QMdiArea(split);
+    m_mdi->setObjectName(QStringLiteral("mdiDocuments"));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_output = new OutputPane(split);
+    split->addWidget(m_mdi);
+    split->addWidget(m_output);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    m_output->hide();
+    m_windowBar = new WindowBar(central);
+    layout->addWidget(split, 1);
+    layout->addWidget(m_windowBar);
+    setCentralWidget(central);
+
+    // The explorer's dock pane: shown once the explorer docks into it.
+    m_picHelp = new QDockWidget(QStringLiteral("Explorer"), this);
+    m_picHelp->setObjectName(QStringLiteral("picHelp"));
+    m_picHelp->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    addDockWidget(Qt::LeftDockWidgetArea, m_picHelp);
+    m_picHelp->hide();
+
+    buildStatusBar();
+    m_view = new ViewCommands(*this);
+    m_windows = new WindowCommands(*this);
+
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMain::onWindowActivated);
+    connect(m_toolbars, &MainToolbars::tabSelected, this, [this] {
+        if (QMdiSubWindow *w = activeWindow())
+            w->widget()->setFocus();
+    });
+    connect(m_toolbars, &MainToolbars::tabMenuRequested, this,
+            [this](const QPoint &p) { m_menus->viewToolbars->popup(p); });
+    m_commands->setHandler("mnuFileExit", [this] { close(); });
+    m_commands->setHandler("mnuHelpAbout", [this] { m_view->showAbout(); });
+}
+
+void frmMain::buildStatusBar()
+{
+    m_status = new StatusPanels(this);
+    m_status->setObjectName(QStringLiteral("sbStatusbar"));
+    m_status->setPanels({
+        {"Browser", -1, QString(), 64},
+        {"Pos", twipsX(2500), QStringLiteral("Pos:"), 0},
+        {"R", twipsX(570), QString(), 0},
+        {"Mod", twipsX(1200), QString(), 0},
+        {QString(), 0, QStringLiteral("CAPS"), 0},
+        {QString(), 0, QStringLiteral("NUM"), 0},
+        {QString(), 0, QStringLiteral("OVR"), 0},
+        {QString(), 0, QStringLiteral("SCRL"), 0},
+        {"ModTime", twipsX(800), QString(), 0},
+    });
+    for (int i = 5; i <= 8; ++i)
+        m_status->setActive(i, false);
+    setStatusBar(m_status);
+    connect(m_status, &StatusPanels::panelClicked, this,
+            [this](int index) { m_view->statusPanelClicked(index); });
+}
+
+void frmMain::setFileCommands(FileCommands *files, FileHooks hooks)
+{
+    m_files = files;
+    m_fileHooks = std::move(hooks);
+}
+
+void frmMain::setProjectIO(std::function<void(const QString &)> load,
+                           std::function<void(const QString &)> save)
+{
+    m_loadProject = std::move(load);
+    m_saveProject = std::move(save);
+}
+
+void frmMain::MDIForm_Load(const QString &commandLine)
+{
+    // The window takes no input while it is arranged; an error dialog needs it enabled.
+    auto guarded = [this](std::function<void()> step) -> mError::Step {
+        return [this, step] {
+            try {
+                step();
+            } catch (...) {
+                setEnabled(true);
+                throw;
+            }
+        };
+    };
+    const MainLayout layout(m_paths.iniFile());
+    const QString ini = m_paths.iniFile();
+    mError::runSteps(QStringLiteral("frmMain"), QStringLiteral("MDIForm_Load"), {
+        guarded([&] { m_toolbars->chkSofortTags->setChecked(layout.sofortTags()); }),
+        guarded([&] {
+            m_toolbars->picToolbar->setMinimumHeight(twipsY(820));
+            m_windowBar->clear();
+        }),
+        guarded([&] { LogStatBar = MainLayout::isTrue(
+                          mINI::GetINIString(ini, "Log", "StatBar", "1")); }),
+        guarded([&] {
+            if (!layout.barVisible("Main"))
+                m_toolbars->tbDoc->hide();
+            for (const QString &key : MainLayout::restoredTabKeys()) {
+                if (!layout.barVisible(key))
+                    m_toolbars->hideTab(key);
+            }
+        }),
+        guarded([&] {
+            m_output->resize(m_output->width(), twipsY(layout.outputHeight()));
+            if (!layout.barVisible("WinBar"))
+                m_windowBar->hide();
+        }),
+        guarded([&] { m_view->loadColorPalette(); }),
+        guarded([&] {
+            m_tagLcase = MainLayout::isTrue(mINI::GetINIString(ini, "Editor", "TagLCase", "0"));
+            m_view->SetComboLines();
+        }),
+        guarded([&] {
+            if (!layout.barVisible("StatBar"))
+                m_status->hide();
+        }),
+        guarded([&] {
+            if (m_fileHooks.fillRecent)
+                m_fileHooks.fillRecent();
+        }),
+        guarded([&] {
+            ProjectSaved = true;
+            setEnabled(false);
+        }),
+        guarded([&] { applyPlacement(); }),
+        guarded([&] {
+            show();
+            QCoreApplication::processEvents();
+        }),
+        guarded([&] { openStartDocuments(commandLine); }),
+        guarded([&] {
+            setEnabled(true);
+            if (QMdiSubWindow *w = activeWindow())
+                w->widget()->setFocus();
+        }),
+    });
+    setEnabled(true);
+    documentsChanged();
+}
+
+void frmMain::applyPlacement()
+{
+    const MainLayout::Placement p = MainLayout(m_paths.iniFile()).placement();
+    move(twipsX(p.left), twipsY(p.top));
+    resize(twipsX(p.width), twipsY(p.height));
+    if (p.state == MainLayout::Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    if (!MDIForm_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    MDIForm_Unload();
+    event->accept();
+}
+
+bool frmMain::MDIForm_QueryUnload()
+{
+    // Each document asks its own question; Cancel keeps that one while the others close.
+    QList<QPointer<QMdiSubWindow>> windows;
+    for (QMdiSubWindow *w : documentWindows())
+        windows.append(w);
+    for (const auto &w : std::as_const(windows)) {
+        if (w)
+            mError::runIgnoring({[&] { w->close(); }});
+    }
+    if (!m_projectName.isEmpty() && !ProjectSaved) {
+        const auto answer = Prompter::instance().message(
+            "The File '" + m_projectName + "' is modified, would you like to save it?",
+            Prompter::Question, Prompter::YesNoCancel);
+        if (answer == Prompter::Cancel)
+            return false;
+        if (answer == Prompter::Yes)
+            mError::runIgnoring({[&] { SaveProject(m_projectName); }});
+    }
+    // The program never ends while a document window stays open.
+    for (QMdiSubWindow *w : documentWindows()) {
+        bool closed = false;
+        mError::runIgnoring({[&] { closed = w->close(); }});
+        if (!closed)
+            return false;
+    }
+    return true;
+}
+
+void frmMain::MDIForm_Unload()
+{
+    m_unloaded = true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const MainLayout layout(m_paths.iniFile());
+    mError::runIgnoring({
+        [&] {
+            for (const QString &file : std::as_const(TempFiles)) {
+                if (!file.isEmpty() && QFile::exists(file))
+                    QFile::remove(file);
+            }
+        },
+        [&] {
+            for (QMdiSubWindow *w : m_mdi->subWindowList())
+                w->close();
+        },
+        [&] {
+            MainLayout::Placement p;
+            p.state = isMinimized()   ? MainLayout::Minimized
+                      : isMaximized() ? MainLayout::Maximized
+                                      : MainLayout::Normal;
+            p.left = MainLayout::pixelsToTwips(x(), logicalDpiX());
+            p.top = MainLayout::pixelsToTwips(y(), logicalDpiY());
+            p.width = MainLayout::pixelsToTwips(width(), logicalDpiX());
+            p.height = MainLayout::pixelsToTwips(height(), logicalDpiY());
+            layout.writePlacement(p);
+        },
+        [&] {
+            layout.writeOutputHeight(MainLayout::pixelsToTwips(m_output->height(), logicalDpiY()));
+            layout.writeSofortTags(m_toolbars->chkSofortTags->isChecked());
+        },
+    });
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void frmMain::openStartDocuments(const QString &commandLine)
+{
+    if (m_fileHooks.startDocuments)
+        m_fileHooks.startDocuments(commandLine);
+}
+
+void frmMain::onWindowActivated(QMdiSubWindow *window)
+{
+    if (window)
+        m_windowBar->select(window->windowTitle());
+    ListWindows();
+    documentsChanged();
+}
+
+void frmMain::documentsChanged()
+{
+    DocCount = static_cast<int>(documentWindows().size());
+    m_commands->refreshAll();
+}
+
+QList<QMdiSubWindow *> frmMain::documentWindows() const
+{
+    return m_mdi->subWindowList(QMdiArea::CreationOrder);
+}
+
+QStringList frmMain::captions() const
+{
+    QStringList list;
+    for (QMdiSubWindow *w : documentWindows())
+        list.append(w->windowTitle());
+    return list;
+}
+
+QMdiSubWindow *frmMain::activeWindow() const
+{
+    return m_mdi->currentSubWindow();
+}
+
+QString frmMain::activeCaption() const
+{
+    QMdiSubWindow *w = activeWindow();
+    return w ? w->windowTitle() : QString();
+}
+
+QMdiSubWindow *frmMain::findWindow(const QString &caption) const
+{
+    for (QMdiSubWindow *w : documentWindows()) {
+        if (w->windowTitle() == caption)
+            return w;
+    }
+    return nullptr;
+}
+
+void frmMain::activateCaption(const QString &caption)
+{
+    QMdiSubWindow *w = findWindow(caption);
+    if (!w)
+        return;
+    if (w->isMinimized())
+        w->showNormal();
+    m_mdi->setActiveSubWindow(w);
+}
+
+void frmMain::LoopDocs(int loop)
+{
+    m_windows->LoopDocs(loop);
+}
+
+void frmMain::ListWindows()
+{
+    m_windows->ListWindows();
 }

@@ -2,17 +2,160 @@
 // The main window: menus, toolbars, the document area, panes and the status bar.
 #pragma once
 
+#include "documents/DocumentHost.h"
+
 #include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
 
 class AppPaths;
+class CommandSet;
+class FileCommands;
+class MainMenus;
+class MainToolbars;
+class OutputPane;
+class QDockWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class StatusPanels;
+class ViewCommands;
+class WindowBar;
+class WindowCommands;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public DocumentHost {
     Q_OBJECT
 public:
     explicit frmMain(const AppPaths &paths, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Restores the layout, shows the window and opens the start documents. commandLine is
+    // the program's arguments joined by single spaces.
+    void MDIForm_Load(const QString &commandLine);
+
+    // --- Project state of the main window (the project model fills it) -------------------
+    bool ProjectSaved = true;
+    bool LogStatBar = true;
+    void setProjectName(const QString &name) { m_projectName = name; }
+    // How a project is saved and loaded; without them project files cannot be used.
+    void setProjectIO(std::function<void(const QString &)> load,
+                      std::function<void(const QString &)> save);
+
+    // --- Window navigation -----------------------------------------------------------------
+    // Activates a document window by its tab: 0 first, 1 previous, 2 next, 3 last.
+    void LoopDocs(int loop);
+    // Activates the window of caption, restoring it first when minimised.
+    void activateCaption(const QString &caption);
+    QMdiSubWindow *findWindow(const QString &caption) const;
+    // The open document windows in creation order, and their captions.
+    QList<QMdiSubWindow *> documentWindows() const;
+    QStringList captions() const;
+    QMdiSubWindow *activeWindow() const;
+    QString activeCaption() const;
+
+    // Opens the program's help file at a context number (its anchor "ctx" + number).
+    void showHelpContext(int context);
+
+    CommandSet &commands() const { return *m_commands; }
+    const MainMenus &menus() const { return *m_menus; }
+    MainToolbars &toolbars() const { return *m_toolbars; }
+    WindowBar *windowBar() const { return m_windowBar; }
+    StatusPanels *statusPanels() const { return m_status; }
+    OutputPane *outputPane() const { return m_output; }
+    QDockWidget *explorerDock() const { return m_picHelp; }
+    FileCommands *fileCommands() const { return m_files; }
+
+    // What the file commands do for the frame: start documents, dropped files, the recent
+    // slots. The file command wiring installs them; without them no document is opened.
+    struct FileHooks {
+        std::function<void(const QString &)> startDocuments;
+        std::function<void(const QStringList &)> filesDropped;
+        std::function<void()> fillRecent;
+        // The tag insertion engine on the active document (open, close, wrap).
+        std::function<void(const QString &, const QString &, bool)> insert;
+    };
+    void setFileCommands(FileCommands *files, FileHooks hooks);
+
+    // --- DocumentHost ------------------------------------------------------------------------
+    const AppPaths &appPaths() const override { return m_paths; }
+    QMdiArea *mdiArea() override { return m_mdi; }
+    bool TagLcase() const override { return m_tagLcase; }
+    void Einfuegen(const QString &open, const QString &close) override;
+    void EinfuegenOne(const QString &text) override;
+    QString ProjectName() const override { return m_projectName; }
+    QString PSRootDir() const override { return QString(); }
+    QString PSServerAdd() const override { return QString(); }
+    bool PSReplaceRoot() const override { return false; }
+    int PSLineDel() const override { return 0; }
+    bool IsInProject(const QString &caption) const override;
+    bool HasProjectFiles() const override { return !m_projectFiles.isEmpty(); }
+    void AddProjFile(const QString &caption) override;
+    void RemoveProjFile(const QString &caption) override;
+    void AddProjectOnlyFile(const QString &file) override;
+    void LoadProject(const QString &file) override;
+    void SaveProject(const QString &fileName) override;
+    void setStatusPanel(const QString &key, const QString &text) override;
+    void applyCommandStates(const CommandStates &states) override;
+    void showRecentFiles(const QStringList &firstFour) override;
+    void popupDocumentMenu(const QPoint &globalPos) override;
+    QString InsertFileByType(const QString &file, const QString &docFile) override;
+    void windowBarAdd(const QString &caption) override;
+    void windowBarRename(const QString &oldCaption, const QString &newCaption) override;
+    void windowBarSelect(const QString &caption) override;
+    void windowBarRemove(const QString &caption) override;
+    void ListWindows() override;
+    int toolbarTabIndex() const override;
+    int toolbarTabCount() const override;
+    void selectToolbarTab(int index) override;
+    void selectBrowserToolbarTab() override;
+    void addressBoxAdd(const QString &path) override;
+    void setAddressText(const QString &text) override;
+    void setOfflineCheck(bool offline) override;
+    void setBrowserNavigation(bool canGoBack, bool canGoForward) override;
+
+    const CommandStates &commandStates() const { return m_states; }
+    bool canBrowserBack() const { return m_browserBack; }
+    bool canBrowserForward() const { return m_browserForward; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
-    void buildMenus();
+    void buildFrame();
+    void buildStatusBar();
+    void loadSteps(const QString &commandLine);
+    void openStartDocuments(const QString &commandLine);
+    void applyPlacement();
+    bool MDIForm_QueryUnload();
+    void MDIForm_Unload();
+    void onWindowActivated(QMdiSubWindow *window);
+    void documentsChanged();
+    int twipsX(int twips) const;
+    int twipsY(int twips) const;
 
     const AppPaths &m_paths;
+    QMdiArea *m_mdi = nullptr;
+    CommandSet *m_commands = nullptr;
+    MainMenus *m_menus = nullptr;
+    MainToolbars *m_toolbars = nullptr;
+    WindowBar *m_windowBar = nullptr;
+    StatusPanels *m_status = nullptr;
+    OutputPane *m_output = nullptr;
+    QDockWidget *m_picHelp = nullptr;
+    ViewCommands *m_view = nullptr;
+    WindowCommands *m_windows = nullptr;
+    FileCommands *m_files = nullptr;
+    FileHooks m_fileHooks;
+
+    QString m_projectName;
+    QStringList m_projectFiles;
+    std::function<void(const QString &)> m_loadProject;
+    std::function<void(const QString &)> m_saveProject;
+    bool m_tagLcase = false;
+    bool m_unloaded = false;
+    bool m_browserBack = false;
+    bool m_browserForward = false;
+    CommandStates m_states;
 };

@@ -1,0 +1,346 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main toolbar tbDoc and the toolbar area picToolbar with its seven tabbed toolbars.
+#include "app/MainToolbars.h"
+
+#include "app/CommandSet.h"
+#include "app/MainLayout.h"
+#include "app/MainMenus.h"
+#include "widgets/DrawnIcon.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+MainToolbars::MainToolbars(QMainWindow *window, CommandSet &commands, const MainMenus &menus)
+    : QObject(window)
+{
+    buildDoc(commands, menus);
+    window->addToolBar(Qt::TopToolBarArea, tbDoc);
+    window->addToolBarBreak(Qt::TopToolBarArea);
+    buildArea(window, commands);
+}
+
+QString MainToolbars::caption(const QString &key)
+{
+    return key;     // the tab captions are the keys
+}
+
+void MainToolbars::button(QToolBar *bar, CommandSet &c, const QString &action,
+                          const QString &tip, const QString &theme, const QString &glyph)
+{
+    QAction *a = c.has(action) ? c.action(action) : c.add(action, tip);
+    a->setIcon(DrawnIcon::make(theme, glyph));
+    if (!tip.isEmpty())
+        a->setToolTip(tip);
+    bar->addAction(a);
+}
+
+void MainToolbars::buildDoc(CommandSet &c, const MainMenus &menus)
+{
+    tbDoc = new QToolBar(QStringLiteral("Main"));
+    tbDoc->setObjectName(QStringLiteral("tbDoc"));
+    tbDoc->setMovable(false);
+    tbDoc->setFloatable(false);
+    tbDoc->setIconSize(QSize(16, 16));
+    tbDoc->toggleViewAction()->setVisible(false);
+    tbDoc->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    auto withMenu = [&](const QString &key, const QString &action, const QString &tip,
+                        const QString &theme, const QString &glyph, QMenu *menu) {
+        button(tbDoc, c, action, tip, theme, glyph);
+        if (!menu) {
+            menu = new QMenu(tbDoc);
+            connect(menu, &QMenu::aboutToShow, this,
+                    [this, key, menu] { emit dropDownAboutToShow(key, menu); });
+        }
+        menu->setObjectName(QStringLiteral("tbDocMenu") + key);
+        m_dropDowns.insert(key, menu);
+        auto *tb = qobject_cast<QToolButton *>(tbDoc->widgetForAction(c.action(action)));
+        tb->setMenu(menu);
+        tb->setPopupMode(QToolButton::MenuButtonPopup);
+        tb->setObjectName(QStringLiteral("tbDoc") + key);
+    };
+    auto plain = [&](const QString &key, const QString &action, const QString &tip,
+                     const QString &theme, const QString &glyph) {
+        button(tbDoc, c, action, tip, theme, glyph);
+        tbDoc->widgetForAction(c.action(action))->setObjectName(QStringLiteral("tbDoc") + key);
+    };
+    withMenu("New", "mnuFileNewBlank", "New (Ctrl+N)", "document-new", "N", menus.fileNew);
+    withMenu("Open", "mnuFileOpen", "Open (Ctrl+O)", "document-open", "O", nullptr);
+    withMenu("Save", "mnuFileSave", "Save (Ctrl+S)", "document-save", "S", nullptr);
+    plain("SaveAll", "mnuFileSaveAll", "Save all (Ctrl+J)", "", "SA");
+    withMenu("SaveAs", "mnuFileSaveAs", "Save as (Ctrl+U)", "document-save-as", "S..", nullptr);
+    tbDoc->addSeparator();
+    withMenu("Close", "mnuFileClose", "", "window-close", "x", nullptr);
+    plain("CloseAll", "mnuFileCloseAll", "Close all", "", "xx");
+    tbDoc->addSeparator();
+    plain("Print", "tbDocPrint", "Print (Ctrl+P)", "document-print", "P");
+    plain("Prop", "mnuFileProp", "Properties", "document-properties", "i");
+    tbDoc->addSeparator();
+    plain("Cut", "mnuEditCut", "Cut (Ctrl+X)", "edit-cut", "X");
+    plain("Copy", "mnuEditCopy", "Copy (Ctrl+C)", "edit-copy", "C");
+    plain("Paste", "mnuEditPaste", "Paste (Ctrl+V)", "edit-paste", "V");
+    plain("Find", "mnuEditFind", "Find (Ctrl+F)", "edit-find", "F");
+    tbDoc->addSeparator();
+    plain("Undo", "mnuEditUndo", "Undo (Ctrl+Z)", "edit-undo", "Un");
+    plain("Redo", "mnuEditRedo", "Redo", "edit-redo", "Re");
+    tbDoc->addSeparator();
+    QMenu *dt = new QMenu(tbDoc);
+    c.addTo(dt, "tbDocDate", "Date");
+    c.addTo(dt, "tbDocYear", "Year");
+    c.addTo(dt, "tbDocTime", "Time");
+    withMenu("DateTime", "tbDocDateTime", "Insert Date / Time", "x-office-calendar", "D", dt);
+    plain("InsertFile", "mnuInsertFilename", "Insert Filename", "", "fn");
+}
+
+QToolBar *MainToolbars::newBar(const QString &key, const char *name)
+{
+    auto *bar = new QToolBar(key, m_stack);
+    bar->setObjectName(QLatin1String(name));
+    bar->setIconSize(QSize(16, 16));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    m_bars.insert(key, bar);
+    m_stack->addWidget(bar);
+    return bar;
+}
+
+void MainToolbars::buildArea(QMainWindow *window, CommandSet &c)
+{
+    picToolbarHolder = new QToolBar(QStringLiteral("Toolbars"), window);
+    picToolbarHolder->setObjectName(QStringLiteral("picToolbarHolder"));
+    picToolbarHolder->setMovable(false);
+    picToolbarHolder->setFloatable(false);
+    picToolbarHolder->toggleViewAction()->setVisible(false);
+    picToolbarHolder->setContextMenuPolicy(Qt::PreventContextMenu);
+    picToolbar = new QWidget(picToolbarHolder);
+    picToolbar->setObjectName(QStringLiteral("picToolbar"));
+    auto *layout = new QVBoxLayout(picToolbar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    tabToolbar = new QTabBar(picToolbar);
+    tabToolbar->setObjectName(QStringLiteral("tabToolbar"));
+    tabToolbar->setDrawBase(true);
+    tabToolbar->setExpanding(false);
+    tabToolbar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tabToolbar, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { emit tabMenuRequested(tabToolbar->mapToGlobal(p)); });
+    m_stack = new QStackedWidget(picToolbar);
+    layout->addWidget(tabToolbar);
+    layout->addWidget(m_stack);
+    picToolbarHolder->addWidget(picToolbar);
+    window->addToolBar(Qt::TopToolBarArea, picToolbarHolder);
+
+    buildDefault(c);
+    buildText(c);
+    buildOthers(c);
+    for (const QString &key : MainLayout::tabKeys()) {
+        const int i = tabToolbar->addTab(caption(key));
+        tabToolbar->setTabData(i, key);
+    }
+    connect(tabToolbar, &QTabBar::currentChanged, this, &MainToolbars::onTabChanged);
+    onTabChanged(tabToolbar->currentIndex());
+}
+
+void MainToolbars::buildDefault(CommandSet &c)
+{
+    QToolBar *b = newBar("Default", "tbDefault");
+    button(b, c, "mnuFormatBody", "Document Body", "", "Bd");
+    b->addSeparator();
+    button(b, c, "mnuInsertExtLink", "External Link", "", "www");
+    button(b, c, "mnuInsertLocalLink", "Locale Link", "", "lnk");
+    button(b, c, "mnuInsertEmail", "Email Link", "", "@");
+    button(b, c, "mnuInsertTarget", "Target", "", "#");
+    button(b, c, "mnuInsertGotoTargert", "Goto Target", "", "->#");
+    button(b, c, "mnuInsertPicture", "Picture", "", "img");
+    button(b, c, "mnuInsertHorRule", "Horizontale Rule", "", "hr");
+    button(b, c, "mnuInsertComment", "Comment", "", "!--");
+    button(b, c, "mnuInsertSpecChar", "Special Character", "", "&");
+    b->addSeparator();
+    button(b, c, "tbDefaultSpace", "Space", "", "nb");
+    button(b, c, "tbDefaultDiv", "Div", "", "<>");
+    auto *divMenu = new QMenu(b);
+    const QStringList divs{"<DIV class=\"\"></DIV>", "<DIV id=\"\"></DIV>",
+                           "<DIV id=\"\" class=\"\"></DIV>", "<DIV align=\"left\"></DIV>",
+                           "<DIV align=\"center\"></DIV>", "<DIV align=\"right\"></DIV>"};
+    for (int i = 0; i < divs.size(); ++i)
+        c.addTo(divMenu, QStringLiteral("tbDefaultDiv%1").arg(i), divs.at(i));
+    auto *divButton = qobject_cast<QToolButton *>(b->widgetForAction(c.action("tbDefaultDiv")));
+    divButton->setMenu(divMenu);
+    divButton->setPopupMode(QToolButton::MenuButtonPopup);
+    button(b, c, "mnuFormatBR", "Linebreak", "", "br");
+    b->addSeparator();
+    cboTags = new QComboBox(b);
+    cboTags->setObjectName(QStringLiteral("cboTags"));
+    cboTags->setEditable(true);
+    cboTags->setMinimumContentsLength(16);
+    cboTags->setEnabled(false);
+    b->addWidget(cboTags);
+    button(b, c, "tbDefaultPasteTag", "Insert Tag", "", "T");
+    button(b, c, "tbDefaultPasteBrace", "Insert Brace", "", "{}");
+    chkSofortTags = new QCheckBox(QStringLiteral("Insert immediately"), b);
+    chkSofortTags->setObjectName(QStringLiteral("chkSofortTags"));
+    b->addWidget(chkSofortTags);
+}
+
+void MainToolbars::buildText(CommandSet &c)
+{
+    QToolBar *b = newBar("Text", "tbText");
+    button(b, c, "mnuFormatBold", "Bold", "format-text-bold", "B");
+    button(b, c, "mnuFormatItalic", "Italic", "format-text-italic", "I");
+    button(b, c, "mnuFormatUnderline", "Underline", "format-text-underline", "U");
+    button(b, c, "mnuFormatStrike", "Strikethrough", "format-text-strikethrough", "S");
+    b->addSeparator();
+    button(b, c, "mnuFormatLeft", "Left", "format-justify-left", "L");
+    button(b, c, "mnuFormatCenter", "Center", "format-justify-center", "C");
+    button(b, c, "mnuFormatRight", "Right", "format-justify-right", "R");
+    button(b, c, "mnuFormatBlock", "Block", "format-justify-fill", "J");
+    button(b, c, "mnuFormateinr", "Indent", "format-indent-more", ">>");
+    b->addSeparator();
+    button(b, c, "mnuFormatHigh", "Superscript", "", "x^");
+    button(b, c, "mnuFormatTief", "Subscript", "", "x_");
+    button(b, c, "mnuFormatP", "Paragraph", "", "P");
+    button(b, c, "mnuFormatPre", "Preformatted Text", "", "pre");
+    b->addSeparator();
+    for (int i = 0; i < 6; ++i)
+        button(b, c, QStringLiteral("mnuFormatH%1").arg(i), QStringLiteral("H%1").arg(i + 1), "",
+               QStringLiteral("H%1").arg(i + 1));
+    b->addSeparator();
+    button(b, c, "tbTextBig", "Big", "", "A+");
+    button(b, c, "tbTextSmall", "Small", "", "a-");
+    button(b, c, "mnuFormatFontOther", "Font", "", "F");
+    button(b, c, "mnuFormatFontColor", "Fontcolor", "", "Fc");
+}
+
+void MainToolbars::buildOthers(CommandSet &c)
+{
+    QToolBar *t = newBar("Table", "tbTab");
+    button(t, c, "tbTabTable", "Table", "", "Tb");
+    for (const char *name : {"spnCols", "spnRows"}) {
+        auto *spin = new QSpinBox(t);
+        spin->setObjectName(QLatin1String(name));
+        spin->setRange(1, 99);
+        spin->setValue(2);
+        spin->setEnabled(false);
+        t->addWidget(spin);
+    }
+
+    QToolBar *l = newBar("List", "tbList");
+    const QStringList listGlyphs{"li", "", "ul", "1.", "A.", "a.", "I.", "i.", "", "dl"};
+    for (int i = 0; i < listGlyphs.size(); ++i) {
+        if (listGlyphs.at(i).isEmpty())
+            l->addSeparator();
+        else
+            button(l, c, QStringLiteral("mnuInsertList%1").arg(i), QString(), "",
+                   listGlyphs.at(i));
+    }
+
+    QToolBar *f = newBar("Form", "tbForm");
+    struct FormKey { const char *key, *tip, *glyph; };
+    const FormKey forms[] = {
+        {"Submit", "Submit Button", "sb"}, {"Reset", "Reset Button", "rb"},
+        {"Button", "Button", "bt"}, {"Textbox", "Textbox", "tx"},
+        {"Passbox", "Password Textbox", "**"}, {"Browse", "Browseform", "..."},
+        {"Editor", "Editor field", "ta"}, {"Option", "Option Button", "o"},
+        {"Check", "CheckBox", "v"}, {"List", "ListBox", "lb"}};
+    for (const FormKey &k : forms)
+        button(f, c, QStringLiteral("tbForm") + QLatin1String(k.key), QLatin1String(k.tip), "",
+               QLatin1String(k.glyph));
+
+    QToolBar *col = newBar("Color", "tbColor");
+    picColor = new QLabel(col);
+    picColor->setObjectName(QStringLiteral("picColor"));
+    col->addWidget(picColor);
+    button(col, c, "tbColorScreen", "Screen", "color-select", "+");
+
+    QToolBar *br = newBar("Browser", "tbBrowser");
+    button(br, c, "tbBrowserBack", "Back", "go-previous", "<");
+    button(br, c, "tbBrowserForward", "Forward", "go-next", ">");
+    button(br, c, "tbBrowserStop", "Stop", "process-stop", "x");
+    button(br, c, "tbBrowserRefresh", "Refresh", "view-refresh", "R");
+    cboAddress = new QComboBox(br);
+    cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    cboAddress->setEditable(true);
+    cboAddress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    cboAddress->setEnabled(false);
+    br->addWidget(cboAddress);
+    chkOffline = new QCheckBox(QStringLiteral("Off&line"), br);
+    chkOffline->setObjectName(QStringLiteral("chkOffline"));
+    chkOffline->setEnabled(false);
+    br->addWidget(chkOffline);
+}
+
+QStringList MainToolbars::tabKeys() const
+{
+    QStringList keys;
+    for (int i = 0; i < tabToolbar->count(); ++i)
+        keys.append(tabToolbar->tabData(i).toString());
+    return keys;
+}
+
+bool MainToolbars::tabShown(const QString &key) const
+{
+    return tabKeys().contains(key);
+}
+
+void MainToolbars::hideTab(const QString &key)
+{
+    const int i = static_cast<int>(tabKeys().indexOf(key));
+    if (i < 0)
+        return;
+    tabToolbar->removeTab(i);
+    if (QToolBar *bar = toolbar(key))
+        bar->hide();
+    if (tabToolbar->count() == 0)
+        picToolbarHolder->hide();
+    else
+        selectTab(0);
+}
+
+void MainToolbars::showTab(const QString &key)
+{
+    picToolbarHolder->show();
+    if (tabShown(key))
+        return;
+    const int i = tabToolbar->addTab(caption(key));
+    tabToolbar->setTabData(i, key);
+    selectTab(i);
+}
+
+bool MainToolbars::toggleTab(const QString &key)
+{
+    if (tabShown(key))
+        hideTab(key);
+    else
+        showTab(key);
+    return tabShown(key);
+}
+
+void MainToolbars::selectTab(int index)
+{
+    if (tabToolbar->currentIndex() == index)
+        onTabChanged(index);
+    else
+        tabToolbar->setCurrentIndex(index);
+}
+
+void MainToolbars::onTabChanged(int index)
+{
+    if (index < 0)
+        return;
+    QToolBar *bar = toolbar(tabToolbar->tabData(index).toString());
+    if (!bar)
+        return;
+    bar->show();
+    m_stack->setCurrentWidget(bar);
+    emit tabSelected();
+}

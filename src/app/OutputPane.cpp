@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The output pane picOutput: console output and search results, one tab each.
+#include "app/OutputPane.h"
+
+#include "widgets/DrawnIcon.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+QPlainTextEdit *makeBox(QWidget *parent, const char *name)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSize(9);
+    box->setFont(f);
+    return box;
+}
+} // namespace
+
+OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picOutput"));
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 2, 4, 0);
+    grid->setSpacing(2);
+    m_stack = new QStackedWidget(this);
+    m_txtOut = makeBox(m_stack, "txtOut");
+    m_txtFindFiles = makeBox(m_stack, "txtFindFiles");
+    m_stack->addWidget(m_txtOut);
+    m_stack->addWidget(m_txtFindFiles);
+    m_txtOut->installEventFilter(this);
+
+    m_tabs = new QTabBar(this);
+    m_tabs->setObjectName(QStringLiteral("TabStrip1"));
+    m_tabs->setShape(QTabBar::RoundedSouth);
+    m_tabs->setDrawBase(false);
+    m_tabs->setExpanding(false);
+    m_tabs->addTab(QStringLiteral("Console"));
+    m_tabs->setTabData(0, QStringLiteral("console"));
+    m_tabs->addTab(QStringLiteral("Serachresults"));
+    m_tabs->setTabData(1, QStringLiteral("find"));
+    connect(m_tabs, &QTabBar::currentChanged, m_stack, &QStackedWidget::setCurrentIndex);
+
+    m_cmdOut = new QToolButton(this);
+    m_cmdOut->setObjectName(QStringLiteral("cmdOut"));
+    m_cmdOut->setToolTip(QStringLiteral("Close"));
+    m_cmdOut->setAutoRaise(true);
+    m_cmdOut->setIcon(DrawnIcon::make(QStringLiteral("window-close"), QStringLiteral("x")));
+    connect(m_cmdOut, &QToolButton::clicked, this, &OutputPane::closeRequested);
+
+    grid->addWidget(m_stack, 0, 0);
+    grid->addWidget(m_cmdOut, 0, 1, Qt::AlignTop);
+    grid->addWidget(m_tabs, 1, 0, 1, 2, Qt::AlignLeft);
+}
+
+QPlainTextEdit *OutputPane::currentBox() const
+{
+    return m_tabs->currentIndex() == 0 ? m_txtOut : m_txtFindFiles;
+}
+
+bool OutputPane::canClear() const
+{
+    return !currentBox()->document()->isEmpty();
+}
+
+void OutputPane::clearCurrent()
+{
+    currentBox()->clear();
+}
+
+bool OutputPane::eventFilter(QObject *watched, QEvent *event)
+{
+    // Shift+Delete empties the console box.
+    if (watched == m_txtOut && event->type() == QEvent::KeyPress) {
+        const auto *ke = static_cast<QKeyEvent *>(event);
+        if (ke->key() == Qt::Key_Delete && ke->modifiers() == Qt::ShiftModifier) {
+            m_txtOut->clear();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

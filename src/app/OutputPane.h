@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The output pane picOutput: console output and search results, one tab each.
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+
+class OutputPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit OutputPane(QWidget *parent = nullptr);
+
+    QPlainTextEdit *txtOut() const { return m_txtOut; }
+    QPlainTextEdit *txtFindFiles() const { return m_txtFindFiles; }
+    QTabBar *TabStrip1() const { return m_tabs; }
+
+    // The box of the selected tab: the console on the first tab, else the search results.
+    QPlainTextEdit *currentBox() const;
+    // "Clear Output" is usable while the box of the selected tab holds text.
+    bool canClear() const;
+    void clearCurrent();
+
+signals:
+    void closeRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPlainTextEdit *m_txtOut;
+    QPlainTextEdit *m_txtFindFiles;
+    QStackedWidget *m_stack;
+    QTabBar *m_tabs;
+    QToolButton *m_cmdOut;
+};

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The View menu's states and commands, the status bar clicks and the About box.
+#include "app/ViewCommands.h"
+
+#include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/MainLayout.h"
+#include "app/MainMenus.h"
+#include "app/MainToolbars.h"
+#include "app/OutputPane.h"
+#include "app/WindowBar.h"
+#include "app/frmAbout.h"
+#include "app/frmMain.h"
+#include "app/mINI.h"
+#include "widgets/StatusPanels.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPixmap>
+#include <QToolBar>
+
+ViewCommands::ViewCommands(frmMain &main) : QObject(&main), m_main(main)
+{
+    CommandSet &c = main.commands();
+    const MainMenus &m = main.menus();
+    connect(m.view, &QMenu::aboutToShow, this, &ViewCommands::updateViewMenu);
+    connect(m.viewToolbars, &QMenu::aboutToShow, this, &ViewCommands::updateViewMenu);
+    c.setHandler("mnuViewTbMain", [this] { toggleToolbar("Main"); });
+    for (const QString &key : MainLayout::tabKeys())
+        c.setHandler("mnuViewTb" + key, [this, key] { toggleToolbar(key); });
+    c.setHandler("mnuViewWinBar", [this] { toggleWindowBar(); });
+    c.setHandler("mnuViewStatBar", [this] { toggleStatusBar(); });
+    c.setHandler("mnuViewOutput", [this] { toggleOutput(); });
+    c.setHandler("mnuViewOutputDel", [&main] { main.outputPane()->clearCurrent(); },
+                 [&main] { return main.outputPane()->canClear(); });
+    auto docOpen = [&main] { return main.activeWindow() != nullptr; };
+    for (int i = 0; i < MainMenus::resizeSizes().size(); ++i)
+        c.setHandler(QStringLiteral("mnuViewResize%1").arg(i), [this, i] { resizeDocumentWindow(i); },
+                     docOpen);
+    connect(main.outputPane(), &OutputPane::closeRequested, this, [this] {
+        if (m_main.outputPane()->isVisible())
+            toggleOutput();
+    });
+}
+
+void ViewCommands::updateViewMenu()
+{
+    CommandSet &c = m_main.commands();
+    const QString ini = m_main.appPaths().iniFile();
+    for (int i = 0; i < 3; ++i) {
+        QAction *a = c.action(QStringLiteral("mnuViewExt%1").arg(i));
+        const QString name = mINI::GetINIString(ini, "Browser", QStringLiteral("Name_%1").arg(i), "");
+        a->setText(name.isEmpty() ? QStringLiteral("Extetrnal Browser %1").arg(i + 1) : name);
+        if (!c.hasHandler(a->objectName()) || name.isEmpty())
+            a->setEnabled(false);
+    }
+    const struct { const char *action, *section, *fallback; } programs[] = {
+        {"mnuViewGrafProg", "Grafik", "Graphicprogram"}, {"mnuViewFTP", "FTP_Prog", "FTP Program"}};
+    for (const auto &p : programs) {
+        QAction *a = c.action(p.action);
+        const QString name = mINI::GetINIString(ini, p.section, "Name_0", "");
+        a->setText(name.isEmpty() ? QString::fromLatin1(p.fallback) : name);
+        if (!c.hasHandler(a->objectName()) || name.isEmpty())
+            a->setEnabled(false);
+    }
+    MainToolbars &tb = m_main.toolbars();
+    c.action("mnuViewTbMain")->setChecked(!tb.tbDoc->isHidden());
+    for (const QString &key : MainLayout::tabKeys())
+        c.action("mnuViewTb" + key)->setChecked(tb.tabShown(key) && !tb.picToolbarHolder->isHidden());
+    c.action("mnuViewOutput")->setChecked(!m_main.outputPane()->isHidden());
+    c.action("mnuViewWinBar")->setChecked(!m_main.windowBar()->isHidden());
+    c.action("mnuViewStatBar")->setChecked(!m_main.statusPanels()->isHidden());
+    // The sizes: the one equal to the active window's outer size is checked.
+    QMdiSubWindow *w = m_main.activeWindow();
+    for (int i = 0; i < MainMenus::resizeSizes().size(); ++i) {
+        QAction *a = c.action(QStringLiteral("mnuViewResize%1").arg(i));
+        a->setChecked(w && !w->isMaximized() && !w->isMinimized()
+                      && w->size() == MainMenus::resizeSizes().at(i));
+    }
+    c.refresh(m_main.menus().view);
+    c.refresh(m_main.menus().viewResize);
+    c.refresh(m_main.menus().viewColorSch);
+    // External programs stay disabled without a name even when their command exists.
+    for (const char *name : {"mnuViewExt0", "mnuViewExt1", "mnuViewExt2", "mnuViewGrafProg",
+                             "mnuViewFTP"}) {
+        QAction *a = c.action(name);
+        if (a->text().startsWith("Extetrnal Browser") || a->text() == "Graphicprogram"
+            || a->text() == "FTP Program")
+            a->setEnabled(false);
+    }
+}
+
+void ViewCommands::toggleToolbar(const QString &key)
+{
+    MainToolbars &tb = m_main.toolbars();
+    const MainLayout layout(m_main.appPaths().iniFile());
+    if (key == QLatin1String("Main")) {
+        tb.tbDoc->setVisible(tb.tbDoc->isHidden());
+        layout.setBarVisible(key, !tb.tbDoc->isHidden());
+        return;
+    }
+    layout.setBarVisible(key, tb.toggleTab(key));
+}
+
+void ViewCommands::toggleWindowBar()
+{
+    QWidget *bar = m_main.windowBar();
+    bar->setVisible(bar->isHidden());
+    MainLayout(m_main.appPaths().iniFile()).setBarVisible("WinBar", !bar->isHidden());
+}
+
+void ViewCommands::toggleStatusBar()
+{
+    QWidget *bar = m_main.statusPanels();
+    bar->setVisible(bar->isHidden());
+    MainLayout(m_main.appPaths().iniFile()).setBarVisible("StatBar", !bar->isHidden());
+}
+
+void ViewCommands::toggleOutput()
+{
+    OutputPane *pane = m_main.outputPane();
+    pane->setVisible(pane->isHidden());
+}
+
+void ViewCommands::resizeDocumentWindow(int index)
+{
+    QMdiSubWindow *w = m_main.activeWindow();
+    if (!w)
+        return;
+    const QSize size = MainMenus::resizeSizes().value(index);
+    w->showNormal();
+    w->setGeometry(QRect(QPoint(0, 0), size));
+}
+
+void ViewCommands::loadColorPalette()
+{
+    const QString ini = m_main.appPaths().iniFile();
+    const QString file = mINI::GetINIString(ini, "Allg", "ColorPal",
+                                            m_main.appPaths().configFile("pal.bmp"));
+    QLabel *pic = m_main.toolbars().picColor;
+    QPixmap pixmap;
+    if (!file.isEmpty() && QFile::exists(file))
+        pixmap.load(file);
+    if (pixmap.isNull()) {
+        pic->hide();
+        return;
+    }
+    pic->setPixmap(pixmap);
+    pic->setFixedWidth(pixmap.width());
+    pic->show();
+}
+
+void ViewCommands::SetComboLines()
+{
+    const QString ini = m_main.appPaths().iniFile();
+    const int lines = MainLayout::toInt(mINI::GetINIString(ini, "Settings", "CboLines", "20"), 20);
+    m_main.toolbars().cboTags->setMaxVisibleItems(qMax(1, lines));
+}
+
+void ViewCommands::statusPanelClicked(int index)
+{
+    // Panels 2 to 4 act on the active document; their commands belong to the documents.
+    const char *names[] = {"", "", "sbPos", "sbRead", "sbMod"};
+    if (index < 2 || index > 4 || !m_main.activeWindow())
+        return;
+    if (QAction *a = m_main.commands().action(QLatin1String(names[index]))) {
+        m_main.commands().refreshAction(a);
+        if (a->isEnabled())
+            a->trigger();
+    }
+}
+
+void ViewCommands::showAbout()
+{
+    frmAbout about(m_main.appPaths(), &m_main);
+    about.exec();
+}

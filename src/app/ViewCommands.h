@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The View menu's states and commands, the status bar clicks and the About box.
+#pragma once
+
+#include <QObject>
+
+class frmMain;
+class QMenu;
+
+class ViewCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit ViewCommands(frmMain &main);
+
+    // Sets the View menu's items as it opens.
+    void updateViewMenu();
+    // Shows or hides the toolbar of key ("Main" or a tab key) and writes ToolBar/<key>.
+    void toggleToolbar(const QString &key);
+    void toggleWindowBar();
+    void toggleStatusBar();
+    void toggleOutput();
+    // The active document window becomes normal, at the top left, w x h pixels outside.
+    void resizeDocumentWindow(int index);
+
+    // Allg/ColorPal into picColor; hidden when there is no such picture.
+    void loadColorPalette();
+    // The tag picker's drop-down shows Settings/CboLines lines.
+    void SetComboLines();
+    void statusPanelClicked(int index);
+    void showAbout();
+
+private:
+    frmMain &m_main;
+};

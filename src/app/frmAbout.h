@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The About box: program name, version, contact, and the scrolling credits.
+#pragma once
+
+#include <QDialog>
+
+class AppPaths;
+class CreditsView;
+class QTabWidget;
+
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    frmAbout(const AppPaths &paths, QWidget *parent = nullptr);
+
+    CreditsView *credits() const { return m_credits; }
+    QTabWidget *tabs() const { return m_tabs; }
+
+    static QString versionText();      // "Version: " major.minor.revision
+    static const char *const HomepageUrl;
+    static const char *const EmailAddress;
+
+private:
+    CreditsView *m_credits;
+    QTabWidget *m_tabs;
+};

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as the documents' host: status panels, command states, window bar, bars.
+#include "app/frmMain.h"
+
+#include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/MainMenus.h"
+#include "app/MainToolbars.h"
+#include "app/WindowBar.h"
+#include "app/mError.h"
+#include "platform/Prompter.h"
+#include "projects/mDateien.h"
+#include "widgets/StatusPanels.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QTabBar>
+
+void frmMain::Einfuegen(const QString &open, const QString &close)
+{
+    if (!m_fileHooks.insert)
+        throw mError::PmError(91, QStringLiteral("No document window is open."));
+    m_fileHooks.insert(open, close, true);
+}
+
+void frmMain::EinfuegenOne(const QString &text)
+{
+    if (!m_fileHooks.insert)
+        throw mError::PmError(91, QStringLiteral("No document window is open."));
+    m_fileHooks.insert(text, QString(), false);
+}
+
+void frmMain::setStatusPanel(const QString &key, const QString &text)
+{
+    m_status->setText(key, text);
+}
+
+void frmMain::applyCommandStates(const CommandStates &states)
+{
+    m_states = states;
+    m_status->setText("R", states.readOnly ? QStringLiteral("READ") : QString());
+    m_status->setText("Mod", !states.documentOpen ? QString()
+                             : states.modified    ? QStringLiteral("Modified")
+                                                  : QStringLiteral("Not modified"));
+    m_commands->refreshAll();
+}
+
+void frmMain::showRecentFiles(const QStringList &firstFour)
+{
+    bool any = false;
+    for (int i = 0; i < m_menus->recentSlots.size(); ++i) {
+        QAction *slot = m_menus->recentSlots.at(i);
+        const QString path = firstFour.value(i);
+        slot->setVisible(!path.isEmpty());
+        slot->setData(path);
+        slot->setText(mDateien::ShortFileName(path, 30));
+        any = any || !path.isEmpty();
+    }
+    m_menus->recentSeparator->setVisible(any);
+}
+
+void frmMain::popupDocumentMenu(const QPoint &globalPos)
+{
+    m_commands->refresh(m_menus->documentMenu);
+    m_menus->documentMenu->popup(globalPos);
+}
+
+QString frmMain::InsertFileByType(const QString &, const QString &)
+{
+    // The explorer's insert generators make the tags; without the explorer nothing is inserted.
+    return QString();
+}
+
+void frmMain::windowBarAdd(const QString &caption)
+{
+    m_windowBar->add(caption);
+}
+
+void frmMain::windowBarRename(const QString &oldCaption, const QString &newCaption)
+{
+    m_windowBar->rename(oldCaption, newCaption);
+}
+
+void frmMain::windowBarSelect(const QString &caption)
+{
+    m_windowBar->select(caption);
+}
+
+void frmMain::windowBarRemove(const QString &caption)
+{
+    m_windowBar->remove(caption);
+}
+
+int frmMain::toolbarTabIndex() const
+{
+    return m_toolbars->tabToolbar->currentIndex() + 1;
+}
+
+int frmMain::toolbarTabCount() const
+{
+    return m_toolbars->tabToolbar->count();
+}
+
+void frmMain::selectToolbarTab(int index)
+{
+    if (index >= 1 && index <= toolbarTabCount())
+        m_toolbars->selectTab(index - 1);
+}
+
+void frmMain::selectBrowserToolbarTab()
+{
+    const int i = static_cast<int>(m_toolbars->tabKeys().indexOf(QStringLiteral("Browser")));
+    if (i >= 0)
+        m_toolbars->selectTab(i);
+}
+
+void frmMain::addressBoxAdd(const QString &path)
+{
+    QComboBox *box = m_toolbars->cboAddress;
+    const int old = box->findText(path);
+    if (old >= 0)
+        box->removeItem(old);
+    box->insertItem(0, path);
+    box->setCurrentIndex(0);
+}
+
+void frmMain::setAddressText(const QString &text)
+{
+    m_toolbars->cboAddress->setEditText(text);
+}
+
+void frmMain::setOfflineCheck(bool offline)
+{
+    m_toolbars->chkOffline->setChecked(offline);
+}
+
+void frmMain::setBrowserNavigation(bool canGoBack, bool canGoForward)
+{
+    m_browserBack = canGoBack;
+    m_browserForward = canGoForward;
+    m_commands->refreshAction(m_commands->action("tbBrowserBack"));
+    m_commands->refreshAction(m_commands->action("tbBrowserForward"));
+}
+
+void frmMain::showHelpContext(int context)
+{
+    QUrl url = QUrl::fromLocalFile(m_paths.helpFilePath());
+    url.setFragment(QStringLiteral("ctx%1").arg(context));
+    QDesktopServices::openUrl(url);
+}
+
+// --- Project membership -----------------------------------------------------------------
+
+bool frmMain::IsInProject(const QString &caption) const
+{
+    return m_projectFiles.contains(caption, Qt::CaseInsensitive);
+}
+
+void frmMain::AddProjFile(const QString &caption)
+{
+    if (!IsInProject(caption) && QFile::exists(caption))
+        m_projectFiles.append(caption);
+}
+
+void frmMain::RemoveProjFile(const QString &caption)
+{
+    m_projectFiles.removeIf(
+        [&](const QString &f) { return f.compare(caption, Qt::CaseInsensitive) == 0; });
+}
+
+void frmMain::AddProjectOnlyFile(const QString &file)
+{
+    AddProjFile(file);
+}
+
+void frmMain::LoadProject(const QString &file)
+{
+    if (m_loadProject) {
+        m_loadProject(file);
+        return;
+    }
+    Prompter::instance().message("Project files can't be opened in this version: '" + file
+                                     + "'.", Prompter::Exclamation, Prompter::OkOnly);
+}
+
+void frmMain::SaveProject(const QString &fileName)
+{
+    if (!m_saveProject)
+        throw mError::PmError(5, QStringLiteral("Projects can't be saved in this version."));
+    m_saveProject(fileName.isEmpty() ? m_projectName : fileName);
+}
+
+// --- Drop of files on the main window ---------------------------------------------------
+
+void frmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent *event)
+{
+    QStringList files;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    if (!files.isEmpty() && m_fileHooks.filesDropped)
+        m_fileHooks.filesDropped(files);
+    event->acceptProposedAction();
+}

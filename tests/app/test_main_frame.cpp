@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's frame: default layout, bars and their settings, menus, closing states.
+#include "support/ScriptedPrompter.h"
+#include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/MainLayout.h"
+#include "app/MainToolbars.h"
+#include "app/OutputPane.h"
+#include "app/WindowBar.h"
+#include "app/frmMain.h"
+#include "app/mINI.h"
+#include "widgets/StatusPanels.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class MainFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
+    }
+    QString ini() const { return m_paths->iniFile(); }
+    void write(const char *section, const char *key, const char *value)
+    {
+        mINI::WriteINI(ini(), section, key, value);
+    }
+    std::unique_ptr<frmMain> start()
+    {
+        auto main = std::make_unique<frmMain>(*m_paths);
+        main->MDIForm_Load(QString());
+        return main;
+    }
+    QString key(const char *section, const char *k) const
+    {
+        return mINI::GetINIString(ini(), section, k, "<none>");
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppPaths> m_paths;
+    ScriptedPrompter m_prompter;
+};
+
+QStringList menuCaptions(QMenuBar *bar)
+{
+    QStringList list;
+    for (QAction *a : bar->actions())
+        list.append(a->text());
+    return list;
+}
+
+} // namespace
+
+TEST_F(MainFrame, StartWithoutSettingsShowsTheDefaultLayout)
+{
+    auto main = start();
+    const double dx = main->logicalDpiX(), dy = main->logicalDpiY();
+    EXPECT_EQ(main->pos(), QPoint(MainLayout::twipsToPixels(1000, dx),
+                                  MainLayout::twipsToPixels(1000, dy)));
+    EXPECT_EQ(main->size(), QSize(MainLayout::twipsToPixels(13000, dx),
+                                  MainLayout::twipsToPixels(9800, dy)));
+    EXPECT_FALSE(main->isMaximized());
+    MainToolbars &tb = main->toolbars();
+    EXPECT_TRUE(tb.tbDoc->isVisible());
+    EXPECT_TRUE(tb.picToolbar->isVisible());
+    EXPECT_EQ(tb.tabKeys(), QStringList({"Default", "Text", "Table", "List", "Form", "Color",
+                                         "Browser"}));
+    EXPECT_TRUE(main->windowBar()->isVisible());
+    EXPECT_TRUE(main->statusPanels()->isVisible());
+    EXPECT_FALSE(main->outputPane()->isVisible());
+    EXPECT_TRUE(main->documentWindows().isEmpty());
+    EXPECT_TRUE(m_prompter.asked().isEmpty());
+    EXPECT_EQ(menuCaptions(main->menuBar()),
+              QStringList({"&File", "&Edit", "F&ormat", "&Insert", "&Macros", "&Project",
+                           "&View", "E&xtras", "&Tools", "&Window", "&Help"}));
+    // Nine panels; the keyed ones where the program puts its texts.
+    StatusPanels *sb = main->statusPanels();
+    ASSERT_EQ(sb->count(), 9);
+    EXPECT_EQ(sb->indexOf("Browser"), 1);
+    EXPECT_EQ(sb->indexOf("Mod"), 4);
+    EXPECT_EQ(sb->indexOf("ModTime"), 9);
+    EXPECT_EQ(sb->text(2), "Pos:");
+    EXPECT_EQ(sb->text(5), "CAPS");
+    EXPECT_EQ(sb->panelWidth(4), MainLayout::twipsToPixels(1200, dx));
+    // Buttons that need a document are off without one.
+    for (const char *name : {"mnuFileSaveAll", "mnuFileClose", "tbDocPrint", "mnuEditCut"})
+        EXPECT_FALSE(main->commands().action(name)->isEnabled()) << name;
+}
+
+TEST_F(MainFrame, SavedBarSettingsAreRestored)
+{
+    for (const char *k : {"Main", "Text", "Color", "WinBar", "StatBar"})
+        write("ToolBar", k, "0");
+    write("Settings", "SofortTags", "1");
+    auto main = start();
+    MainToolbars &tb = main->toolbars();
+    EXPECT_FALSE(tb.tbDoc->isVisible());
+    // Color's key is only written, never read at start.
+    EXPECT_EQ(tb.tabKeys(), QStringList({"Default", "Table", "List", "Form", "Color",
+                                         "Browser"}));
+    EXPECT_FALSE(main->windowBar()->isVisible());
+    EXPECT_FALSE(main->statusPanels()->isVisible());
+    EXPECT_TRUE(tb.chkSofortTags->isChecked());
+}
+
+TEST_F(MainFrame, ToolbarTabsHideAndShowAndWriteTheirKeys)
+{
+    auto main = start();
+    CommandSet &c = main->commands();
+    MainToolbars &tb = main->toolbars();
+    c.action("mnuViewTbDefault")->trigger();
+    c.action("mnuViewTbText")->trigger();
+    EXPECT_EQ(tb.tabKeys(), QStringList({"Table", "List", "Form", "Color", "Browser"}));
+    EXPECT_EQ(tb.tabToolbar->currentIndex(), 0);
+    EXPECT_TRUE(tb.toolbar("Table")->isVisible());
+    EXPECT_EQ(key("ToolBar", "Text"), "0");
+
+    c.action("mnuViewTbText")->trigger();
+    EXPECT_EQ(tb.tabKeys().last(), "Text");
+    EXPECT_EQ(tb.tabToolbar->currentIndex(), tb.tabToolbar->count() - 1);
+    EXPECT_TRUE(tb.toolbar("Text")->isVisible());
+    EXPECT_EQ(key("ToolBar", "Text"), "-1");
+
+    for (const QString &k : tb.tabKeys())
+        c.action("mnuViewTb" + k)->trigger();
+    EXPECT_FALSE(tb.picToolbar->isVisible());
+    c.action("mnuViewTbForm")->trigger();
+    EXPECT_TRUE(tb.picToolbar->isVisible());
+    EXPECT_EQ(tb.tabKeys(), QStringList({"Form"}));
+
+    c.action("mnuViewTbMain")->trigger();
+    EXPECT_FALSE(tb.tbDoc->isVisible());
+    EXPECT_EQ(key("ToolBar", "Main"), "0");
+    c.action("mnuViewWinBar")->trigger();
+    c.action("mnuViewStatBar")->trigger();
+    EXPECT_FALSE(main->windowBar()->isVisible());
+    EXPECT_EQ(key("ToolBar", "WinBar"), "0");
+    EXPECT_EQ(key("ToolBar", "StatBar"), "0");
+    main->findChild<QMenu *>("mnuView")->aboutToShow();
+    EXPECT_FALSE(c.action("mnuViewStatBar")->isChecked());
+    EXPECT_TRUE(c.action("mnuViewTbForm")->isChecked());
+    EXPECT_FALSE(c.action("mnuViewTbText")->isChecked());
+}
+
+TEST_F(MainFrame, ClosingWritesThePlacementByWindowState)
+{
+    {
+        auto main = start();
+        main->move(MainLayout::twipsToPixels(1500, main->logicalDpiX()), main->y());
+        main->close();
+    }
+    EXPECT_EQ(key("Windows", "MainLeft"), "1500");
+    EXPECT_EQ(key("Windows", "MainWinState"), "0");
+    EXPECT_NE(key("Settings", "OutputHeight"), "<none>");
+    EXPECT_EQ(key("Settings", "SofortTags"), "0");
+
+    {
+        auto main = start();
+        main->showMaximized();
+        main->close();
+    }
+    EXPECT_EQ(key("Windows", "MainWinState"), "2");
+    EXPECT_EQ(key("Windows", "MainLeft"), "1500");     // the last normal position stays
+
+    mINI::WriteINI(ini(), "Windows", "MainWinState", "0");
+    const QByteArray before = [&] {
+        QFile f(ini());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+        auto main = start();
+        main->move(0, 0);
+        main->showMinimized();
+        main->close();
+    }
+    EXPECT_EQ(key("Windows", "MainWinState"), "0");
+    EXPECT_EQ(key("Windows", "MainLeft"), "1500");
+    QFile f(ini());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST_F(MainFrame, MenuItemsCarryTheirCaptionsAndKeys)
+{
+    auto main = start();
+    CommandSet &c = main->commands();
+    struct Row {
+        const char *name, *caption;
+        QKeySequence key;
+    };
+    const Row rows[] = {
+        {"mnuFileNewBlank", "Default Document", QKeySequence("Ctrl+N")},
+        {"mnuFileOpen", "File...", QKeySequence("Ctrl+O")},
+        {"mnuFileSaveAs", "Save as...", QKeySequence("Ctrl+U")},
+        {"mnuFileSaveAll", "Save all", QKeySequence("Ctrl+J")},
+        {"mnuEditRedo", "Redo\tShift+Ctrl+Z", QKeySequence()},     // the editor's own key
+        {"mnuEditIndent", "Indent\tTab", QKeySequence()},
+        {"mnuEditBookmarkClear", "Clear all", QKeySequence("Shift+Del")},
+        {"mnuFormatBR", "Linebreak\tCtrl+Enter", QKeySequence()},
+        {"mnuFormatUnderline", "Underline", QKeySequence("Ctrl+T")},
+        {"mnuInsertOwnEmail", "Own Emal address", QKeySequence("Shift+F5")},
+        {"mnuInsertList0", "Listitem <LI>", QKeySequence("Ctrl+W")},
+        {"mnuViewResize0", "640x480", QKeySequence("F4")},
+        {"mnuViewResize5", "1600x1200", QKeySequence("F9")},
+        {"mnuViewEditor", "Editor", QKeySequence("F11")},
+        {"mnuViewPreview", "Preview", QKeySequence("F12")},
+        {"mnuWindowTileH", "Tile Horizontally", QKeySequence()},
+        {"mnuHelpHomepage", "Tovik's H&omepage", QKeySequence()},
+    };
+    for (const Row &row : rows) {
+        QAction *a = c.action(row.name);
+        ASSERT_NE(a, nullptr) << row.name;
+        EXPECT_EQ(a->text(), row.caption) << row.name;
+        EXPECT_EQ(a->shortcut(), row.key) << row.name;
+    }
+    // The main toolbar shares the menu's commands, with its own tips.
+    auto *save = main->findChild<QToolButton *>("tbDocSave");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->defaultAction(), c.action("mnuFileSave"));
+    EXPECT_EQ(save->toolTip(), "Save (Ctrl+S)");
+    EXPECT_NE(save->menu(), nullptr);
+}
+
+TEST_F(MainFrame, ExternalProgramItemsTakeTheirNamesOrStayDisabled)
+{
+    write("Browser", "Name_0", "Firefox");
+    auto main = start();
+    main->findChild<QMenu *>("mnuView")->aboutToShow();
+    CommandSet &c = main->commands();
+    EXPECT_EQ(c.action("mnuViewExt0")->text(), "Firefox");
+    EXPECT_EQ(c.action("mnuViewExt1")->text(), "Extetrnal Browser 2");
+    EXPECT_FALSE(c.action("mnuViewExt1")->isEnabled());
+    EXPECT_EQ(c.action("mnuViewGrafProg")->text(), "Graphicprogram");
+    EXPECT_FALSE(c.action("mnuViewGrafProg")->isEnabled());
+}
