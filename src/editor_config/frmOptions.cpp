@@ -1,0 +1,608 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialog "Options": most program settings on seven pages, written on Apply and OK.
+#include "editor_config/frmOptions.h"
+
+#include "app/AppPaths.h"
+#include "editor_config/ColorNumber.h"
+#include "editor_config/HelpRequest.h"
+#include "editor_config/mHelpView.h"
+#include "platform/Hourglass.h"
+#include "platform/Prompter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+template<typename W>
+W *named(W *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+QCheckBox *check(const QString &name, const QString &caption)
+{
+    return named(new QCheckBox(caption), name);
+}
+
+QLineEdit *edit(const QString &name) { return named(new QLineEdit, name); }
+
+// A path box with its browse button in one row.
+QWidget *withButton(QWidget *box, QPushButton *button)
+{
+    auto *row = new QWidget;
+    auto *l = new QHBoxLayout(row);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(box, 1);
+    l->addWidget(button);
+    return row;
+}
+
+} // namespace
+
+frmOptions::frmOptions(const AppPaths &paths, QWidget *parent)
+    : QDialog(parent), m_iniFile(paths.iniFile()), m_programDir(paths.programDir()),
+      m_tabs(named(new QTabWidget, QStringLiteral("tbsOptions")))
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    m_tabs->addTab(generalPage(), QStringLiteral("General"));
+    m_tabs->addTab(logPage(), QStringLiteral("Log Edittime"));
+    m_tabs->addTab(miscPage(), QStringLiteral("Miscellaneous"));
+    m_tabs->addTab(personalPage(), QStringLiteral("Personal"));
+    m_tabs->addTab(programsPage(), QStringLiteral("Programs"));
+    m_tabs->addTab(explorerPage(), QStringLiteral("Explorer"));
+    m_tabs->addTab(serverPage(), QStringLiteral("HTTP Server"));
+
+    auto *buttons = new QDialogButtonBox;
+    auto *ok = named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole),
+                     QStringLiteral("cmdOK"));
+    auto *cancel = named(buttons->addButton(QStringLiteral("Cancel"),
+                                            QDialogButtonBox::RejectRole),
+                         QStringLiteral("cmdCancel"));
+    auto *apply = named(buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::ApplyRole),
+                        QStringLiteral("cmdApply"));
+    auto *help = named(buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole),
+                       QStringLiteral("cmdHelp"));
+    ok->setDefault(true);
+    // The box's own roles would close the dialog; each button decides for itself here.
+    disconnect(buttons, nullptr, this, nullptr);
+    connect(ok, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(apply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
+    connect(help, &QPushButton::clicked, this, [] { mHelpView::ShowHelp(mHelp::CtxOptions); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(buttons);
+
+    // Ctrl+Tab / Ctrl+Shift+Tab walk the pages round, wherever the focus is.
+    auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    auto *prev = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    auto *prev2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this, [this] { switchPage(1); });
+    connect(prev, &QShortcut::activated, this, [this] { switchPage(-1); });
+    connect(prev2, &QShortcut::activated, this, [this] { switchPage(-1); });
+    mHelpView::InstallF1(this, mHelp::CtxOptions);
+
+    setData(mOptions::readOptions(m_iniFile, m_programDir));
+}
+
+void frmOptions::mnuViewOptions_Click(const AppPaths &paths, QWidget *parent)
+{
+    frmOptions *dialog = nullptr;
+    {
+        Hourglass busy;
+        dialog = new frmOptions(paths, parent);
+    }
+    dialog->exec();
+    delete dialog;
+}
+
+QPushButton *frmOptions::browseButton(const QString &name)
+{
+    auto *b = named(new QPushButton(QStringLiteral("...")), name);
+    b->setToolTip(QStringLiteral("Browse"));
+    b->setFixedWidth(b->sizeHint().height() * 3 / 2);
+    return b;
+}
+
+QWidget *frmOptions::generalPage()
+{
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    m_spnRecent = named(new QSpinBox, QStringLiteral("spnRecent"));
+    m_spnRecent->setRange(1, mOptions::RecentShownMax);
+    form->addRow(QStringLiteral("Count Recent Files:"), m_spnRecent);
+
+    auto *start = named(new QGroupBox(QStringLiteral("At Startup")), QStringLiteral("fraStart"));
+    auto *startLayout = new QVBoxLayout(start);
+    const QStringList names = mOptions::startOptionNames();
+    for (int i = 0; i < 5; ++i) {
+        m_optStart[i] = named(new QRadioButton(names[i]), QStringLiteral("optStart%1").arg(i));
+        startLayout->addWidget(m_optStart[i]);
+    }
+    form->addRow(start);
+
+    m_txtDateFormat = edit(QStringLiteral("txtDateFormat"));
+    m_txtTimeFormat = edit(QStringLiteral("txtTimeFormat"));
+    form->addRow(QStringLiteral("Dateformat:"), m_txtDateFormat);
+    form->addRow(QStringLiteral("Timeformat:"), m_txtTimeFormat);
+    form->addRow(new QLabel(QStringLiteral("Note: use 'n' for Minutes, 'm' is reserved for "
+                                           "Month.")));
+    m_chkWebOffline = check(QStringLiteral("chkWebOffline"),
+                            QStringLiteral("Webbrowser as default Offline"));
+    m_chkBackup = check(QStringLiteral("chkBackup"),
+                        QStringLiteral("Backup file (*.bak) from Original File"));
+    form->addRow(m_chkWebOffline);
+    form->addRow(m_chkBackup);
+    m_spnTagLines = named(new QSpinBox, QStringLiteral("spnTagLines"));
+    m_spnTagLines->setRange(10, 100);
+    form->addRow(QStringLiteral("Count of visible lines in  ComboBox \"Tags\":"), m_spnTagLines);
+    m_txtSC = edit(QStringLiteral("txtSC"));
+    form->addRow(new QLabel(
+        QStringLiteral("Excepted Characters from Converting from/into HTML Code:")));
+    form->addRow(m_txtSC);
+    m_txtGraphExt = edit(QStringLiteral("txtGraphExt"));
+    form->addRow(new QLabel(QStringLiteral("With a Graphicsprogram associated Filetypes:")));
+    form->addRow(m_txtGraphExt);
+    return page;
+}
+
+QWidget *frmOptions::logPage()
+{
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    m_chkEnLog = check(QStringLiteral("chkEnLog"), QStringLiteral("Enable Log"));
+    m_chkLogStat = check(QStringLiteral("chkLogStat"),
+                         QStringLiteral("Display Time in Statusbar (requires Programrestart)"));
+    form->addRow(m_chkEnLog);
+    form->addRow(m_chkLogStat);
+    connect(m_chkEnLog, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on) m_chkLogStat->setChecked(false);
+        updateEnabling();
+    });
+
+    auto *options = named(new QGroupBox(QStringLiteral("Options")), QStringLiteral("fraLog"));
+    auto *grid = new QGridLayout(options);
+    m_optLog[0] = named(new QRadioButton(QStringLiteral("One File for all Documents")),
+                        QStringLiteral("optLog0"));
+    m_optLog[1] = named(new QRadioButton(QStringLiteral("For each Document a seperate File")),
+                        QStringLiteral("optLog1"));
+    m_txtLogfile = edit(QStringLiteral("txtLogfile"));
+    m_txtLogFolder = edit(QStringLiteral("txtLogFolder"));
+    m_chkDocFolder = check(QStringLiteral("chkDocFolder"), QStringLiteral("Folder from Document"));
+    m_txtlogPrefix = edit(QStringLiteral("txtlogPrefix"));
+    auto *browseFile = browseButton(QStringLiteral("cmdBrowseLogfile"));
+    auto *browseFolder = browseButton(QStringLiteral("cmdBrowseLogFolder"));
+    grid->addWidget(m_optLog[0], 0, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("File:")), 1, 0);
+    grid->addWidget(withButton(m_txtLogfile, browseFile), 1, 1, 1, 2);
+    grid->addWidget(m_optLog[1], 2, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Folder:")), 3, 0);
+    grid->addWidget(withButton(m_txtLogFolder, browseFolder), 3, 1, 1, 2);
+    grid->addWidget(m_chkDocFolder, 4, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Prefix:")), 5, 0);
+    grid->addWidget(m_txtlogPrefix, 5, 1);
+    // "&" shown as it is, not as a mnemonic.
+    grid->addWidget(new QLabel(QStringLiteral("&& Name from the Document")), 5, 2);
+    form->addRow(options);
+
+    connect(browseFile, &QPushButton::clicked, this, [this] {
+        Prompter::FileRequest req;
+        req.title = QStringLiteral("Logdatei");
+        req.filter = QStringLiteral("Textfiles (*.txt);;All Files (*)");
+        req.fileName = mOptions::readOptions(m_iniFile, m_programDir).logFile;
+        const QString file = Prompter::instance().saveFile(req);
+        if (!file.isEmpty()) m_txtLogfile->setText(file);
+    });
+    connect(browseFolder, &QPushButton::clicked, this, [this] {
+        const QString dir = Prompter::instance().folder(
+            QStringLiteral("Find Folder for Protocolls"), m_txtLogFolder->text());
+        if (!dir.isEmpty()) m_txtLogFolder->setText(dir);
+    });
+    return page;
+}
+
+QWidget *frmOptions::miscPage()
+{
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    m_chkTooltip = check(QStringLiteral("chkTooltip"),
+                         QStringLiteral("Tooltips for Files if this file exists"));
+    m_chkIntelliSense = check(QStringLiteral("chkIntelliSense"), QStringLiteral("IntelliSense"));
+    m_chkCpecChar = check(QStringLiteral("chkCpecChar"),
+                          QStringLiteral("Convert Special Characters automatically into HTML "
+                                         "Code"));
+    m_chkNewLine = check(QStringLiteral("chkNewLine"),
+                         QStringLiteral("Jump into next line after inserting <BR>"));
+    m_chkLowerCFile = check(QStringLiteral("chkLowerCFile"),
+                            QStringLiteral("Inser Filenames in lower case (not recommended)"));
+    m_chkPicDim = check(QStringLiteral("chkPicDim"),
+                        QStringLiteral("Insert Height and Width from Pictures"));
+    m_chkAlt = check(QStringLiteral("chkAlt"),
+                     QStringLiteral("Insert Alttext (filename - size) for Pictures (e.g. "
+                                    "'picture.jpg - 10 kb')"));
+    m_chkTagLCase = check(QStringLiteral("chkTagLCase"),
+                          QStringLiteral("Insert HTML Tags in lower case"));
+    m_chkRuler = check(QStringLiteral("chkRuler"), QStringLiteral("Show Ruler"));
+    for (QCheckBox *c : {m_chkTooltip, m_chkIntelliSense, m_chkCpecChar, m_chkNewLine,
+                         m_chkLowerCFile, m_chkPicDim, m_chkAlt, m_chkTagLCase, m_chkRuler})
+        form->addRow(c);
+    const QString captions[2] = {QStringLiteral("Backcolor:"), QStringLiteral("Forecolor:")};
+    for (int i = 0; i < 2; ++i) {
+        m_lblRulerColor[i] = named(new QLabel, QStringLiteral("lblRulerColor%1").arg(i));
+        m_lblRulerColor[i]->setFixedSize(48, 20);
+        m_lblRulerColor[i]->setFrameShape(QFrame::Box);
+        m_lblRulerColor[i]->setAutoFillBackground(true);
+        auto *button = browseButton(QStringLiteral("cmdRulercolor%1").arg(i));
+        button->setToolTip(QString());
+        auto *row = new QWidget;
+        auto *l = new QHBoxLayout(row);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(m_lblRulerColor[i]);
+        l->addWidget(button);
+        l->addStretch();
+        form->addRow(captions[i], row);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            const auto c = Prompter::instance().color(ColorNumber::toColor(m_rulerColor[i]),
+                                                      QString());
+            if (!c) return;
+            m_rulerColor[i] = ColorNumber::fromColor(*c);
+            showRulerColor(i);
+        });
+    }
+    return page;
+}
+
+QWidget *frmOptions::personalPage()
+{
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    auto *note = new QLabel(QStringLiteral("Enter here some personal data, this is useful, "
+                                           "because some Wizards use this data."));
+    note->setWordWrap(true);
+    form->addRow(note);
+    m_txtPersName = edit(QStringLiteral("txtPersName"));
+    m_txtEmail = edit(QStringLiteral("txtEmail"));
+    m_txtHomepage = edit(QStringLiteral("txtHomepage"));
+    form->addRow(QStringLiteral("Name:"), m_txtPersName);
+    auto *goMail = named(new QPushButton(QStringLiteral("Go")), QStringLiteral("cmdGoEmail"));
+    auto *goHome = named(new QPushButton(QStringLiteral("Go")), QStringLiteral("cmdGoHomepage"));
+    form->addRow(QStringLiteral("Email Address:"), withButton(m_txtEmail, goMail));
+    form->addRow(QStringLiteral("Homepage URL:"), withButton(m_txtHomepage, goHome));
+    connect(goMail, &QPushButton::clicked, this, [this] {
+        if (!m_txtEmail->text().isEmpty())
+            QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + m_txtEmail->text()));
+    });
+    connect(goHome, &QPushButton::clicked, this, [this] {
+        if (!m_txtHomepage->text().isEmpty())
+            QDesktopServices::openUrl(QUrl::fromUserInput(m_txtHomepage->text()));
+    });
+    return page;
+}
+
+QWidget *frmOptions::programsPage()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    const QString labels[mOptions::ProgramRows] = {
+        QStringLiteral("First Browser:"), QStringLiteral("Second Browser:"),
+        QStringLiteral("Third Browser:"), QStringLiteral("FTP Program:"),
+        QStringLiteral("Graficprogram:"), QStringLiteral("External Style Sheets Wizard:")};
+    for (int i = 0; i < mOptions::ProgramRows; ++i) {
+        m_txtBrowserName[i] = edit(QStringLiteral("txtBrowserName%1").arg(i));
+        m_txtBrowser[i] = edit(QStringLiteral("txtBrowser%1").arg(i));
+        m_txtBrowserName[i]->installEventFilter(this);
+        m_txtBrowser[i]->installEventFilter(this);
+        auto *browse = browseButton(QStringLiteral("cmdBrowse%1").arg(i));
+        grid->addWidget(new QLabel(labels[i]), i, 0);
+        grid->addWidget(m_txtBrowserName[i], i, 1);
+        grid->addWidget(m_txtBrowser[i], i, 2);
+        grid->addWidget(browse, i, 3);
+        grid->setColumnStretch(2, 1);
+        connect(browse, &QPushButton::clicked, this, [this, i] {
+            Prompter::FileRequest req;
+            req.title = QStringLiteral("Browse");
+            req.filter = QStringLiteral("Programms (*);;All Files (*)");
+            req.fileName = m_txtBrowser[i]->text();
+            const QStringList files = Prompter::instance().openFiles(req);
+            if (!files.isEmpty()) m_txtBrowser[i]->setText(files.first());
+        });
+    }
+    auto *find = named(new QPushButton(QStringLiteral("Find")),
+                       QStringLiteral("cmdFindBrowser"));
+    connect(find, &QPushButton::clicked, this, &frmOptions::cmdFindBrowser_Click);
+    grid->addWidget(find, mOptions::ProgramRows, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Can only find browsers installed on this "
+                                              "system (Firefox, Chromium, Chrome, ...).")),
+                    mOptions::ProgramRows, 1, 1, 3);
+    grid->setRowStretch(mOptions::ProgramRows + 1, 1);
+    return page;
+}
+
+QWidget *frmOptions::explorerPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *initial = named(new QGroupBox(QStringLiteral("Initial Path")),
+                          QStringLiteral("fraExPath"));
+    auto *il = new QVBoxLayout(initial);
+    m_chkExPrevPath = check(QStringLiteral("chkExPrevPath"), QStringLiteral("Last used Path"));
+    m_txtExDefPath = edit(QStringLiteral("txtExDefPath"));
+    m_cmdExBrowse = browseButton(QStringLiteral("cmdExBrowse"));
+    il->addWidget(m_chkExPrevPath);
+    il->addWidget(withButton(m_txtExDefPath, m_cmdExBrowse));
+    layout->addWidget(initial);
+    connect(m_chkExPrevPath, &QCheckBox::toggled, this, &frmOptions::updateEnabling);
+    connect(m_cmdExBrowse, &QPushButton::clicked, this, [this] {
+        const QString dir = Prompter::instance().folder(QStringLiteral("Browse for Folder"),
+                                                        m_txtExDefPath->text());
+        if (!dir.isEmpty()) m_txtExDefPath->setText(dir);
+    });
+
+    auto *type = named(new QGroupBox(QStringLiteral("Default Filetype")),
+                       QStringLiteral("fraExType"));
+    auto *tl = new QVBoxLayout(type);
+    m_chkExLastType = check(QStringLiteral("chkExLastType"),
+                            QStringLiteral("Last used Filetype"));
+    m_cboDefExt = named(new QComboBox, QStringLiteral("cboDefExt"));
+    m_cboDefExt->addItems(mOptions::defaultExtNames());
+    tl->addWidget(m_chkExLastType);
+    tl->addWidget(m_cboDefExt);
+    layout->addWidget(type);
+    connect(m_chkExLastType, &QCheckBox::toggled, this, &frmOptions::updateEnabling);
+
+    m_chkExAction = check(QStringLiteral("chkExAction"), QStringLiteral("With singleclick"));
+    m_optExAction[0] = named(new QRadioButton(QStringLiteral("Open selected file")),
+                             QStringLiteral("optExAction0"));
+    m_optExAction[1] = named(new QRadioButton(QStringLiteral("Insert selected file")),
+                             QStringLiteral("optExAction1"));
+    layout->addWidget(m_chkExAction);
+    layout->addWidget(m_optExAction[0]);
+    layout->addWidget(m_optExAction[1]);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *frmOptions::serverPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *own = named(new QGroupBox(QStringLiteral("You have a HTTP Server installed and "
+                                                   "runnig")),
+                      QStringLiteral("fraServer"));
+    auto *form = new QFormLayout(own);
+    form->addRow(new QLabel(QStringLiteral("This works only with alredy saved files.")));
+    form->addRow(new QLabel(QStringLiteral("Only used when no Project is opened.")));
+    m_chkReplaceRoot = check(QStringLiteral("chkReplaceRoot"),
+                             QStringLiteral("Replace the Root Directory with the HTTP Address"));
+    form->addRow(m_chkReplaceRoot);
+    for (int i = 0; i < 2; ++i) m_txtRootDir[i] = edit(QStringLiteral("txtRootDir%1").arg(i));
+    auto *browseRoot = browseButton(QStringLiteral("cmdBrowseRoot0"));
+    form->addRow(QStringLiteral("Root Directory from your Homepage:"),
+                 withButton(m_txtRootDir[0], browseRoot));
+    m_txtDomain = edit(QStringLiteral("txtDomain"));
+    form->addRow(QStringLiteral("Address (with \"http://\"):"), m_txtDomain);
+    layout->addWidget(own);
+
+    auto *tiny = named(new QGroupBox(QStringLiteral("TinyWeb HTTP Server")),
+                       QStringLiteral("fraTinyWeb"));
+    auto *tf = new QFormLayout(tiny);
+    auto *browseLog = browseButton(QStringLiteral("cmdBrowseRoot1"));
+    tf->addRow(QStringLiteral("Directory for the Log files:"),
+               withButton(m_txtRootDir[1], browseLog));
+    m_txtPort = edit(QStringLiteral("txtPort"));
+    m_txtIP = edit(QStringLiteral("txtIP"));
+    // Keys other than these are dropped, and so is pasted text that holds others.
+    m_txtPort->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_txtPort));
+    m_txtIP->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), m_txtIP));
+    tf->addRow(QStringLiteral("Port (optional, default is 80):"), m_txtPort);
+    tf->addRow(QStringLiteral("IP Address (optional):"), m_txtIP);
+    layout->addWidget(tiny);
+    layout->addStretch();
+    for (int i = 0; i < 2; ++i) {
+        connect(i == 0 ? browseRoot : browseLog, &QPushButton::clicked, this, [this, i] {
+            const QString dir = Prompter::instance().folder(QStringLiteral("Ordner suchen"),
+                                                            m_txtRootDir[i]->text());
+            if (!dir.isEmpty()) m_txtRootDir[i]->setText(dir);
+        });
+    }
+    return page;
+}
+
+mOptions::OptionsData frmOptions::data() const
+{
+    mOptions::OptionsData d;
+    d.recentShown = m_spnRecent->value();
+    for (int i = 0; i < 5; ++i)
+        if (m_optStart[i]->isChecked()) d.start = i;
+    d.dateFormat = m_txtDateFormat->text();
+    d.timeFormat = m_txtTimeFormat->text();
+    d.webOffline = m_chkWebOffline->isChecked();
+    d.backup = m_chkBackup->isChecked();
+    d.tagLines = m_spnTagLines->value();
+    d.scExcept = m_txtSC->text();
+    d.graphExt = m_txtGraphExt->text();
+    d.enLog = m_chkEnLog->isChecked();
+    d.logStat = m_chkLogStat->isChecked();
+    d.logOption = m_optLog[0]->isChecked() ? 0 : 1;
+    d.logFile = m_txtLogfile->text();
+    d.logFolder = m_txtLogFolder->text();
+    d.docFolder = m_chkDocFolder->isChecked();
+    d.logPrefix = m_txtlogPrefix->text();
+    d.tooltip = m_chkTooltip->isChecked();
+    d.intelliSense = m_chkIntelliSense->isChecked();
+    d.specChar = m_chkCpecChar->isChecked();
+    d.newLine = m_chkNewLine->isChecked();
+    d.lowerCFile = m_chkLowerCFile->isChecked();
+    d.picDim = m_chkPicDim->isChecked();
+    d.alt = m_chkAlt->isChecked();
+    d.tagLCase = m_chkTagLCase->isChecked();
+    d.ruler = m_chkRuler->isChecked();
+    d.rulerBackColor = m_rulerColor[0];
+    d.rulerForeColor = m_rulerColor[1];
+    d.persName = m_txtPersName->text();
+    d.email = m_txtEmail->text();
+    d.homepage = m_txtHomepage->text();
+    for (int i = 0; i < mOptions::ProgramRows; ++i)
+        d.programs[i] = {m_txtBrowserName[i]->text(), m_txtBrowser[i]->text()};
+    d.exPrevPath = m_chkExPrevPath->isChecked();
+    d.exDefPath = m_txtExDefPath->text();
+    d.exLastType = m_chkExLastType->isChecked();
+    d.defExt = m_cboDefExt->currentIndex();
+    d.exAction = m_chkExAction->isChecked();
+    d.exOption = m_optExAction[1]->isChecked() ? 1 : 0;
+    d.replaceRoot = m_chkReplaceRoot->isChecked();
+    d.rootDir = m_txtRootDir[0]->text();
+    d.domain = m_txtDomain->text();
+    d.logDir = m_txtRootDir[1]->text();
+    d.port = m_txtPort->text();
+    d.ip = m_txtIP->text();
+    return d;
+}
+
+void frmOptions::setData(const mOptions::OptionsData &d)
+{
+    m_spnRecent->setValue(d.recentShown);
+    m_optStart[qBound(0, d.start, 4)]->setChecked(true);
+    m_txtDateFormat->setText(d.dateFormat);
+    m_txtTimeFormat->setText(d.timeFormat);
+    m_chkWebOffline->setChecked(d.webOffline);
+    m_chkBackup->setChecked(d.backup);
+    m_spnTagLines->setValue(d.tagLines);
+    m_txtSC->setText(d.scExcept);
+    m_txtGraphExt->setText(d.graphExt);
+    m_chkEnLog->setChecked(d.enLog);
+    m_chkLogStat->setChecked(d.logStat);
+    m_optLog[d.logOption == 0 ? 0 : 1]->setChecked(true);
+    m_txtLogfile->setText(d.logFile);
+    m_txtLogFolder->setText(d.logFolder);
+    m_chkDocFolder->setChecked(d.docFolder);
+    m_txtlogPrefix->setText(d.logPrefix);
+    m_chkTooltip->setChecked(d.tooltip);
+    m_chkIntelliSense->setChecked(d.intelliSense);
+    m_chkCpecChar->setChecked(d.specChar);
+    m_chkNewLine->setChecked(d.newLine);
+    m_chkLowerCFile->setChecked(d.lowerCFile);
+    m_chkPicDim->setChecked(d.picDim);
+    m_chkAlt->setChecked(d.alt);
+    m_chkTagLCase->setChecked(d.tagLCase);
+    m_chkRuler->setChecked(d.ruler);
+    m_rulerColor = {d.rulerBackColor, d.rulerForeColor};
+    showRulerColor(0);
+    showRulerColor(1);
+    m_txtPersName->setText(d.persName);
+    m_txtEmail->setText(d.email);
+    m_txtHomepage->setText(d.homepage);
+    for (int i = 0; i < mOptions::ProgramRows; ++i) {
+        m_txtBrowserName[i]->setText(d.programs[i].name);
+        m_txtBrowser[i]->setText(d.programs[i].path);
+    }
+    m_chkExPrevPath->setChecked(d.exPrevPath);
+    m_txtExDefPath->setText(d.exDefPath);
+    m_chkExLastType->setChecked(d.exLastType);
+    m_cboDefExt->setCurrentIndex(qBound(0, d.defExt, m_cboDefExt->count() - 1));
+    m_chkExAction->setChecked(d.exAction);
+    m_optExAction[d.exOption == 0 ? 0 : 1]->setChecked(true);
+    m_chkReplaceRoot->setChecked(d.replaceRoot);
+    m_txtRootDir[0]->setText(d.rootDir);
+    m_txtDomain->setText(d.domain);
+    m_txtRootDir[1]->setText(d.logDir);
+    m_txtPort->setText(d.port);
+    m_txtIP->setText(d.ip);
+    updateEnabling();
+}
+
+void frmOptions::updateEnabling()
+{
+    m_chkLogStat->setEnabled(m_chkEnLog->isChecked());
+    m_txtExDefPath->setEnabled(!m_chkExPrevPath->isChecked());
+    m_cmdExBrowse->setEnabled(!m_chkExPrevPath->isChecked());
+    m_cboDefExt->setEnabled(!m_chkExLastType->isChecked());
+}
+
+void frmOptions::showRulerColor(int i)
+{
+    QPalette pal = m_lblRulerColor[i]->palette();
+    pal.setColor(QPalette::Window, ColorNumber::toColor(m_rulerColor[i]));
+    m_lblRulerColor[i]->setPalette(pal);
+}
+
+void frmOptions::switchPage(int step)
+{
+    const int n = m_tabs->count();
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + n) % n);
+}
+
+bool frmOptions::cmdApply_Click()
+{
+    Hourglass busy;
+    try {
+        if (mOptions::applyOptions(m_iniFile, data()) == mOptions::ApplyResult::Applied)
+            return true;
+        {
+            NormalCursor normal;
+            Prompter::instance().message(QStringLiteral("This Path doen't exist."),
+                                         Prompter::Critical, Prompter::OkOnly);
+        }
+        m_tabs->setCurrentIndex(5);   // the page "Explorer" holds the path box
+        m_txtExDefPath->setFocus();
+    } catch (...) {
+        // Any error ends Apply as failed.
+    }
+    return false;
+}
+
+void frmOptions::cmdOK_Click()
+{
+    if (cmdApply_Click()) accept();
+}
+
+void frmOptions::cmdFindBrowser_Click()
+{
+    Hourglass busy;
+    mOptions::OptionsData d = data();
+    mOptions::fillBrowserRows(d, mOptions::findBrowsers(qEnvironmentVariable("PATH")));
+    for (int i = 0; i < 2; ++i) {
+        m_txtBrowserName[i]->setText(d.programs[i].name);
+        m_txtBrowser[i]->setText(d.programs[i].path);
+    }
+}
+
+bool frmOptions::eventFilter(QObject *watched, QEvent *event)
+{
+    // Name and path boxes show their whole text as tool tip only when it does not fit.
+    if (event->type() == QEvent::ToolTip) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched)) {
+            const auto *help = static_cast<QHelpEvent *>(event);
+            if (box->fontMetrics().horizontalAdvance(box->text()) > box->width() - 8)
+                QToolTip::showText(help->globalPos(), box->text(), box);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialog "Options": most program settings on seven pages, written on Apply and OK.
+#pragma once
+
+#include "editor_config/OptionsData.h"
+
+#include <QDialog>
+
+#include <array>
+
+class AppPaths;
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+
+class frmOptions : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmOptions(const AppPaths &paths, QWidget *parent = nullptr);
+
+    // "Programoptions...": shows the dialog modally. The caller re-reads Editor/TagLCase and
+    // Settings/CboLines afterwards.
+    static void mnuViewOptions_Click(const AppPaths &paths, QWidget *parent);
+
+    // The fields as they stand / shown from data (with the dependent enabling).
+    mOptions::OptionsData data() const;
+    void setData(const mOptions::OptionsData &d);
+
+    // Apply: writes the settings; false when the explorer path is missing (message shown).
+    bool cmdApply_Click();
+    void cmdOK_Click();
+    void cmdFindBrowser_Click();
+
+    QTabWidget *tabs() const { return m_tabs; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *generalPage();
+    QWidget *logPage();
+    QWidget *miscPage();
+    QWidget *personalPage();
+    QWidget *programsPage();
+    QWidget *explorerPage();
+    QWidget *serverPage();
+    void updateEnabling();
+    void showRulerColor(int i);
+    void switchPage(int step);
+    QPushButton *browseButton(const QString &name);
+
+    QString m_iniFile;
+    QString m_programDir;
+    QTabWidget *m_tabs;
+    // General
+    QSpinBox *m_spnRecent, *m_spnTagLines;
+    std::array<QRadioButton *, 5> m_optStart;
+    QLineEdit *m_txtDateFormat, *m_txtTimeFormat, *m_txtSC, *m_txtGraphExt;
+    QCheckBox *m_chkWebOffline, *m_chkBackup;
+    // Log Edittime
+    QCheckBox *m_chkEnLog, *m_chkLogStat, *m_chkDocFolder;
+    std::array<QRadioButton *, 2> m_optLog;
+    QLineEdit *m_txtLogfile, *m_txtLogFolder, *m_txtlogPrefix;
+    // Miscellaneous
+    QCheckBox *m_chkTooltip, *m_chkIntelliSense, *m_chkCpecChar, *m_chkNewLine,
+        *m_chkLowerCFile, *m_chkPicDim, *m_chkAlt, *m_chkTagLCase, *m_chkRuler;
+    std::array<QLabel *, 2> m_lblRulerColor;
+    std::array<qint32, 2> m_rulerColor{};
+    // Personal
+    QLineEdit *m_txtPersName, *m_txtEmail, *m_txtHomepage;
+    // Programs
+    std::array<QLineEdit *, mOptions::ProgramRows> m_txtBrowserName, m_txtBrowser;
+    // Explorer
+    QCheckBox *m_chkExPrevPath, *m_chkExLastType, *m_chkExAction;
+    QLineEdit *m_txtExDefPath;
+    QPushButton *m_cmdExBrowse;
+    QComboBox *m_cboDefExt;
+    std::array<QRadioButton *, 2> m_optExAction;
+    // HTTP Server
+    QCheckBox *m_chkReplaceRoot;
+    std::array<QLineEdit *, 2> m_txtRootDir;
+    QLineEdit *m_txtDomain, *m_txtPort, *m_txtIP;
+};

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening help: our pages at their anchors, F1 in a dialog, "Help" on a word, failures.
+#include "app/mMain.h"
+#include "editor_config/HelpRequest.h"
+#include "editor_config/frmHelp.h"
+#include "editor_config/mHelpView.h"
+
+#include "support/ScriptedPrompter.h"
+#include "support/TestEnv.h"
+
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString helpDir() { return qEnvironmentVariable("PM_SOURCE_DIR") + "/data/help/"; }
+
+const int kContexts[] = {21, 23, 56, 57, 58, 59, 60, 61, 63, 65, 66, 69, 71};
+
+} // namespace
+
+TEST(HelpView, EveryContextHasItsAnchorInBothPages)
+{
+    for (const char *page : {"pennimore.html", "pmctx.html"}) {
+        const QString text = QString::fromUtf8(TestEnv::readAll(helpDir() + page));
+        ASSERT_FALSE(text.isEmpty()) << page;
+        for (int ctx : kContexts) {
+            const QString anchor = mHelp::contextAnchor(ctx);
+            EXPECT_TRUE(text.contains("id=\"" + anchor + "\"")) << page << ' ' << ctx;
+            EXPECT_TRUE(text.contains("name=\"" + anchor + "\"")) << page << ' ' << ctx;
+        }
+    }
+}
+
+TEST(HelpView, HelpButtonAndF1OpenTheRightPageAtTheAnchor)
+{
+    mHelpView::SetHelpFilePath(helpDir() + "pennimore.html");
+    mMain::SetContextHelpFile(helpDir() + "pmctx.html");
+    mHelpView::ShowHelp(mHelp::CtxOptions);
+    frmHelp *help = frmHelp::instance();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->file(), helpDir() + "pennimore.html");
+    EXPECT_EQ(help->anchor(), "ctx21");
+    EXPECT_TRUE(help->browser()->toPlainText().contains("Helpfiles"));
+
+    QDialog dialog;
+    mHelpView::InstallF1(&dialog, mHelp::CtxHelpfiles);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    mMain::SetContextHelp(true);
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    EXPECT_EQ(help->file(), helpDir() + "pmctx.html");
+    EXPECT_EQ(help->anchor(), "ctx66");
+    mMain::SetContextHelp(false);
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    EXPECT_EQ(help->file(), helpDir() + "pennimore.html");
+
+    mHelpView::ShowHelpOnHelp();
+    EXPECT_EQ(help->anchor(), "helponhelp");
+    mHelpView::ShowContents();
+    EXPECT_EQ(help->anchor(), "");
+}
+
+TEST(HelpView, DisplayHelpOnOurPageOpensAtTheWord)
+{
+    mHelpView::SetHelpFilePath(helpDir() + "pennimore.html");
+    mHelpView::DisplayHelp(helpDir() + "pmctx.html", "contents");
+    ASSERT_NE(frmHelp::instance(), nullptr);
+    EXPECT_EQ(frmHelp::instance()->file(), helpDir() + "pmctx.html");
+    EXPECT_EQ(frmHelp::instance()->anchor(), "contents");
+}
+
+TEST(HelpView, MissingFilesGiveTheirMessages)
+{
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    mHelpView::DisplayHelp(dir.filePath("ref.chm"), "table");
+    mHelpView::DisplayHelp(dir.filePath("ref.html"), "");
+    mHelpView::DisplayHelp("", "table");   // no default help: nothing at all
+    EXPECT_FALSE(mHelpView::OpenHelpItem(dir.filePath("item.chm")));
+    EXPECT_EQ(prompter.messages(), (QStringList{mHelp::msgDefHelpMissing(),
+                                                mHelp::msgDefHelpMissing(),
+                                                mHelp::msgHelpItemMissing()}));
+    EXPECT_EQ(prompter.asked()[0].icon, int(Prompter::Critical));
+}

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The options dialog driven as a user would: fields, enabling, filters, pages, Apply and OK.
+#include "app/AppPaths.h"
+#include "app/mINI.h"
+#include "editor_config/frmOptions.h"
+
+#include "support/ScriptedPrompter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+template<typename W>
+W *field(const QWidget &dialog, const char *name)
+{
+    W *w = dialog.findChild<W *>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+void click(const QWidget &dialog, const char *name)
+{
+    QTest::mouseClick(field<QAbstractButton>(dialog, name), Qt::LeftButton);
+}
+
+struct OptionsFixture : ::testing::Test {
+    QTemporaryDir dir;
+    AppPaths paths{dir.path(), QStringLiteral("tester")};
+    ScriptedPrompter prompter;
+};
+
+} // namespace
+
+TEST_F(OptionsFixture, FreshProfileShowsDefaultsAndDependentEnabling)
+{
+    frmOptions dialog(paths);
+    EXPECT_EQ(field<QSpinBox>(dialog, "spnRecent")->value(), 20);
+    EXPECT_EQ(field<QSpinBox>(dialog, "spnRecent")->maximum(), 500);
+    EXPECT_TRUE(field<QRadioButton>(dialog, "optStart0")->isChecked());
+    EXPECT_EQ(field<QLineEdit>(dialog, "txtTimeFormat")->text(), "hh:nn:ss");
+    EXPECT_EQ(field<QLineEdit>(dialog, "txtLogfile")->text(), paths.programDir() + "pmlog.txt");
+    EXPECT_EQ(field<QLineEdit>(dialog, "txtExDefPath")->text(), paths.programDir());
+    EXPECT_EQ(field<QComboBox>(dialog, "cboDefExt")->count(), 15);
+    EXPECT_EQ(dialog.tabs()->count(), 7);
+    EXPECT_EQ(dialog.tabs()->tabText(6), "HTTP Server");
+
+    // "Display Time in Statusbar" follows "Enable Log", and is unchecked with it.
+    auto *log = field<QCheckBox>(dialog, "chkEnLog");
+    auto *stat = field<QCheckBox>(dialog, "chkLogStat");
+    EXPECT_TRUE(stat->isChecked());
+    EXPECT_FALSE(stat->isEnabled());
+    log->setChecked(true);
+    EXPECT_TRUE(stat->isEnabled());
+    log->setChecked(false);
+    EXPECT_FALSE(stat->isEnabled());
+    EXPECT_FALSE(stat->isChecked());
+
+    field<QCheckBox>(dialog, "chkExPrevPath")->setChecked(true);
+    EXPECT_FALSE(field<QLineEdit>(dialog, "txtExDefPath")->isEnabled());
+    EXPECT_FALSE(field<QPushButton>(dialog, "cmdExBrowse")->isEnabled());
+    field<QCheckBox>(dialog, "chkExLastType")->setChecked(true);
+    EXPECT_FALSE(field<QComboBox>(dialog, "cboDefExt")->isEnabled());
+}
+
+TEST_F(OptionsFixture, SettingsWrittenByOkReadBackUnchanged)
+{
+    mOptions::OptionsData written;
+    {
+        frmOptions dialog(paths);
+        field<QSpinBox>(dialog, "spnRecent")->setValue(1);
+        field<QRadioButton>(dialog, "optStart3")->setChecked(true);
+        auto *date = field<QLineEdit>(dialog, "txtDateFormat");
+        date->clear();
+        QTest::keyClicks(date, "yyyy-mm-dd");
+        field<QCheckBox>(dialog, "chkTagLCase")->setChecked(true);
+        field<QRadioButton>(dialog, "optLog1")->setChecked(true);
+        QTest::keyClicks(field<QLineEdit>(dialog, "txtEmail"), "ann@example.org");
+        QTest::keyClicks(field<QLineEdit>(dialog, "txtBrowserName2"), "Lynx");
+        field<QComboBox>(dialog, "cboDefExt")->setCurrentIndex(14);
+        field<QRadioButton>(dialog, "optExAction1")->setChecked(true);
+        QTest::keyClicks(field<QLineEdit>(dialog, "txtPort"), "8080");
+        prompter.answer(QColor(0x12, 0x34, 0x56));
+        click(dialog, "cmdRulercolor1");
+        written = dialog.data();
+        click(dialog, "cmdOK");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_EQ(mINI::GetINIString(paths.iniFile(), "Allg", "MaxRecent", ""), "0");
+    EXPECT_EQ(mINI::GetINIString(paths.iniFile(), "Editor", "RulerForeColor", ""),
+              QString::number(0x563412));
+    // The untouched system colour goes back as the number it was.
+    EXPECT_EQ(mINI::GetINIString(paths.iniFile(), "Editor", "RulerBackColor", ""),
+              "-2147483633");
+    frmOptions again(paths);
+    EXPECT_EQ(again.data(), written);
+    EXPECT_EQ(written.recentShown, 1);
+    EXPECT_EQ(written.programs[2].name, "Lynx");
+}
+
+TEST_F(OptionsFixture, ApplyWithMissingExplorerPathWritesPartAndKeepsDialogOpen)
+{
+    frmOptions dialog(paths);
+    dialog.show();
+    click(dialog, "cmdApply");   // the program folder exists: Apply succeeds
+    EXPECT_EQ(mINI::GetINIString(paths.iniFile(), "Explorer", "DefPath", ""),
+              paths.programDir());
+
+    auto *path = field<QLineEdit>(dialog, "txtExDefPath");
+    path->setText(dir.filePath("gone"));
+    field<QCheckBox>(dialog, "chkExPrevPath")->setChecked(true);   // checked or not
+    field<QSpinBox>(dialog, "spnTagLines")->setValue(42);
+    QTest::keyClicks(field<QLineEdit>(dialog, "txtIP"), "10.0.0.1");
+    click(dialog, "cmdOK");
+    ASSERT_EQ(prompter.asked().size(), 1);
+    EXPECT_EQ(prompter.asked()[0].text, "This Path doen't exist.");
+    EXPECT_EQ(prompter.asked()[0].icon, int(Prompter::Critical));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.tabs()->currentIndex(), 5);
+    EXPECT_EQ(mINI::GetINIString(paths.iniFile(), "Settings", "CboLines", ""), "42");
+    EXPECT_EQ(mINI::GetINIString(paths.iniFile(), "Explorer", "DefPath", ""),
+              paths.programDir());
+    EXPECT_EQ(mINI::GetINIString(paths.iniFile(), "Explorer", "PrevPath", ""), "0");
+    EXPECT_EQ(mINI::GetINIString(paths.iniFile(), "Server", "IP", ""), "");
+}
+
+TEST_F(OptionsFixture, CancelWritesNothing)
+{
+    frmOptions dialog(paths);
+    field<QSpinBox>(dialog, "spnRecent")->setValue(7);
+    click(dialog, "cmdCancel");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(QFile::exists(paths.iniFile()));
+}
+
+TEST_F(OptionsFixture, PortAndAddressAcceptOnlyTheirCharacters)
+{
+    frmOptions dialog(paths);
+    auto *port = field<QLineEdit>(dialog, "txtPort");
+    auto *ip = field<QLineEdit>(dialog, "txtIP");
+    QTest::keyClicks(port, "8a0-8x");
+    QTest::keyClicks(ip, "192.16x8.0.1 ");
+    EXPECT_EQ(port->text(), "808");
+    EXPECT_EQ(ip->text(), "192.168.0.1");
+    QTest::keyClick(port, Qt::Key_Backspace);
+    EXPECT_EQ(port->text(), "80");
+}
+
+TEST_F(OptionsFixture, CtrlTabWalksThePagesRound)
+{
+    frmOptions dialog(paths);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *focus = field<QLineEdit>(dialog, "txtDateFormat");
+    focus->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(dialog.tabs()->currentIndex(), 1);
+    QTest::keyClick(&dialog, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&dialog, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialog.tabs()->currentIndex(), 6);
+    QTest::keyClick(&dialog, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(dialog.tabs()->currentIndex(), 0);
+}
+
+TEST_F(OptionsFixture, BrowseButtonsGoThroughThePrompter)
+{
+    frmOptions dialog(paths);
+    prompter.answer(QStringList{"/usr/bin/gimp"});
+    click(dialog, "cmdBrowse4");
+    prompter.answer(QString("/srv/logs"));
+    click(dialog, "cmdBrowseRoot1");
+    prompter.answer(QVariant());   // cancelled: the box keeps its text
+    click(dialog, "cmdExBrowse");
+    prompter.answer(QString("/var/log/pm.txt"));
+    click(dialog, "cmdBrowseLogfile");
+    EXPECT_EQ(field<QLineEdit>(dialog, "txtBrowser4")->text(), "/usr/bin/gimp");
+    EXPECT_EQ(field<QLineEdit>(dialog, "txtRootDir1")->text(), "/srv/logs");
+    EXPECT_EQ(field<QLineEdit>(dialog, "txtExDefPath")->text(), paths.programDir());
+    EXPECT_EQ(field<QLineEdit>(dialog, "txtLogfile")->text(), "/var/log/pm.txt");
+    QStringList titles;
+    for (const auto &a : prompter.asked()) titles << a.text;
+    EXPECT_EQ(titles, (QStringList{"Browse", "Ordner suchen", "Browse for Folder", "Logdatei"}));
+}
+
+TEST_F(OptionsFixture, FindPutsTheOnlyInstalledBrowserInTheFirstRow)
+{
+    QDir(dir.path()).mkpath("bin");
+    QFile program(dir.filePath("bin/epiphany"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", dir.filePath("bin").toLocal8Bit());
+    frmOptions dialog(paths);
+    field<QLineEdit>(dialog, "txtBrowserName1")->setText("Old");
+    click(dialog, "cmdFindBrowser");
+    qputenv("PATH", oldPath);
+    EXPECT_EQ(field<QLineEdit>(dialog, "txtBrowserName0")->text(), "GNOME Web");
+    EXPECT_EQ(field<QLineEdit>(dialog, "txtBrowser0")->text(), dir.filePath("bin/epiphany"));
+    EXPECT_EQ(field<QLineEdit>(dialog, "txtBrowserName1")->text(), "");
+}
