@@ -5,4 +5,7 @@ pm_ui_library(pm_platform
     ${CMAKE_CURRENT_LIST_DIR}/Prompter.h
     ${CMAKE_CURRENT_LIST_DIR}/QtPrompter.h ${CMAKE_CURRENT_LIST_DIR}/QtPrompter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Hourglass.h ${CMAKE_CURRENT_LIST_DIR}/Hourglass.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Shell.h ${CMAKE_CURRENT_LIST_DIR}/Shell.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FilePropertiesDialog.h
+    ${CMAKE_CURRENT_LIST_DIR}/FilePropertiesDialog.cpp
   DEPS Qt6::PrintSupport pm_base)
