@@ -422,7 +422,8 @@ bool EditControl::load(const QString &path, QString *errorText)
             *errorText = file.errorString();
         return false;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a cut-off sequence at the end is an error, not input kept for later.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
         QStringDecoder cp1252("windows-1252");

@@ -37,7 +37,7 @@ public:
         CmdScrollLineUp, CmdScrollLineDown, CmdDeleteBack, CmdDeleteWordLeft,
         CmdDeleteWordRight, CmdDeleteLine, CmdIndent, CmdNewLine, CmdTab, CmdToggleOvertype,
         CmdCutLine, CmdGotoLine, CmdReplaceDialog, CmdDuplicateLine, CmdTransposeLines,
-        CmdCopyLine, CmdDeleteLineLeft, CmdDeleteLineRight, CmdFindNext, CmdFindPrev,
+        CmdCopyLine, CmdDeleteLineLeft, CmdDeleteLineRight, CmdDeleteBackNotLine, CmdFindNext, CmdFindPrev,
         CmdFindDialog, CmdZoomIn, CmdZoomOut, CmdZoomReset, CmdParaDown, CmdParaUp,
         CmdSelectLine, CmdSelectWord, CmdMatchBrace, CmdSelectToBrace, CmdToggleCase,
         CmdColumnCharLeftExtend, CmdColumnCharRightExtend, CmdDocumentEnd,
@@ -174,6 +174,9 @@ public:
     QString language() const;
     void setLanguage(const QString &name);
     static QStringList languages();
+    // The colouring style number of the character at a position (the current lexer's own
+    // numbering; 0 without a language).
+    int styleAt(int line, int column) const;
 
     // --- files ---
     // Fills the control from a file (UTF-8 when valid, else Windows-1252); false and errorText

@@ -17,7 +17,6 @@ namespace {
 const QHash<int, unsigned int> &messageTable()
 {
     static const QHash<int, unsigned int> table = {
-        {EditControl::CmdUpperCase, Sci::SCI_UPPERCASE},
         {EditControl::CmdCopy, Sci::SCI_COPY},
         {EditControl::CmdCut, Sci::SCI_CUT},
         {EditControl::CmdPaste, Sci::SCI_PASTE},
@@ -38,7 +37,6 @@ const QHash<int, unsigned int> &messageTable()
         {EditControl::CmdWordRightExtend, Sci::SCI_WORDRIGHTEXTEND},
         {EditControl::CmdHome, Sci::SCI_VCHOME},
         {EditControl::CmdHomeExtend, Sci::SCI_VCHOMEEXTEND},
-        {EditControl::CmdLowerCase, Sci::SCI_LOWERCASE},
         {EditControl::CmdLineEnd, Sci::SCI_LINEEND},
         {EditControl::CmdLineEndExtend, Sci::SCI_LINEENDEXTEND},
         {EditControl::CmdPageUp, Sci::SCI_PAGEUP},
@@ -62,6 +60,7 @@ const QHash<int, unsigned int> &messageTable()
         {EditControl::CmdCopyLine, Sci::SCI_LINECOPY},
         {EditControl::CmdDeleteLineLeft, Sci::SCI_DELLINELEFT},
         {EditControl::CmdDeleteLineRight, Sci::SCI_DELLINERIGHT},
+        {EditControl::CmdDeleteBackNotLine, Sci::SCI_DELETEBACKNOTLINE},
         {EditControl::CmdZoomIn, Sci::SCI_ZOOMIN},
         {EditControl::CmdZoomOut, Sci::SCI_ZOOMOUT},
         {EditControl::CmdParaDown, Sci::SCI_PARADOWN},
@@ -96,7 +95,7 @@ const char *const commandNames[] = {
     "ScrollLineUp", "ScrollLineDown", "DeleteBack", "DeleteWordLeft", "DeleteWordRight",
     "DeleteLine", "Indent", "NewLine", "Tab", "ToggleOvertype", "CutLine", "GotoLine",
     "Replace", "DuplicateLine", "TransposeLines", "CopyLine", "DeleteLineLeft",
-    "DeleteLineRight", "FindNext", "FindPrev", "Find", "ZoomIn", "ZoomOut", "ZoomReset",
+    "DeleteLineRight", "DeleteBackNotLine", "FindNext", "FindPrev", "Find", "ZoomIn", "ZoomOut", "ZoomReset",
     "ParaDown", "ParaUp", "SelectLine", "SelectWord", "MatchBrace", "SelectToBrace",
     "ToggleCase", "ColumnCharLeftExtend", "ColumnCharRightExtend", "DocumentEnd",
     "ColumnLineUpExtend", "ColumnLineDownExtend", "Cancel", "Delete", "HomeAbsolute",
@@ -106,6 +105,16 @@ const char *const commandNames[] = {
     "WordLeftEnd", "WordRightEnd", "RecordMacro", "PlayMacro1", "PlayMacro2", "PlayMacro3",
     "PlayMacro4", "PlayMacro5", "PlayMacro6", "PlayMacro7", "PlayMacro8", "PlayMacro9",
     "PlayMacro10", "Properties"};
+// The numbers other code and stored files rely on.
+static_assert(EditControl::CmdUpperCase == 125 && EditControl::CmdOutdent == 127
+              && EditControl::CmdSelectAll == 137 && EditControl::CmdLowerCase == 147
+              && EditControl::CmdIndent == 163 && EditControl::CmdGotoLine == 168
+              && EditControl::CmdReplaceDialog == 169 && EditControl::CmdFindNext == 176
+              && EditControl::CmdFindDialog == 178 && EditControl::CmdDocumentEnd == 191
+              && EditControl::CmdDelete == 195 && EditControl::CmdBookmarkToggle == 204
+              && EditControl::CmdBookmarkLast == 209 && EditControl::CmdRecordMacro == 213
+              && EditControl::CmdPlayMacro1 == 214 && EditControl::CmdPlayMacro10 == 223
+              && EditControl::CmdProperties == 224);
 static_assert(std::size(commandNames) == EditControl::CmdLast - EditControl::CmdFirst + 1);
 
 bool isColumnCommand(int command)
@@ -244,17 +253,32 @@ void EditControl::Private::runHandCommand(int command, bool arg)
         view->selectToMatchingBrace();
         recordCommand(command, 0, QString());
         break;
+    case CmdUpperCase:
+    case CmdLowerCase:
     case CmdToggleCase: {
+        // By hand: the control's own case change knows ASCII letters only.
         const QString sel = q->SelText();
         if (sel.isEmpty())
             break;
-        QString swapped = sel;
-        for (QChar &c : swapped)
-            c = c.isUpper() ? c.toLower() : c.toUpper();
+        QString changed;
+        if (command == CmdUpperCase) {
+            changed = sel.toUpper();
+        } else if (command == CmdLowerCase) {
+            changed = sel.toLower();
+        } else {
+            changed = sel;
+            for (QChar &c : changed)
+                c = c.isUpper() ? c.toLower() : c.toUpper();
+        }
         const long anchor = send(Sci::SCI_GETANCHOR);
         const long caret = send(Sci::SCI_GETCURRENTPOS);
-        q->setSelText(swapped);
-        send(Sci::SCI_SETSEL, anchor, caret);
+        const long start = std::min(anchor, caret);
+        q->setSelText(changed);
+        const long end = send(Sci::SCI_GETCURRENTPOS);
+        if (anchor <= caret)
+            send(Sci::SCI_SETSEL, start, end);
+        else
+            send(Sci::SCI_SETSEL, end, start);
         recordCommand(command, 0, QString());
         break;
     }

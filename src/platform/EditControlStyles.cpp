@@ -162,6 +162,18 @@ void EditControl::setLanguage(const QString &name)
     d->applyLexer();
 }
 
+int EditControl::styleAt(int line, int column) const
+{
+    const long pos = d->posFromLineCol(line, column);
+    const long styled = d->send(Sci::SCI_GETENDSTYLED);
+    if (styled <= pos) {
+        // Whole lines, so that a keyword is seen as one word.
+        const long line = d->send(Sci::SCI_LINEFROMPOSITION, pos);
+        d->send(Sci::SCI_COLOURISE, styled, d->send(Sci::SCI_GETLINEENDPOSITION, line));
+    }
+    return int(d->send(Sci::SCI_GETSTYLEAT, pos));
+}
+
 void EditControl::Private::applyLexer()
 {
     QsciLexer *old = lexer;
@@ -173,6 +185,8 @@ void EditControl::Private::applyLexer()
     }
     applyStyles();
     view->setLexer(lexer);
+    if (!lexer)
+        send(Sci::SCI_CLEARDOCUMENTSTYLE);     // no colours left from the last language
     delete old;
     applyStyles();      // setLexer resets the margins' look
     applyMargins();

@@ -2,12 +2,543 @@
 // The edit control on the real QScintilla widget, offscreen.
 #include "platform/EditControl.h"
 
+#include "support/ScriptedPrompter.h"
+#include "support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
-TEST(EditControl, TextRoundTrip)
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using R = EditControl::Range;
+
+QWidget *keyTarget(EditControl &edit)
+{
+    return edit.focusProxy();
+}
+
+// Sets the text, selects a range and runs one command.
+struct CommandCase {
+    const char *name;
+    const char *text;
+    R selection;
+    int command;
+    const char *expectedText;
+    R expectedSelection;
+};
+
+class EditCommand : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(EditCommand, ChangesTextAndSelection)
+{
+    const CommandCase &c = GetParam();
+    EditControl edit;
+    edit.setTabSize(2);
+    edit.setExpandTabs(true);
+    edit.setText(QString::fromUtf8(c.text));
+    edit.SetSel(c.selection);
+    ASSERT_TRUE(edit.ExecuteCmd(c.command));
+    EXPECT_EQ(edit.Text(), QString::fromUtf8(c.expectedText));
+    EXPECT_EQ(edit.GetSel(), c.expectedSelection);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditCommand,
+    ::testing::Values(
+        CommandCase{"UpperCase125", "abc def", {0, 0, 0, 3}, 125, "ABC def", {0, 0, 0, 3}},
+        CommandCase{"LowerCase147", "ÄBC Def", {0, 0, 0, 7}, 147, "äbc def", {0, 0, 0, 7}},
+        CommandCase{"SelectAll137", "ab\ncd", {0, 1, 0, 1}, 137, "ab\ncd", {0, 0, 1, 2}},
+        CommandCase{"DocumentEnd191", "ab\ncde", {0, 0, 0, 0}, 191, "ab\ncde", {1, 3, 1, 3}},
+        CommandCase{"Delete195", "abcdef", {0, 1, 0, 3}, 195, "adef", {0, 1, 0, 1}},
+        CommandCase{"DeleteNextChar195", "abc", {0, 1, 0, 1}, 195, "ac", {0, 1, 0, 1}},
+        CommandCase{"Indent163", "a\nb\nc", {0, 0, 1, 1}, 163, "  a\n  b\nc", {0, 0, 1, 3}},
+        CommandCase{"IndentStopsAtLineStart", "a\nb", {0, 0, 1, 0}, 163, "  a\nb",
+                    {0, 0, 1, 0}},
+        CommandCase{"Outdent127", "     a\n b", {0, 0, 1, 2}, 127, "    a\nb", {0, 0, 1, 1}},
+        CommandCase{"CharRightExtend135", "abc", {0, 1, 0, 1}, 135, "abc", {0, 1, 0, 2}},
+        CommandCase{"WordRight143", "one two", {0, 0, 0, 0}, 143, "one two", {0, 4, 0, 4}},
+        CommandCase{"LineEnd148", "abc\nd", {0, 1, 0, 1}, 148, "abc\nd", {0, 3, 0, 3}},
+        CommandCase{"ToggleCase188", "aBc", {0, 0, 0, 3}, 188, "AbC", {0, 0, 0, 3}},
+        CommandCase{"SelectLine184", "ab\ncd", {1, 1, 1, 1}, 184, "ab\ncd", {1, 0, 1, 2}},
+        CommandCase{"DeleteBack159", "ab€c", {0, 3, 0, 3}, 159, "abc", {0, 2, 0, 2}}),
+    [](const ::testing::TestParamInfo<CommandCase> &info) { return info.param.name; });
+
+TEST(EditControl, EveryCommandNumberHasAName)
+{
+    for (int c = EditControl::CmdFirst; c <= EditControl::CmdLast; ++c)
+        EXPECT_FALSE(EditControl::commandName(c).isEmpty()) << c;
+    EditControl edit;
+    EXPECT_FALSE(edit.ExecuteCmd(124));
+    EXPECT_FALSE(edit.ExecuteCmd(225));
+}
+
+struct FindCase {
+    const char *name;
+    const char *text;
+    const char *find;
+    bool matchCase;
+    bool wholeWord;
+    R start;
+    R expected;         // equal to start when nothing is found
+};
+
+class EditFind : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(EditFind, SelectsTheNextMatchOrFails)
+{
+    const FindCase &c = GetParam();
+    EditControl edit;
+    edit.setText(QString::fromUtf8(c.text));
+    edit.SetSel(c.start);
+    QSignalSpy failures(&edit, &EditControl::CmdFailure);
+    edit.setFindText(QString::fromUtf8(c.find));
+    edit.setSearchCaseSensitive(c.matchCase);
+    edit.setSearchWholeWord(c.wholeWord);
+    edit.ExecuteCmd(EditControl::CmdFindNext);
+    EXPECT_EQ(edit.GetSel(), c.expected);
+    if (c.expected == c.start) {
+        ASSERT_EQ(failures.count(), 1);
+        EXPECT_EQ(failures.at(0).at(0).toInt(), 176);
+        EXPECT_EQ(failures.at(0).at(1).toInt(), EditControl::FailureNotFound);
+    } else {
+        EXPECT_EQ(failures.count(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditFind,
+    ::testing::Values(
+        FindCase{"AnyCase", "concat Cat cat", "cat", false, false, {}, {0, 3, 0, 6}},
+        FindCase{"WholeWord", "concat Cat cat", "cat", false, true, {}, {0, 7, 0, 10}},
+        FindCase{"WholeWordAndCase", "concat Cat cat", "cat", true, true, {}, {0, 11, 0, 14}},
+        FindCase{"FromSelectionEnd", "cat cat", "cat", false, false, {0, 0, 0, 3},
+                 {0, 4, 0, 7}},
+        FindCase{"NextLineAfterWideChars", "€𝄞\nx€𝄞", "€𝄞", false, false, {0, 0, 0, 3},
+                 {1, 1, 1, 4}},
+        FindCase{"CaseMisses", "Cat", "cat", true, false, {0, 1, 0, 1}, {0, 1, 0, 1}},
+        FindCase{"NoWrapAround", "cat dog", "cat", false, false, {0, 3, 0, 5},
+                 {0, 3, 0, 5}},
+        FindCase{"EmptyFindText", "cat", "", false, false, {}, {}}),
+    [](const ::testing::TestParamInfo<FindCase> &info) { return info.param.name; });
+
+TEST(EditControl, ReplaceSelectionIsOneUndoStep)
 {
     EditControl edit;
-    edit.setText(QStringLiteral("abc\r\ndef"));
-    EXPECT_EQ(edit.Text(), QStringLiteral("abc\r\ndef"));
-    EXPECT_EQ(edit.LineCount(), 2);
+    edit.setText(QStringLiteral("<p>word</p>"));
+    edit.SetSel({0, 3, 0, 7});
+    edit.setSelText(QStringLiteral("<B>word</B>"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("<p><B>word</B></p>"));
+    EXPECT_TRUE(edit.isModified());
+    ASSERT_TRUE(edit.CanUndo());
+    edit.Undo();
+    EXPECT_EQ(edit.Text(), QStringLiteral("<p>word</p>"));
+    EXPECT_FALSE(edit.CanUndo());   // setText started a fresh history
+    EXPECT_TRUE(edit.CanRedo());
 }
+
+TEST(EditControl, ReplaceAllCountsAndUndoesInOneStep)
+{
+    EditControl edit;
+    edit.setText(QStringLiteral("a cat, a Cat, a CAT, concat"));
+    edit.setFindText(QStringLiteral("cat"));
+    edit.setReplaceText(QStringLiteral("dog"));
+    edit.setSearchWholeWord(true);
+    edit.setReplacePreserveCase(true);
+    EXPECT_EQ(edit.replaceAll(), 3);
+    EXPECT_EQ(edit.Text(), QStringLiteral("a dog, a Dog, a DOG, concat"));
+    edit.Undo();
+    EXPECT_EQ(edit.Text(), QStringLiteral("a cat, a Cat, a CAT, concat"));
+}
+
+TEST(EditControl, LineEndingFlagDecidesNewLinesAndSaving)
+{
+    QTemporaryDir dir;
+    EditControl edit;
+    edit.setText(QStringLiteral("a\r\nb\nc\rd"));
+    for (const bool crlf : {true, false}) {
+        SCOPED_TRACE(crlf);
+        edit.setLineEndingCRLF(crlf);
+        const QString eol = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        EXPECT_EQ(edit.textForSaving(),
+                  QStringLiteral("a%1b%1c%1d").arg(eol));
+        const QString path = dir.filePath(QStringLiteral("x.htm"));
+        ASSERT_TRUE(edit.store(path));
+        EXPECT_EQ(TestEnv::readAll(path), QStringLiteral("a%1b%1c%1d").arg(eol).toUtf8());
+    }
+    edit.setText(QStringLiteral("ab"));
+    edit.SetSel({0, 1, 0, 1});
+    edit.setLineEndingCRLF(false);
+    edit.ExecuteCmd(EditControl::CmdNewLine);
+    EXPECT_EQ(edit.Text(), QStringLiteral("a\nb"));
+    edit.setLineEndingCRLF(true);
+    edit.ExecuteCmd(EditControl::CmdNewLine);
+    EXPECT_EQ(edit.Text(), QStringLiteral("a\n\r\nb"));
+}
+
+TEST(EditControl, StoreFailureLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    EditControl edit;
+    edit.setText(QStringLiteral("new"));
+    QString error;
+    EXPECT_FALSE(edit.store(dir.filePath(QStringLiteral("missing/x.htm")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(EditControl, LoadDecodesUtf8OrWindows1252)
+{
+    QTemporaryDir dir;
+    const QString utf8 = dir.filePath(QStringLiteral("u.htm"));
+    const QString ansi = dir.filePath(QStringLiteral("a.htm"));
+    TestEnv::writeAll(utf8, QByteArray("\xEF\xBB\xBF\xC3\xA4\xE2\x82\xAC"));
+    TestEnv::writeAll(ansi, QByteArray("\xE4\x80"));
+    EditControl edit;
+    ASSERT_TRUE(edit.load(utf8));
+    EXPECT_EQ(edit.Text(), QStringLiteral("ä€"));
+    ASSERT_TRUE(edit.load(ansi));
+    EXPECT_EQ(edit.Text(), QStringLiteral("ä€"));
+    EXPECT_FALSE(edit.isModified());
+    QString error;
+    EXPECT_FALSE(edit.load(dir.filePath(QStringLiteral("none.htm")), &error));
+    EXPECT_EQ(edit.Text(), QStringLiteral("ä€"));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// Columns and offsets count QString units, so they index straight into the text.
+TEST(EditControl, CaretLineAndColumnOnMultiByteText)
+{
+    EditControl edit;
+    const QString text = QStringLiteral("äö\r\n€𝄞xy\r\nz");
+    edit.setText(text);
+    edit.SetSel({1, 3, 1, 4});
+    EXPECT_EQ(edit.SelText(), QStringLiteral("x"));
+    EXPECT_EQ(edit.caretLine(), 1);
+    EXPECT_EQ(edit.caretColumn(), 4);
+    EXPECT_EQ(edit.SelStart(), text.indexOf(u'x') + 1);
+    EXPECT_EQ(text.mid(edit.SelStart() - 1, 1), QStringLiteral("x"));
+    EXPECT_EQ(edit.lineText(1), QStringLiteral("€𝄞xy"));
+    EXPECT_EQ(edit.lineLength(1), 5);
+    EXPECT_EQ(edit.GetSel(false), (R{1, 3, 1, 4}));
+    edit.SetSel({1, 4, 1, 3});
+    EXPECT_EQ(edit.GetSel(true), (R{1, 3, 1, 4}));
+    EXPECT_EQ(edit.GetSel(false), (R{1, 4, 1, 3}));
+    // Past the end of a line stays on that line.
+    edit.SetSel({0, 99, 0, 99});
+    EXPECT_EQ(edit.GetSel(), (R{0, 2, 0, 2}));
+    EXPECT_EQ(edit.GetWord(1, 4), QStringLiteral("xy"));
+}
+
+TEST(EditControl, PositionFromPointFindsTheCaret)
+{
+    EditControl edit;
+    edit.resize(500, 300);
+    edit.show();
+    edit.setText(QStringLiteral("first\nsecond line\nthird"));
+    edit.SetSel({1, 4, 1, 4});
+    const QRect caret = edit.caretRect();
+    int line = -1, col = -1;
+    ASSERT_TRUE(edit.positionFromPoint(caret.center() + QPoint(1, 0), &line, &col));
+    EXPECT_EQ(line, 1);
+    EXPECT_EQ(col, 4);
+}
+
+struct LanguageCase {
+    const char *name;
+    const char *language;
+    const char *text;
+    int column;
+    int style;          // the lexer's style number there
+};
+
+class EditLanguage : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(EditLanguage, ColoursWithItsLexer)
+{
+    const LanguageCase &c = GetParam();
+    EditControl edit;
+    edit.setLanguage(QString::fromUtf8(c.language));
+    edit.setText(QString::fromUtf8(c.text));
+    EXPECT_EQ(edit.styleAt(0, c.column), c.style);
+    edit.setColorSyntax(false);
+    EXPECT_EQ(edit.styleAt(0, c.column), 0);
+    EXPECT_EQ(edit.language(), QString::fromUtf8(c.language));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditLanguage,
+    ::testing::Values(LanguageCase{"HTML_Tag", "HTML", "<b>x</b>", 1, 1},
+                      LanguageCase{"HTML_Entity", "HTML", "a &amp; b", 3, 10},
+                      LanguageCase{"XML_Tag", "XML", "<a x='1'>", 1, 1},
+                      LanguageCase{"Java_Keyword", "Java", "class A {}", 1, 5},
+                      LanguageCase{"Basic_Keyword", "Basic", "Dim x As Integer", 1, 3},
+                      LanguageCase{"Basic_Comment", "Basic", "x = 1 ' note", 8, 1},
+                      LanguageCase{"Cpp_Keyword", "C/C++", "int x;", 0, 5},
+                      LanguageCase{"Pascal_Keyword", "Pascal", "begin end", 0, 9},
+                      LanguageCase{"SQL_Keyword", "SQL", "select x", 0, 5},
+                      LanguageCase{"CSS_Property", "CSS", "p { color: red }", 5, 6},
+                      LanguageCase{"None", "", "<b>int</b>", 1, 0}),
+    [](const ::testing::TestParamInfo<LanguageCase> &info) { return info.param.name; });
+
+TEST(EditControl, UnknownLanguageIsNone)
+{
+    EditControl edit;
+    edit.setLanguage(QStringLiteral("HTML"));
+    edit.setLanguage(QStringLiteral("Cobol"));
+    EXPECT_EQ(edit.language(), QString());
+}
+
+TEST(EditControl, ColoursAndFontStylesHoldAcrossLanguages)
+{
+    EditControl edit;
+    edit.setLanguage(QStringLiteral("HTML"));
+    const QColor red(200, 0, 0);
+    edit.SetColor(EditControl::ColForeKeyw, red);
+    edit.SetFontStyle(EditControl::FntStyleKeyw, EditControl::StyleBold
+                                                     | EditControl::StyleUnderline);
+    edit.setLanguage(QStringLiteral("C/C++"));
+    EXPECT_EQ(edit.GetColor(EditControl::ColForeKeyw), red);
+    EXPECT_EQ(edit.GetFontStyle(EditControl::FntStyleKeyw),
+              EditControl::StyleBold | EditControl::StyleUnderline);
+    // An item never set reports what the lexer shows: comments differ from keywords.
+    EXPECT_NE(edit.GetColor(EditControl::ColForeComment), red);
+}
+
+// IntelliSense keeps keys from the control by cancelling them.
+TEST(EditControl, ListenersCanSwallowKeys)
+{
+    EditControl edit;
+    edit.setText(QString());
+    int downs = 0, ups = 0;
+    QObject::connect(&edit, &EditControl::KeyDown, [&](EditControl::KeyEvent *e) {
+        ++downs;
+        if (e->key == Qt::Key_Tab)
+            e->cancel = true;
+    });
+    QObject::connect(&edit, &EditControl::KeyPress, [&](EditControl::KeyEvent *e) {
+        if (e->text == u"<")
+            e->cancel = true;
+    });
+    QObject::connect(&edit, &EditControl::KeyUp, [&](EditControl::KeyEvent *) { ++ups; });
+    QTest::keyClick(keyTarget(edit), Qt::Key_A);
+    QTest::keyClick(keyTarget(edit), Qt::Key_Tab);
+    QTest::keyClick(keyTarget(edit), Qt::Key_Less, Qt::ShiftModifier, 0);
+    QTest::keyClicks(keyTarget(edit), QStringLiteral("<b"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("ab"));
+    EXPECT_GE(downs, 4);
+    EXPECT_GE(ups, 4);
+}
+
+TEST(EditControl, TypingAndOvertype)
+{
+    EditControl edit;
+    edit.setText(QStringLiteral("abc"));
+    edit.SetSel({0, 0, 0, 0});
+    QSignalSpy overtype(&edit, &EditControl::OvertypeChange);
+    QTest::keyClick(keyTarget(edit), Qt::Key_Insert);
+    ASSERT_EQ(overtype.count(), 1);
+    EXPECT_TRUE(edit.Overtype());
+    QTest::keyClicks(keyTarget(edit), QStringLiteral("xy"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("xyc"));
+    edit.setReadOnly(true);
+    QTest::keyClicks(keyTarget(edit), QStringLiteral("z"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("xyc"));
+}
+
+TEST(EditControl, ModifiedFlagFollowsChangesAndWrites)
+{
+    EditControl edit;
+    edit.setText(QStringLiteral("x"));
+    edit.setModified(false);
+    QSignalSpy spy(&edit, &EditControl::ModifiedChange);
+    edit.setModified(true);
+    EXPECT_TRUE(edit.isModified());
+    edit.setModified(false);
+    EXPECT_FALSE(edit.isModified());
+    edit.setSelText(QStringLiteral("y"));
+    EXPECT_TRUE(edit.isModified());
+    edit.Undo();
+    EXPECT_FALSE(edit.isModified());
+    ASSERT_EQ(spy.count(), 4);
+    EXPECT_EQ(spy.at(0).at(0).toBool(), true);
+    EXPECT_EQ(spy.at(1).at(0).toBool(), false);
+    EXPECT_EQ(spy.at(2).at(0).toBool(), true);
+    EXPECT_EQ(spy.at(3).at(0).toBool(), false);
+}
+
+TEST(EditControl, BookmarksWalkAndWrap)
+{
+    EditControl edit;
+    edit.setText(QStringLiteral("0\n1\n2\n3\n4"));
+    for (int line : {1, 3}) {
+        edit.SetSel({line, 0, line, 0});
+        edit.ExecuteCmd(EditControl::CmdBookmarkToggle);
+    }
+    EXPECT_EQ(edit.bookmarks(), (QList<int>{1, 3}));
+    edit.SetSel({0, 0, 0, 0});
+    const std::pair<int, int> walk[] = {
+        {EditControl::CmdBookmarkNext, 1}, {EditControl::CmdBookmarkNext, 3},
+        {EditControl::CmdBookmarkNext, 1}, {EditControl::CmdBookmarkPrev, 3},
+        {EditControl::CmdBookmarkFirst, 1}, {EditControl::CmdBookmarkLast, 3}};
+    for (const auto &[command, line] : walk) {
+        edit.ExecuteCmd(command);
+        EXPECT_EQ(edit.caretLine(), line) << EditControl::commandName(command).toStdString();
+    }
+    edit.ExecuteCmd(EditControl::CmdBookmarkClearAll);
+    EXPECT_TRUE(edit.bookmarks().isEmpty());
+}
+
+TEST(EditControl, GotoLineAsksForTheLine)
+{
+    ScriptedPrompter prompter;
+    prompter.answer(QStringLiteral("3"));
+    EditControl edit;
+    edit.setText(QStringLiteral("a\nb\nc\nd"));
+    edit.ExecuteCmd(EditControl::CmdGotoLine, true);
+    EXPECT_EQ(edit.caretLine(), 2);
+    ASSERT_EQ(prompter.asked().size(), 1);
+    EXPECT_EQ(prompter.asked().at(0).kind, QStringLiteral("text"));
+}
+
+class EditShared : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        EditControl::setKeyBindings(EditControl::defaultKeyBindings());
+        for (int slot = 0; slot < EditControl::MacroSlots; ++slot)
+            EditControl::setMacro(slot, {});
+    }
+};
+
+TEST_F(EditShared, MacroRecordAndPlayBack)
+{
+    ScriptedPrompter prompter;
+    prompter.answer(QStringLiteral("3"));
+    EditControl edit;
+    edit.setText(QStringLiteral("one\ntwo"));
+    edit.SetSel({0, 0, 0, 0});
+    edit.ExecuteCmd(EditControl::CmdRecordMacro);
+    ASSERT_TRUE(edit.isRecording());
+    QTest::keyClicks(keyTarget(edit), QStringLiteral("<"));
+    edit.ExecuteCmd(EditControl::CmdSelectWord);
+    edit.ExecuteCmd(EditControl::CmdUpperCase);
+    edit.ExecuteCmd(EditControl::CmdLineDown);
+    edit.ExecuteCmd(EditControl::CmdHome);
+    edit.ExecuteCmd(EditControl::CmdRecordMacro);
+    EXPECT_FALSE(edit.isRecording());
+    EXPECT_EQ(edit.Text(), QStringLiteral("<ONE\ntwo"));
+    const EditControl::Macro macro = EditControl::macro(2);
+    ASSERT_FALSE(macro.isEmpty());
+
+    // The bytes bring back the same macro, and playing slot 3 repeats the steps.
+    EditControl::Macro back;
+    ASSERT_TRUE(EditControl::deserializeMacro(EditControl::macroData(2), &back));
+    EXPECT_EQ(back, macro);
+    EXPECT_TRUE(EditControl::setMacroData(4, EditControl::macroData(2)));
+    edit.ExecuteCmd(EditControl::CmdPlayMacro1 + 4);
+    EXPECT_EQ(edit.Text(), QStringLiteral("<ONE\n<TWO"));
+    edit.Undo();
+    EXPECT_EQ(edit.Text(), QStringLiteral("<ONE\ntwo"));
+
+    QSignalSpy failures(&edit, &EditControl::CmdFailure);
+    edit.ExecuteCmd(EditControl::CmdPlayMacro10);
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_EQ(failures.at(0).at(1).toInt(), EditControl::FailureNoMacro);
+}
+
+TEST_F(EditShared, DamagedMacroAndKeyBytesAreRefused)
+{
+    const EditControl::Macro macro = {{2170, 0, 0, QStringLiteral("abc")}, {2300, 0, 0, {}}};
+    const QByteArray good = EditControl::serializeMacro(macro);
+    EditControl::Macro back;
+    for (qsizetype cut = 1; cut < good.size(); ++cut)
+        EXPECT_FALSE(EditControl::deserializeMacro(good.left(cut), &back)) << cut;
+    QByteArray huge = good;
+    huge[4] = '\xff';
+    huge[5] = '\xff';
+    huge[6] = '\xff';
+    huge[7] = '\x7f';
+    EXPECT_FALSE(EditControl::deserializeMacro(huge, &back));
+    EXPECT_FALSE(EditControl::setMacroData(10, good));
+
+    const QByteArray keys = EditControl::keyBindingsData();
+    EXPECT_FALSE(EditControl::setKeyBindingsData(keys.left(keys.size() - 1)));
+    EXPECT_FALSE(EditControl::setKeyBindingsData(QByteArray(4, '\0')));
+    EXPECT_EQ(EditControl::keyBindingsData(), keys);
+}
+
+TEST_F(EditShared, KeyBindingsRoundTripAndDriveKeys)
+{
+    QList<EditControl::KeyBinding> keys = EditControl::defaultKeyBindings();
+    keys.append({QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_K),
+                 EditControl::CmdUpperCase});
+    keys.append({QKeyCombination(Qt::ControlModifier, Qt::Key_B), 2000});
+    EditControl::setKeyBindings(keys);
+    const QByteArray data = EditControl::keyBindingsData();
+    EditControl::setKeyBindings({});
+    ASSERT_TRUE(EditControl::setKeyBindingsData(data));
+    EXPECT_EQ(EditControl::KeyBindings(), keys);
+
+    EditControl::registerCommand(2000, QStringLiteral("InsertBR"),
+                                 QStringLiteral("Inserts a <BR> into the text."));
+    EditControl edit;
+    edit.setText(QStringLiteral("abc"));
+    edit.SetSel({0, 0, 0, 2});
+    QSignalSpy registered(&edit, &EditControl::RegisteredCmd);
+    QTest::keyClick(keyTarget(edit), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(edit.Text(), QStringLiteral("ABc"));
+    QTest::keyClick(keyTarget(edit), Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(registered.count(), 1);
+    EXPECT_EQ(registered.at(0).at(0).toInt(), 2000);
+    EditControl::unregisterCommand(2000);
+    EXPECT_TRUE(EditControl::registeredCommands().isEmpty());
+    EXPECT_FALSE(edit.ExecuteCmd(2000));
+}
+
+// Command 224 opens the control's own settings; OK applies them and reports the change.
+TEST(EditControl, SettingsDialogAppliesAndReportsChanges)
+{
+    EditControl edit;
+    edit.setLineNumbering(false);
+    QSignalSpy changed(&edit, &EditControl::PropsChange);
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("LineNumbering"));
+        ASSERT_NE(box, nullptr);
+        box->setChecked(true);
+        dialog->accept();
+    });
+    edit.ExecuteCmd(EditControl::CmdProperties);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(edit.LineNumbering());
+}
+
+TEST(EditControl, PrintsToPdf)
+{
+    QTemporaryDir dir;
+    EditControl edit;
+    edit.setLanguage(QStringLiteral("HTML"));
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += QStringLiteral("<p>line %1</p>\n").arg(i);
+    edit.setText(text);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(edit.PrintContents(&printer));
+    const QByteArray bytes = TestEnv::readAll(pdf);
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.size(), 1000);
+}
+
+} // namespace
