@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sends the editor's own find, replace, find-next and go-to-line keys to our dialogs.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class EditControl;
+
+// The key table binds keys such as Ctrl+F or F3 to the control's commands; with this attached
+// they open the program's find dialog and "Find next" instead, so every way in behaves alike
+// (remembered options, the question at the end of the text).
+class FindReplaceKeys : public QObject {
+    Q_OBJECT
+public:
+    // Lives as long as the editor.
+    static FindReplaceKeys *attach(EditControl *editor, const QString &iniFile);
+
+private:
+    FindReplaceKeys(EditControl *editor, const QString &iniFile);
+
+    EditControl *m_editor;
+    QString m_iniFile;
+};

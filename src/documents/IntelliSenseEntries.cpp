@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The snippets of the IntelliSense list, read from config/tags.txt.
+#include "documents/IntelliSenseEntries.h"
+
+#include "markup/AnsiText.h"
+#include "markup/InsertEngine.h"
+
+#include <QFile>
+
+namespace IntelliSenseEntries {
+
+QList<IntelliEntry> parse(const QString &fileText)
+{
+    QList<IntelliEntry> entries;
+    for (const QString &line : AnsiText::splitLines(fileText)) {
+        if (AnsiText::isSkippedListLine(line))
+            continue;
+        const InsertEngine::PickerEntry split = InsertEngine::SplitPickerEntry(line);
+        entries.append({line, split.wrap, split.open, split.close, false});
+    }
+    return entries;
+}
+
+QList<IntelliEntry> load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString text = QStringLiteral("File not Found");
+        return {IntelliEntry{text, false, text, QString(), true}};
+    }
+    return parse(AnsiText::decode(file.readAll()));
+}
+
+int findPrefix(const QList<IntelliEntry> &entries, const QString &typed)
+{
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries.at(i).text.startsWith(typed, Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
+} // namespace IntelliSenseEntries

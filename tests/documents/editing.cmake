@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+find_package(Qt6 REQUIRED COMPONENTS Test)
+pm_add_test(test_editing_logic LABEL core
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_editing_logic.cpp
+  LIBS pm_editing)
+add_dependencies(test_editing_logic pm_data)
