@@ -144,6 +144,62 @@ void EntityTable::compileEncoder(Encoder &enc, bool useExceptions) const
     }
 }
 
+namespace {
+
+// Output written through a pointer into a buffer grown by doubling: appending many short
+// pieces to a QString costs more than the scan itself.
+class Writer {
+public:
+    explicit Writer(qsizetype estimate) : m_out(estimate, Qt::Uninitialized), m_w(m_out.data()) {}
+    void put(const QChar *b, const QChar *e)
+    {
+        room(e - b);
+        m_w = std::copy(b, e, m_w);
+    }
+    void put(QChar c)
+    {
+        room(1);
+        *m_w++ = c;
+    }
+    QString finish()
+    {
+        m_out.truncate(m_w - m_out.constData());
+        return std::move(m_out);
+    }
+
+private:
+    void room(qsizetype need)
+    {
+        const qsizetype used = m_w - m_out.constData();
+        if (used + need > m_out.size()) {
+            m_out.resize(std::max(m_out.size() * 2, used + need));
+            m_w = m_out.data() + used;
+        }
+    }
+    QString m_out;
+    QChar *m_w;
+};
+
+} // namespace
+
+// Encodes [b, e) into out. Replacing a character everywhere is done per character, so any
+// split of the text into pieces encodes to the same result.
+static void encodeRun(const QChar *b, const QChar *e, const std::int16_t *slot,
+                      const QStringList &expansion, Writer &out)
+{
+    const QChar *run = b;
+    for (const QChar *i = b; i < e; ++i) {
+        const std::int16_t s = slot[i->unicode()];
+        if (s < 0)
+            continue;
+        out.put(run, i);
+        const QString &x = expansion[s];
+        out.put(x.constData(), x.constData() + x.size());
+        run = i + 1;
+    }
+    out.put(run, e);
+}
+
 QString EntityTable::encode(const QString &text, bool useExceptions) const
 {
     const Encoder &enc = useExceptions ? m_encodeWithExceptions : m_encodeAll;
@@ -152,22 +208,27 @@ QString EntityTable::encode(const QString &text, bool useExceptions) const
     const QChar *p = text.constData();
     const qsizetype n = text.size();
     const std::int16_t *slot = enc.slot.data();
-    QString out;
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const std::int16_t s = slot[p[i].unicode()];
-        if (s < 0)
-            continue;
-        if (out.isNull())
-            out.reserve(n + n / 8 + 16);
-        out.append(p + run, i - run);
-        out.append(enc.expansion[s]);
-        run = i + 1;
-    }
-    if (run == 0)
+    qsizetype i = 0;
+    while (i < n && slot[p[i].unicode()] < 0)
+        ++i;
+    if (i == n)
         return text;
-    out.append(p + run, n - run);
-    return out;
+    Writer out(n + n / 8 + 64);
+    encodeRun(p, p + n, slot, enc.expansion, out);
+    return out.finish();
+}
+
+QString EntityTable::decodeThenEncode(const QString &text, bool useExceptions) const
+{
+    if (!m_fastDecode)
+        return encode(decodeStepByStep(text), useExceptions);
+    const Encoder &enc = useExceptions ? m_encodeWithExceptions : m_encodeAll;
+    const std::int16_t *slot = enc.slot.data();
+    Writer out(text.size() + text.size() / 8 + 64);
+    const bool decoded = scanEntities(
+        text, [&](const QChar *b, const QChar *e) { encodeRun(b, e, slot, enc.expansion, out); },
+        [&](QChar c) { encodeRun(&c, &c + 1, slot, enc.expansion, out); });
+    return decoded ? out.finish() : encode(text, useExceptions);
 }
 
 QString EntityTable::decodeStepByStep(const QString &text) const
@@ -180,12 +241,11 @@ QString EntityTable::decodeStepByStep(const QString &text) const
     return out;
 }
 
-QString EntityTable::decode(const QString &text) const
+template <typename Raw, typename Decoded>
+bool EntityTable::scanEntities(const QString &text, Raw &&raw, Decoded &&decoded) const
 {
-    if (!m_fastDecode)
-        return decodeStepByStep(text);
     if (m_nameIndex.empty())
-        return text;
+        return false;
     const QChar *p = text.constData();
     const qsizetype n = text.size();
     // The first entry after entry `after` whose name starts at `start` and ends before a ";"
@@ -212,7 +272,6 @@ QString EntityTable::decode(const QString &text) const
         return -1;
     };
 
-    QString out;
     qsizetype from = 0;
     qsizetype i = 0;
     while (true) {
@@ -238,14 +297,23 @@ QString EntityTable::decode(const QString &text) const
             c = m_entries[idx].character;
             next = semi2 + 1;
         }
-        if (out.isNull())
-            out.reserve(n);
-        out.append(p + from, amp - from);
-        out.append(c);
+        raw(p + from, p + amp);
+        decoded(c);
         from = i = next;
     }
     if (from == 0)
-        return text;
-    out.append(p + from, n - from);
-    return out;
+        return false;
+    raw(p + from, p + n);
+    return true;
+}
+
+QString EntityTable::decode(const QString &text) const
+{
+    if (!m_fastDecode)
+        return decodeStepByStep(text);
+    // Decoding only shortens the text, so the input's size is room enough.
+    Writer out(text.size());
+    const bool decoded = scanEntities(
+        text, [&](const QChar *b, const QChar *e) { out.put(b, e); }, [&](QChar c) { out.put(c); });
+    return decoded ? out.finish() : text;
 }

@@ -44,6 +44,8 @@ public:
     // Every entity of each entry (in file order, exceptions always skipped) replaced by its
     // character, each entry working on the result of the ones before.
     QString decode(const QString &text) const;
+    // encode(decode(text)) in one pass.
+    QString decodeThenEncode(const QString &text, bool useExceptions) const;
 
 private:
     struct Encoder {
@@ -53,6 +55,10 @@ private:
     void compile();
     void compileEncoder(Encoder &enc, bool useExceptions) const;
     QString decodeStepByStep(const QString &text) const;
+    // Calls raw(begin, end) for the text between entities and decoded(character) for each
+    // entity, in order; returns false, having called nothing, when there is no entity.
+    template <typename Raw, typename Decoded>
+    bool scanEntities(const QString &text, Raw &&raw, Decoded &&decoded) const;
 
     QList<Entry> m_entries;
     QString m_exceptions = defaultExceptions();

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace mHTML {
 
 namespace {
@@ -87,7 +89,7 @@ QString SC2HTM(const QString &text, bool useExceptions, const EntityTable &table
 {
     if (text.isEmpty())
         return {};
-    return table.encode(table.decode(text), useExceptions);
+    return table.decodeThenEncode(text, useExceptions);
 }
 
 QString SC2HTM(const QString &text, bool useExceptions)
@@ -116,6 +118,7 @@ QString StripHTML(const QString &text)
     const QChar *p = text.constData();
     const qsizetype n = text.size();
     QString out;
+    QChar *w = nullptr;
     qsizetype from = 0;
     bool noMoreGt = false;   // once a "<" has no ">" after it, no later one has
     while (true) {
@@ -123,9 +126,12 @@ QString StripHTML(const QString &text)
         if (lt < 0)
             break;
         const qsizetype gt = noMoreGt ? -1 : text.indexOf(u'>', lt + 1);
-        if (out.isNull())
-            out.reserve(n);
-        out.append(p + from, lt - from);
+        // Removing only shortens the text, so the input's size is room enough.
+        if (out.isNull()) {
+            out = QString(n, Qt::Uninitialized);
+            w = out.data();
+        }
+        w = std::copy(p + from, p + lt, w);
         if (gt >= 0) {
             from = gt + 1;
         } else {
@@ -135,7 +141,8 @@ QString StripHTML(const QString &text)
     }
     if (out.isNull())
         return text;
-    out.append(p + from, n - from);
+    w = std::copy(p + from, p + n, w);
+    out.truncate(w - out.constData());
     return out;
 }
 
