@@ -186,14 +186,20 @@ Cache &cache()
     return c;
 }
 
-// The file's text, or nullopt when it is missing, unreadable or too large.
-std::optional<QString> readText(const QString &file)
+// The file's bytes, or nullopt when it is missing, unreadable or too large.
+std::optional<QByteArray> readBytes(const QString &file)
 {
     QFile f(file);
     if (f.size() > kMaxFileSize || !f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = f.read(kMaxFileSize + 1);
+    QByteArray bytes = f.read(kMaxFileSize + 1);
     if (f.error() != QFileDevice::NoError || bytes.size() > kMaxFileSize) return std::nullopt;
-    return decode(bytes);
+    return bytes;
+}
+
+std::optional<QString> readText(const QString &file)
+{
+    const auto bytes = readBytes(file);
+    return bytes ? std::optional<QString>(decode(*bytes)) : std::nullopt;
 }
 
 QString lookup(const QString &file, const QString &section, const QString &key,
@@ -233,10 +239,14 @@ int store(const QString &file, const QString &sectionIn, const QString &keyIn,
     if (section.isEmpty() || key.isEmpty() || key.contains(u'=')) return 0;
 
     QString text;
-    if (QFileInfo::exists(file)) {
-        auto old = readText(file);
+    QByteArray oldBytes;
+    const bool existed = QFileInfo::exists(file);
+    if (existed) {
+        if (!QFileInfo(file).isFile()) return 0;  // a folder, a pipe or a device
+        auto old = readBytes(file);
         if (!old) return 0;  // never replace a file we could not read whole
-        text = std::move(*old);
+        oldBytes = std::move(*old);
+        text = decode(oldBytes);
     }
     QStringList lines = text.split(u'\n');
     const bool endsWithBreak = text.isEmpty() || text.endsWith(u'\n');
@@ -280,9 +290,11 @@ int store(const QString &file, const QString &sectionIn, const QString &keyIn,
 
     // Temporary file beside the target, renamed over it: a crash or a full disk leaves the old
     // file as it was. QSaveFile also refuses to replace a file that is not writable.
+    const QByteArray bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    // Writers store their values whether they changed or not; an unchanged file is left alone.
+    if (existed && bytes == oldBytes && QFileInfo(file).isWritable()) return 1;
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return 0;
-    const QByteArray bytes = (lines.join(u'\n') + u'\n').toUtf8();
     if (out.write(bytes) != bytes.size()) {
         out.cancelWriting();
         return 0;
