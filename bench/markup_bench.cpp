@@ -67,7 +67,8 @@ double insertionNanos(const QString &doc, int rounds, qsizetype *sink)
 
 QString documentOf(qsizetype chars)
 {
-    const QString line = QStringLiteral("    <p>Some text of a line, with <b>bold</b> words.</p>\r\n");
+    const QString line =
+        QStringLiteral("    <p>Some text of a line, with <b>bold</b> words.</p>\r\n");
     QString doc;
     doc.reserve(chars + line.size());
     while (doc.size() < chars)

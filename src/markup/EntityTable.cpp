@@ -314,6 +314,7 @@ QString EntityTable::decode(const QString &text) const
     // Decoding only shortens the text, so the input's size is room enough.
     Writer out(text.size());
     const bool decoded = scanEntities(
-        text, [&](const QChar *b, const QChar *e) { out.put(b, e); }, [&](QChar c) { out.put(c); });
+        text, [&](const QChar *b, const QChar *e) { out.put(b, e); },
+        [&](QChar c) { out.put(c); });
     return decoded ? out.finish() : text;
 }
