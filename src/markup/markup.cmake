@@ -12,4 +12,6 @@ pm_logic_library(pm_markup
     ${CMAKE_CURRENT_LIST_DIR}/DocTransforms.h ${CMAKE_CURRENT_LIST_DIR}/DocTransforms.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MarkupCommands.h ${CMAKE_CURRENT_LIST_DIR}/MarkupCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MarkupCommandTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ColorTools.h ${CMAKE_CURRENT_LIST_DIR}/ColorTools.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TagPicker.h ${CMAKE_CURRENT_LIST_DIR}/TagPicker.cpp
   DEPS pm_base)

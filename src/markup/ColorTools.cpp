@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The logic of the Color toolbar: slider tips, the palette file and the fixed texts.
+#include "markup/ColorTools.h"
+
+#include "app/mINI.h"
+
+#include <QFileInfo>
+
+namespace ColorTools {
+
+SliderTip SliderTipFor(int slider, int value)
+{
+    const mMain::RGB white{255, 255, 255};
+    switch (slider) {
+    case 0: return {QStringLiteral("Red: %1").arg(value), white, {255, 0, 0}};
+    case 1: return {QStringLiteral("Green: %1").arg(value), {0, 0, 0}, {0, 255, 0}};
+    default: return {QStringLiteral("Blue: %1").arg(value), white, {0, 0, 255}};
+    }
+}
+
+QString ColorTextOf(int red, int green, int blue)
+{
+    return mMain::RGB2Hex(mMain::ColorValue(red & 0xFF, green & 0xFF, blue & 0xFF));
+}
+
+QString PaletteFile(const QString &iniFile, const QString &programDir)
+{
+    QString dir = programDir;
+    if (!dir.isEmpty() && !dir.endsWith(u'/'))
+        dir += u'/';
+    const QString path = mINI::GetINIString(iniFile, QStringLiteral("Allg"),
+                                            QStringLiteral("ColorPal"),
+                                            dir + QStringLiteral("config/pal.bmp"));
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+void WritePaletteFile(const QString &iniFile, const QString &path)
+{
+    mINI::WriteINI(iniFile, QStringLiteral("Allg"), QStringLiteral("ColorPal"), path);
+}
+
+} // namespace ColorTools
