@@ -32,6 +32,22 @@ bool isDecimal(const QString &s)
 
 } // namespace
 
+EntityTable::EntityTable(const EntityTable &other)
+    : m_entries(other.m_entries), m_exceptions(other.m_exceptions)
+{
+    compile();
+}
+
+EntityTable &EntityTable::operator=(const EntityTable &other)
+{
+    if (this != &other) {
+        m_entries = other.m_entries;
+        m_exceptions = other.m_exceptions;
+        compile();
+    }
+    return *this;
+}
+
 QString EntityTable::defaultExceptions()
 {
     return QStringLiteral("<>\"");

@@ -23,6 +23,13 @@ public:
         QString text;
     };
 
+    EntityTable() = default;
+    // The look-up of names points into the table's own strings, so a copy builds its own.
+    EntityTable(const EntityTable &other);
+    EntityTable &operator=(const EntityTable &other);
+    EntityTable(EntityTable &&) = default;
+    EntityTable &operator=(EntityTable &&) = default;
+
     // The default exception string of Allg/SCExcept: "<", ">" and the double quote.
     static QString defaultExceptions();
 
