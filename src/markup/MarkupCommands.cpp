@@ -158,9 +158,10 @@ Texts SplitDivItem(int item)
     if (item < 1 || item > items.size())
         return {};
     const QString &text = items[item - 1];
-    const qsizetype gt = text.indexOf(u'>');   // 0-based; the 1-based p is gt + 1
-    // Items 1 and 2 leave the ">" to the close text, so the selection becomes the value.
-    const qsizetype cut = item <= 2 ? gt : gt + 1;
+    const qsizetype gt = text.indexOf(u'>');
+    // Items 1 and 2 cut before the empty value's closing quote, so the selection becomes the
+    // value (class="word"); cutting at the ">" would leave it outside the quotes.
+    const qsizetype cut = item <= 2 ? gt - 1 : gt + 1;
     return wrap(text.left(cut), text.mid(cut));
 }
 

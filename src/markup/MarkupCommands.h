@@ -42,7 +42,7 @@ enum class Gen {
     Script,         // the whole text of a chosen script file
     DateTime, Date, Year, Time,
     PasteTag, PasteBrace,   // the tag picker's displayed entry
-    DivItem,        // an item of the "Div" drop-down, split at its first ">"
+    DivItem,        // an item of the "Div" drop-down, split by SplitDivItem
 };
 
 struct Command {
@@ -101,8 +101,9 @@ struct Texts {
 };
 Texts TextsFor(const Command &command, const Context &context);
 
-// The six items of the "Div" drop-down and the split of item 1-6 at its first ">"
-// (the drop-down's commands are tbDefaultDiv with index 0-5).
+// The six items of the "Div" drop-down and the split of item 1-6 (the drop-down's commands are
+// tbDefaultDiv with index 0-5): items 1 and 2 split inside the empty value's quotes, the
+// others after the first ">".
 QStringList DivItems();
 Texts SplitDivItem(int item);
 
