@@ -4,13 +4,16 @@
 
 #include "documents/CommandStates.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class DocumentHost;
 class frmDocument;
+class QPrinter;
 
 // Created once by frmMain with itself as host. Every document window is made by LoadNewDoc.
 // Which action calls what (menu item / toolbar key -> member):
@@ -76,7 +79,12 @@ public:
     // Closes every document window in turn (each asks its question). True when all closed.
     bool CloseAll();
     void Print(bool withDialog);
+    // Prints the active document (its text, or the page in preview) on printer; a preview
+    // prints asynchronously (PreviewBrowser::PrintFinished), so printer must outlive it.
+    bool printTo(QPrinter *printer);
     void Properties();
+    // What Properties shows for a file: name, folder, type, size, dates, permissions.
+    static QString propertiesText(const QString &file);
 
     // Recent files (settings section Recent).
     void UpdateRecent(const QString &name);
@@ -94,6 +102,8 @@ public:
     void BackupFile(const QString &name);
     void filesDropped(const QStringList &files);
     void InsertDateTime(DateTimeKind kind);
+    // The text InsertDateTime inserts (Allg/DateFormat, Allg/TimeFormat).
+    QString dateTimeText(DateTimeKind kind, const QDateTime &moment) const;
 
     // The line-ending flag new document windows get: true for CR LF (project option 0).
     bool EnableCRLF() const;
@@ -113,7 +123,12 @@ public:
 
 private:
     QString iniFile() const;
-    int maxRecent() const;
+    void watchActivation();
+    frmDocument *createWindow();
+    frmDocument *finishLoad(frmDocument *doc);
+    void rename(frmDocument *doc, const QString &name);
 
     DocumentHost &m_host;
+    bool m_watching = false;
+    QPointer<frmDocument> m_lastActive;
 };

@@ -18,9 +18,10 @@ QString relativeTo(const QString &root, const QString &file)
     return rel.replace(u' ', QStringLiteral("%20"));
 }
 
+// The file-name part of an address, spaces written as "%20" whichever way it came.
 QString lastPart(const QString &address)
 {
-    return address.mid(address.lastIndexOf(u'/') + 1);
+    return address.mid(address.lastIndexOf(u'/') + 1).replace(u' ', QStringLiteral("%20"));
 }
 
 } // namespace

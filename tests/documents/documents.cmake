@@ -5,3 +5,9 @@ pm_add_test(test_documents_logic LABEL core
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentRules.cpp
   LIBS pm_documents)
+pm_add_test(test_documents_forms LABEL gui
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/MountedTmpfs.h
+    ${CMAKE_CURRENT_LIST_DIR}/TestDocumentHost.h
+    ${CMAKE_CURRENT_LIST_DIR}/test_DocumentWindow.cpp
+  LIBS pm_documents_ui Qt6::Test)

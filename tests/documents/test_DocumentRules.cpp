@@ -208,6 +208,7 @@ TEST(PreviewRules, PlainFileCountsAsShownByItsName)
     const PreviewRules::Address a = PreviewRules::AddressFor(in);
     EXPECT_TRUE(PreviewRules::ShowsAlready(
         PreviewRules::NavigationUrl(a, in.previewFile), a));
+    EXPECT_TRUE(PreviewRules::ShowsAlready(QStringLiteral("file:///site/~pm_a b.htm"), a));
     EXPECT_FALSE(PreviewRules::ShowsAlready(QStringLiteral("http://h/~pm_a%20b.htm"), a));
     EXPECT_FALSE(PreviewRules::ShowsAlready(QStringLiteral("file:///site/other.htm"), a));
     EXPECT_FALSE(PreviewRules::ShowsAlready(QString(), a));

@@ -1,0 +1,642 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file commands of the main window: new, open, save, close, print, recent files.
+#include "documents/FileCommands.h"
+
+#include "app/AppPaths.h"
+#include "app/mError.h"
+#include "app/mINI.h"
+#include "documents/DocText.h"
+#include "documents/DocumentHost.h"
+#include "documents/FileTypes.h"
+#include "documents/RecentFiles.h"
+#include "documents/TemplateText.h"
+#include "documents/frmDocument.h"
+#include "markup/mHTML.h"
+#include "platform/EditControl.h"
+#include "platform/Hourglass.h"
+#include "platform/PreviewBrowser.h"
+#include "platform/Prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeDatabase>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QMdiSubWindow *subWindowOf(frmDocument *doc)
+{
+    return doc ? qobject_cast<QMdiSubWindow *>(doc->parentWidget()) : nullptr;
+}
+
+void missingFile(const QString &file)
+{
+    Prompter::instance().message(QStringLiteral("The File '") + file
+                                     + QStringLiteral("' doesn't exist."),
+                                 Prompter::Critical, Prompter::OkOnly);
+}
+
+// The same file on disk, whatever spelling of the path names it.
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+QString shortText(const QString &path)
+{
+    return path.size() <= 30 ? path : QStringLiteral("...") + path.right(27);
+}
+
+} // namespace
+
+FileCommands::FileCommands(DocumentHost &host, QObject *parent) : QObject(parent), m_host(host) {}
+
+FileCommands::~FileCommands() = default;
+
+QString FileCommands::iniFile() const { return m_host.appPaths().iniFile(); }
+
+
+// --- documents ----------------------------------------------------------------------------
+
+QList<frmDocument *> FileCommands::documents() const
+{
+    QList<frmDocument *> docs;
+    QMdiArea *area = m_host.mdiArea();
+    if (!area) return docs;
+    for (QMdiSubWindow *sub : area->subWindowList(QMdiArea::CreationOrder)) {
+        auto *doc = qobject_cast<frmDocument *>(sub->widget());
+        if (doc && !doc->isUnloaded()) docs << doc;
+    }
+    return docs;
+}
+
+frmDocument *FileCommands::activeDocument() const
+{
+    QMdiArea *area = m_host.mdiArea();
+    QMdiSubWindow *sub = area ? area->currentSubWindow() : nullptr;
+    auto *doc = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
+    return doc && !doc->isUnloaded() ? doc : nullptr;
+}
+
+frmDocument *FileCommands::findDocument(const QString &caption) const
+{
+    for (frmDocument *doc : documents())
+        if (doc->caption() == caption) return doc;
+    return nullptr;
+}
+
+void FileCommands::activateDocument(frmDocument *doc)
+{
+    QMdiSubWindow *sub = subWindowOf(doc);
+    if (!sub) return;
+    if (sub->isMinimized()) sub->showNormal();
+    m_host.mdiArea()->setActiveSubWindow(sub);
+}
+
+void FileCommands::watchActivation()
+{
+    if (m_watching || !m_host.mdiArea()) return;
+    m_watching = true;
+    connect(m_host.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+        auto *doc = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
+        if (m_lastActive && m_lastActive != doc && !m_lastActive->isUnloaded())
+            m_lastActive->Form_Deactivate();
+        m_lastActive = doc;
+        if (doc && !doc->isUnloaded()) doc->Form_Activate();
+    });
+}
+
+// --- creating documents -------------------------------------------------------------------
+
+frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, bool emptyFlag,
+                                      const QString &ext)
+{
+    watchActivation();
+    Hourglass hourglass;
+    QString file = fileIn;
+    if (!file.isEmpty()) {
+        if (!QFileInfo::exists(file)) {
+            NormalCursor normal;
+            missingFile(file);
+            return finishLoad(nullptr);
+        }
+        if (QFileInfo(file).suffix().compare(u"pmp", Qt::CaseInsensitive) == 0) {
+            m_host.LoadProject(file);
+            return nullptr;
+        }
+        if (!templateFlag && !emptyFlag) {
+            for (frmDocument *doc : documents()) {
+                if (sameFile(doc->caption(), file)) {
+                    activateDocument(doc);
+                    return finishLoad(nullptr);
+                }
+            }
+        }
+    }
+
+    // The template is checked before a window is made, so a missing one leaves no window.
+    const bool fromTemplate = !emptyFlag && (file.isEmpty() || templateFlag);
+    if (fromTemplate) {
+        if (file.isEmpty())
+            file = m_host.appPaths().programDir() + QStringLiteral("Templates/")
+                   + mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
+                                        QStringLiteral("DefaultDoc"), QStringLiteral("blank.htm"));
+        if (!QFileInfo::exists(file)) {
+            NormalCursor normal;
+            Prompter::instance().message(QStringLiteral("The Default Template '") + file
+                                             + QStringLiteral("' doesn't exist."),
+                                         Prompter::Critical, Prompter::OkOnly);
+            return finishLoad(nullptr);
+        }
+    }
+
+    m_host.NewDocCount += 1;
+    const QString untitled = QStringLiteral("Unknown ") + QString::number(m_host.NewDocCount);
+    frmDocument *doc = createWindow();
+
+    if (emptyFlag) {
+        doc->setExtenshion(ext.isEmpty() ? QStringLiteral("htm") : ext);
+        doc->setNewText(QString());
+        doc->setSave(false);
+        doc->setCaption(untitled);
+    } else if (!fromTemplate) {
+        const QString clean = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+        Document::Error error;
+        if (!doc->LoadFile(clean, &error)) {
+            doc->closeWithoutQuestion();
+            NormalCursor normal;
+            Prompter::instance().message(
+                QStringLiteral("Can't open file '") + clean + QStringLiteral("' because of...")
+                    + kCrLf + kCrLf + QStringLiteral("    Errordescription: ")
+                    + error.description,
+                Prompter::Critical, Prompter::OkOnly);
+            return finishLoad(nullptr);
+        }
+        file = clean;
+        doc->setFilename(file);
+        doc->setExtenshion(ext.isEmpty() ? QFileInfo(file).suffix() : ext);
+        doc->setCaption(file);
+        doc->setSave(false);
+        UpdateRecent(file);
+    } else {
+        TemplateText parsed;
+        const auto outcome = mError::runSteps(QStringLiteral("frmMain"),
+                                              QStringLiteral("LoadNewDoc"), {[&] {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                throw mError::PmError(53, f.errorString());
+            Document::Encoding encoding;
+            parsed = TemplateText::parse(Document::decode(f.readAll(), &encoding));
+            if (parsed.badTrailer)
+                throw mError::PmError(13, QStringLiteral("Type mismatch"));
+        }});
+        if (outcome != mError::Outcome::Completed) {
+            doc->closeWithoutQuestion();
+            return finishLoad(nullptr);
+        }
+        doc->setNewText(parsed.text);
+        doc->htmText()->SetSel({parsed.line, parsed.column, parsed.line, parsed.column}, true);
+        doc->setExtenshion(ext.isEmpty() ? QFileInfo(file).suffix() : ext);
+        doc->setSave(false);
+        doc->setCaption(untitled);
+    }
+
+    doc->RefreshDisp();
+    m_host.windowBarAdd(doc->caption());
+    if (!m_host.IsInProject(doc->caption())) m_host.AddProjFile(doc->caption());
+    return finishLoad(doc);
+}
+
+frmDocument *FileCommands::createWindow()
+{
+    auto *doc = new frmDocument(*this);
+    QMdiSubWindow *sub = m_host.mdiArea()->addSubWindow(doc);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    const double tpp = 1440.0 / qMax(1, sub->logicalDpiX());
+    auto px = [&](const char *key, const char *def) {
+        const QString v = mINI::GetINIString(iniFile(), QStringLiteral("Windows"),
+                                             QString::fromLatin1(key), QString::fromLatin1(def));
+        return int(std::lround(v.trimmed().toDouble() / tpp));
+    };
+    sub->setGeometry(px("DocLeft", "120"), px("DocTop", "120"), qMax(120, px("DocWidth", "9090")),
+                     qMax(90, px("DocHeight", "6500")));
+    const QString state = mINI::GetINIString(iniFile(), QStringLiteral("Windows"),
+                                             QStringLiteral("DocWinState"), QStringLiteral("0"));
+    if (state.trimmed() == u"2") sub->showMaximized();
+    else sub->show();
+    m_host.mdiArea()->setActiveSubWindow(sub);
+    return doc;
+}
+
+frmDocument *FileCommands::finishLoad(frmDocument *doc)
+{
+    UpdateItems();
+    m_host.ListWindows();
+    return doc;
+}
+
+void FileCommands::NewDefault() { LoadNewDoc(); }
+void FileCommands::NewEmpty() { LoadNewDoc(QString(), false, true); }
+void FileCommands::NewText() { LoadNewDoc(QString(), false, true, QStringLiteral("txt")); }
+
+void FileCommands::NewFromWizard(const QString &text, const QString &fileName)
+{
+    frmDocument *doc = LoadNewDoc(QString(), false, true, QStringLiteral("htm"));
+    if (!doc) return;
+    doc->setNewText(text);
+    doc->setMode(FileTypes::ModeHTML);
+    doc->setSave(true);
+    if (fileName.isEmpty()) return;
+    BackupFile(fileName);
+    if (!doc->SaveFile(fileName, false)) return;
+    rename(doc, fileName);
+    UpdateRecent(fileName);
+}
+
+void FileCommands::rename(frmDocument *doc, const QString &name)
+{
+    const QString old = doc->caption();
+    doc->setFilename(name);
+    doc->setCaption(name);
+    m_host.windowBarRename(old, name);
+    m_host.RemoveProjFile(old);
+    m_host.AddProjFile(name);
+    m_host.ListWindows();
+}
+
+// --- open, reload, close ------------------------------------------------------------------
+
+void FileCommands::FileOpen()
+{
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Open File");
+    request.filter = FileTypes::DialogFilter();
+    request.multiSelect = true;
+    const QString last = mINI::GetINIString(iniFile(), QStringLiteral("Recent"),
+                                            QStringLiteral("0"), QString());
+    if (!last.isEmpty() && QFileInfo(last).isFile()) {
+        request.directory = QFileInfo(last).absolutePath();
+        request.fileName = last;
+        request.filterIndex = FileTypes::FilterIndexFor(QFileInfo(last).suffix()) - 1;
+    } else {
+        request.filterIndex = FileTypes::ProjectEntry - 1;
+    }
+    const QStringList chosen = Prompter::instance().openFiles(request);
+    const QString graphExt = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
+        QStringLiteral("GraphExt"), QStringLiteral(".jpg.gif.bmp.png.dib"));
+    for (const QString &file : chosen) {
+        const QString suffix = QFileInfo(file).suffix();
+        if (!suffix.isEmpty()
+            && graphExt.contains(u'.' + suffix, Qt::CaseInsensitive)) {
+            m_host.AddProjectOnlyFile(file);
+            continue;
+        }
+        LoadNewDoc(file);
+        UpdateRecent(file);
+    }
+}
+
+void FileCommands::Reload()
+{
+    frmDocument *doc = activeDocument();
+    if (!doc || doc->Filename().isEmpty()) return;
+    const auto answer = Prompter::instance().message(
+        QStringLiteral("If you reload the Document made modifications will go lost.") + kCrLf
+            + QStringLiteral("Would you like to load the File again?"),
+        Prompter::Exclamation, Prompter::YesNo);
+    if (answer != Prompter::Yes) return;
+    const QString file = doc->Filename();
+    doc->setSave(false);
+    doc->closeWithoutQuestion();
+    LoadNewDoc(file);
+}
+
+void FileCommands::Close()
+{
+    if (QMdiSubWindow *sub = subWindowOf(activeDocument())) sub->close();
+}
+
+bool FileCommands::CloseAll()
+{
+    bool all = true;
+    for (frmDocument *doc : documents()) {
+        QMdiSubWindow *sub = subWindowOf(doc);
+        if (sub && !sub->close()) all = false;
+    }
+    return all;
+}
+
+// --- saving -------------------------------------------------------------------------------
+
+bool FileCommands::saveDocument(frmDocument *doc)
+{
+    if (!doc) return false;
+    if (doc->Filename().isEmpty()) {
+        activateDocument(doc);
+        return saveDocumentAs(doc);
+    }
+    return doc->SaveFile(doc->Filename(), false);
+}
+
+void FileCommands::FileSave()
+{
+    if (frmDocument *doc = activeDocument()) saveDocument(doc);
+    if (!m_host.ProjectName().isEmpty()) m_host.SaveProject(QString());
+    UpdateItems();
+}
+
+bool FileCommands::FileSaveAs() { return saveDocumentAs(activeDocument()); }
+
+bool FileCommands::saveDocumentAs(frmDocument *doc)
+{
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Save as");
+    if (doc) {
+        request.filter = FileTypes::DialogFilter();
+        request.filterIndex = FileTypes::FilterIndexFor(doc->Extenshion()) - 1;
+        if (!doc->Filename().isEmpty()) request.fileName = doc->Filename();
+    } else {
+        request.filter = FileTypes::ProjectFilter();
+        request.filterIndex = 0;
+    }
+    QString name = Prompter::instance().saveFile(request);
+    if (name.isEmpty()) return false;
+    const int entry = request.filterIndex + 1;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += entry == FileTypes::ProjectEntry ? QStringLiteral(".pmp") : QStringLiteral(".htm");
+
+    if (entry == FileTypes::ProjectEntry || !doc) {
+        m_host.SaveProject(name);
+        UpdateItems();
+        UpdateRecent(name);
+        return true;
+    }
+    if (m_host.IsInProject(name)) {
+        Prompter::instance().message(
+            QStringLiteral("A file with this name is already opened.") + kCrLf
+                + QStringLiteral("If you want to overwrite it, please close it before and try "
+                                 "it again.") + kCrLf + kCrLf
+                + QStringLiteral("Sadly it's not allowed to have two or more files opened with "
+                                 "the same name.") + kCrLf
+                + QStringLiteral("You can't do this in the Windows Explorer either ;-)!"),
+            Prompter::Critical, Prompter::OkOnly);
+        return false;
+    }
+    BackupFile(name);
+    bool saved = false;
+    {
+        Hourglass hourglass;
+        // Cleared first, or writing a read-only document would lead back here.
+        const bool wasReadOnly = doc->ReadOnly();
+        doc->setReadOnly(false);
+        if (entry == FileTypes::TextfilesEntry) {
+            EditControl *edit = doc->htmText();
+            const bool modified = doc->Save();
+            edit->setText(mHTML::StripHTML(edit->Text()));
+            doc->setSave(modified);
+            saved = doc->SaveFile(name);
+        } else {
+            saved = doc->SaveFile(name, false);
+        }
+        if (!saved) doc->setReadOnly(wasReadOnly);
+    }
+    if (!saved) return false;
+    rename(doc, name);
+    UpdateRecent(name);
+    UpdateItems();
+    return true;
+}
+
+void FileCommands::FileSaveAll()
+{
+    for (frmDocument *doc : documents()) saveDocument(doc);
+    if (!m_host.ProjectName().isEmpty()) m_host.SaveProject(QString());
+    if (frmDocument *doc = activeDocument())
+        m_host.setStatusPanel(QStringLiteral("Mod"), doc->Save() ? QStringLiteral("Modified")
+                                                                 : QStringLiteral("Not modified"));
+    UpdateItems();
+}
+
+void FileCommands::BackupFile(const QString &name)
+{
+    const QString backup = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
+                                              QStringLiteral("Backup"), QStringLiteral("0"));
+    if (backup.trimmed().toInt() == 0 || !QFileInfo(name).isFile()) return;
+    const QString bak = DocText::BackupName(name);
+    if (QFileInfo::exists(bak)) QFile::remove(bak);
+    QFile::rename(name, bak);
+}
+
+// --- print and properties -----------------------------------------------------------------
+
+bool FileCommands::printTo(QPrinter *printer)
+{
+    frmDocument *doc = activeDocument();
+    if (!doc) return false;
+    if (doc->isPreviewShown()) {
+        doc->webDoc()->print(printer);
+        return true;
+    }
+    return doc->htmText()->PrintContents(printer);
+}
+
+void FileCommands::Print(bool withDialog)
+{
+    frmDocument *doc = activeDocument();
+    if (!doc) return;
+    if (doc->isPreviewShown()) {
+        doc->webDoc()->ExecWB(PreviewBrowser::CmdPrint, withDialog ? PreviewBrowser::PromptUser
+                                                                   : PreviewBrowser::DontPromptUser);
+        return;
+    }
+    QPrinter printer;
+    if (withDialog) {
+        NormalCursor normal;
+        QPrintDialog dialog(&printer, Prompter::parentWindow());
+        if (dialog.exec() != QDialog::Accepted) return;
+    }
+    doc->htmText()->PrintContents(&printer);
+}
+
+QString FileCommands::propertiesText(const QString &file)
+{
+    const QFileInfo info(file);
+    const QLocale locale;
+    const QString type = QMimeDatabase().mimeTypeForFile(info).comment();
+    QString perms;
+    const auto p = info.permissions();
+    perms += p & QFile::ReadOwner ? u'r' : u'-';
+    perms += p & QFile::WriteOwner ? u'w' : u'-';
+    perms += p & QFile::ExeOwner ? u'x' : u'-';
+    perms += p & QFile::ReadGroup ? u'r' : u'-';
+    perms += p & QFile::WriteGroup ? u'w' : u'-';
+    perms += p & QFile::ExeGroup ? u'x' : u'-';
+    perms += p & QFile::ReadOther ? u'r' : u'-';
+    perms += p & QFile::WriteOther ? u'w' : u'-';
+    perms += p & QFile::ExeOther ? u'x' : u'-';
+    return QStringLiteral("Name: %1\nFolder: %2\nType: %3\nSize: %4 bytes\nCreated: %5\n"
+                          "Modified: %6\nAccessed: %7\nPermissions: %8 (%9:%10)")
+        .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), type,
+             locale.toString(info.size()),
+             locale.toString(info.birthTime(), QLocale::ShortFormat),
+             locale.toString(info.lastModified(), QLocale::ShortFormat),
+             locale.toString(info.lastRead(), QLocale::ShortFormat), perms, info.owner(),
+             info.group());
+}
+
+void FileCommands::Properties()
+{
+    frmDocument *doc = activeDocument();
+    if (!doc || doc->Filename().isEmpty()) return;
+    Prompter::instance().message(propertiesText(doc->Filename()), Prompter::Information,
+                                 Prompter::OkOnly, QStringLiteral("Properties"));
+}
+
+// --- recent files and drop-downs ----------------------------------------------------------
+
+void FileCommands::UpdateRecent(const QString &name)
+{
+    RecentFiles::Update(iniFile(), name);
+    const QStringList entries = RecentFiles::Read(iniFile());
+    QStringList firstFour;
+    for (int i = 0; i < 4; ++i) firstFour << entries.value(i);
+    m_host.showRecentFiles(firstFour);
+}
+
+void FileCommands::openRecent(const QString &path)
+{
+    if (QFileInfo::exists(path)) LoadNewDoc(path);
+    else missingFile(path);
+}
+
+QList<FileCommands::MenuEntry> FileCommands::openDropDown() const
+{
+    const RecentFiles::DropDownOrder order = RecentFiles::OrderForDropDown(
+        RecentFiles::Read(iniFile()));
+    QList<MenuEntry> menu;
+    for (int i = 0; i < order.paths.size(); ++i) {
+        if (i == order.projectCount && order.projectCount > 0) menu << MenuEntry{{}, {}, {}, true, true};
+        menu << MenuEntry{QStringLiteral("o%1").arg(i + 1), shortText(order.paths[i]),
+                          order.paths[i], true, false};
+    }
+    const bool any = !order.paths.isEmpty();
+    menu << MenuEntry{{}, {}, {}, true, true};
+    menu << MenuEntry{QStringLiteral("delne"), QStringLiteral("Remove not existing"), {}, any, false};
+    menu << MenuEntry{QStringLiteral("delrec"), QStringLiteral("Remove all"), {}, any, false};
+    return menu;
+}
+
+void FileCommands::openDropDownChosen(const MenuEntry &entry)
+{
+    if (entry.key == u"delne") RemoveNotExisting();
+    else if (entry.key == u"delrec") RemoveAllRecent();
+    else if (!entry.data.isEmpty()) openRecent(entry.data);
+}
+
+void FileCommands::RemoveNotExisting()
+{
+    RecentFiles::RemoveNotExisting(iniFile());
+    UpdateRecent(QString());
+}
+
+void FileCommands::RemoveAllRecent()
+{
+    RecentFiles::RemoveAll(iniFile());
+    UpdateRecent(QString());
+}
+
+QList<FileCommands::MenuEntry> FileCommands::documentDropDown(QChar letter) const
+{
+    QList<MenuEntry> menu;
+    int n = 0;
+    for (frmDocument *doc : documents())
+        menu << MenuEntry{letter + QString::number(++n), doc->caption(), doc->caption(), true,
+                          false};
+    return menu;
+}
+
+void FileCommands::documentDropDownChosen(const MenuEntry &entry)
+{
+    frmDocument *doc = findDocument(entry.data);
+    if (!doc || entry.key.isEmpty()) return;
+    switch (entry.key.at(0).unicode()) {
+    case u's':
+        saveDocument(doc);
+        break;
+    case u'a':
+        activateDocument(doc);
+        saveDocumentAs(doc);
+        break;
+    case u'c':
+        if (QMdiSubWindow *sub = subWindowOf(doc)) sub->close();
+        break;
+    default:
+        break;
+    }
+    UpdateItems();
+}
+
+// --- drops, date and time, states ---------------------------------------------------------
+
+void FileCommands::filesDropped(const QStringList &files)
+{
+    for (const QString &file : files) LoadNewDoc(file);
+}
+
+QString FileCommands::dateTimeText(DateTimeKind kind, const QDateTime &moment) const
+{
+    const QString date = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
+        QStringLiteral("DateFormat"), QStringLiteral("dd.mm.yy"));
+    const QString time = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
+        QStringLiteral("TimeFormat"), QStringLiteral("hh:nn:ss"));
+    switch (kind) {
+    case DateOnly: return DocText::FormatDateTime(date, moment);
+    case YearOnly: return DocText::FormatDateTime(QStringLiteral("yyyy"), moment);
+    case TimeOnly: return DocText::FormatDateTime(time, moment);
+    case DateAndTime: break;
+    }
+    return DocText::FormatDateTime(date, moment) + u' ' + DocText::FormatDateTime(time, moment);
+}
+
+void FileCommands::InsertDateTime(DateTimeKind kind)
+{
+    if (!activeDocument()) return;
+    m_host.EinfuegenOne(dateTimeText(kind, QDateTime::currentDateTime()));
+}
+
+bool FileCommands::EnableCRLF() const { return m_host.PSLineDel() == 0; }
+
+CommandStates FileCommands::commandStates() const
+{
+    CommandStates s;
+    frmDocument *doc = activeDocument();
+    s.documentOpen = !documents().isEmpty();
+    const bool project = !m_host.ProjectName().isEmpty();
+    s.save = s.documentOpen || project;
+    s.saveAs = s.save;
+    s.saveAsMenu = s.documentOpen || m_host.HasProjectFiles();
+    if (doc) {
+        EditControl *edit = doc->htmText();
+        s.hasFileName = !doc->Filename().isEmpty();
+        s.undo = edit->CanUndo();
+        s.redo = edit->CanRedo();
+        const EditControl::Range r = edit->GetSel(true);
+        s.cut = s.copy = r.startLine != r.endLine || r.startCol != r.endCol;
+        s.paste = edit->CanPaste();
+        s.readOnly = doc->ReadOnly();
+        s.modified = doc->Save();
+    }
+    return s;
+}
+
+void FileCommands::UpdateItems() { m_host.applyCommandStates(commandStates()); }

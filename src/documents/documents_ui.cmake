@@ -1,0 +1,9 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# pm_documents_ui: the document window and the file commands.
+pm_ui_library(pm_documents_ui
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DocumentHost.h
+    ${CMAKE_CURRENT_LIST_DIR}/frmDocument.h ${CMAKE_CURRENT_LIST_DIR}/frmDocument.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileCommands.h ${CMAKE_CURRENT_LIST_DIR}/FileCommands.cpp
+  DEPS pm_documents pm_markup pm_platform pm_editcontrol pm_previewbrowser pm_widgets
+    Qt6::PrintSupport)

@@ -1,0 +1,632 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The document window: editor, rulers, Source/Preview tabs and the document's file state.
+#include "documents/frmDocument.h"
+
+#include "app/AppPaths.h"
+#include "app/mINI.h"
+#include "documents/DocText.h"
+#include "documents/DocumentHost.h"
+#include "documents/FileCommands.h"
+#include "documents/FileTypes.h"
+#include "documents/PreviewRules.h"
+#include "markup/mHTML.h"
+#include "platform/EditControl.h"
+#include "platform/Hourglass.h"
+#include "platform/PreviewBrowser.h"
+#include "platform/Prompter.h"
+#include "widgets/ctlRuler.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QMdiSubWindow>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Colours as the settings store them: "&H00BBGGRR" or decimal; with the high bit set, a
+// system colour by index.
+QColor settingsColor(const QString &value, const QPalette &palette)
+{
+    QString t = value.trimmed();
+    bool ok = false;
+    qint64 v = 0;
+    if (t.startsWith(u"&H", Qt::CaseInsensitive)) {
+        t = t.mid(2);
+        if (t.endsWith(u'&')) t.chop(1);
+        v = t.toLongLong(&ok, 16);
+    } else {
+        v = t.toLongLong(&ok);
+    }
+    if (!ok) return palette.color(QPalette::Button);
+    if (v & 0x80000000LL) {
+        switch (v & 0xFF) {
+        case 8: return palette.color(QPalette::WindowText);
+        case 18: return palette.color(QPalette::ButtonText);
+        case 23: return palette.color(QPalette::ToolTipText);
+        case 24: return palette.color(QPalette::ToolTipBase);
+        default: return palette.color(QPalette::Button);
+        }
+    }
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+bool isTrue(const QString &value) { return value.trimmed().toInt() != 0; }
+
+} // namespace
+
+frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
+    : QWidget(parent), m_commands(commands), m_host(commands.host())
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_tabs = new QTabBar(this);
+    m_tabs->addTab(QStringLiteral("Source (F11)"));
+    m_tabs->addTab(QStringLiteral("Preview (F12)"));
+    m_tabs->setTabData(0, QStringLiteral("Source"));
+    m_tabs->setTabData(1, QStringLiteral("Preview"));
+    m_tabs->setDrawBase(false);
+
+    m_edit = new EditControl(this);
+    m_stack = new QStackedWidget(this);
+    m_stack->addWidget(m_edit);
+    m_ruler1 = new ctlRuler(this);
+    m_ruler2 = new ctlRuler(this);
+    m_ruler2->setOrientation(ctlRuler::Vertical);
+    m_corner = new QWidget(this);
+    m_corner->setFixedSize(m_ruler2->sizeHint().width(), m_ruler1->sizeHint().height());
+
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(m_corner, 0, 0);
+    grid->addWidget(m_ruler1, 0, 1);
+    grid->addWidget(m_ruler2, 1, 0);
+    grid->addWidget(m_stack, 1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addWidget(m_tabs);
+    layout->addLayout(grid, 1);
+    setFocusProxy(m_edit);
+
+    connect(m_tabs, &QTabBar::currentChanged, this, &frmDocument::onTabChanged);
+    connect(m_edit, &EditControl::SelChange, this, &frmDocument::onSelChange);
+    connect(m_edit, &EditControl::ModifiedChange, this, &frmDocument::onModifiedChange);
+    connect(m_edit, &EditControl::OvertypeChange, this, [this](bool on) {
+        m_host.GlobalOvertype = on;
+        for (frmDocument *doc : m_commands.documents())
+            if (doc != this) doc->setOverWrite(on);
+    });
+    connect(m_edit, &EditControl::RClick, this, [this](const QPoint &pos, bool *suppress) {
+        m_host.popupDocumentMenu(m_edit->mapToGlobal(pos));
+        *suppress = true;
+    });
+    connect(m_edit, &EditControl::CmdFailure, this, [this](int, int code) {
+        if (code == EditControl::FailureNotFound) bNotFount = true;
+    });
+    connect(m_edit, &EditControl::RegisteredCmd, this, &frmDocument::onRegisteredCmd);
+    connect(m_edit, &EditControl::MouseMove, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, const QPoint &pos) { onMouseMove(pos); });
+    connect(m_edit, &EditControl::FilesDropped, this, &frmDocument::onFilesDropped);
+    Form_Load();
+}
+
+frmDocument::~frmDocument()
+{
+    // A window destroyed without closing (the program ending) still removes its temporaries.
+    if (!m_unloaded) deletePreviewFiles();
+}
+
+QString frmDocument::iniFile() const { return m_host.appPaths().iniFile(); }
+
+QString frmDocument::ini(const QString &section, const QString &key, const QString &def) const
+{
+    return mINI::GetINIString(iniFile(), section, key, def);
+}
+
+void frmDocument::Form_Load()
+{
+    // The window's place (step 1) is set by FileCommands on the sub-window; the preview
+    // browser is made when first shown, so a window that never previews costs nothing.
+    m_convSpecChar = isTrue(ini(QStringLiteral("Editor"), QStringLiteral("ConvSpChar"),
+                                QStringLiteral("1")));
+    applyRulerSettings();
+    m_host.DocCount += 1;
+    m_edit->setOvertype(m_host.GlobalOvertype);
+    m_edit->setLineEndingCRLF(m_commands.EnableCRLF());
+}
+
+void frmDocument::applyRulerSettings()
+{
+    m_rulerVisible = isTrue(ini(QStringLiteral("Editor"), QStringLiteral("RulerVisible"),
+                                QStringLiteral("1")));
+    m_ruler1->setVisible(m_rulerVisible);
+    m_ruler2->setVisible(m_rulerVisible);
+    m_corner->setVisible(m_rulerVisible);
+    m_ruler1->setRulerMode(ini(QStringLiteral("Editor"), QStringLiteral("RulerMode"),
+                               QStringLiteral("2")).toInt());
+    m_ruler2->setRulerMode(ini(QStringLiteral("Editor"), QStringLiteral("RulerMode2"),
+                               QStringLiteral("2")).toInt());
+    const QPalette pal = palette();
+    m_ruler1->setBackColor(settingsColor(ini(QStringLiteral("Editor"),
+        QStringLiteral("RulerBackColor"), QStringLiteral("&H8000000F")), pal));
+    m_ruler1->setForeColor(settingsColor(ini(QStringLiteral("Editor"),
+        QStringLiteral("RulerForeColor"), QStringLiteral("0")), pal));
+    m_ruler2->setBackColor(m_ruler1->BackColor());
+    m_ruler2->setForeColor(m_ruler1->ForeColor());
+}
+
+// --- properties -------------------------------------------------------------------------
+
+void frmDocument::setFilename(const QString &path)
+{
+    if (path.compare(m_filename, Qt::CaseInsensitive) != 0) {
+        deletePreviewFiles();
+        m_previewFile.clear();
+    }
+    m_filename = path;
+    m_commands.UpdateItems();
+}
+
+void frmDocument::setExtenshion(const QString &ext)
+{
+    m_extension = ext.toLower();
+    int mode = m_mode;
+    if (FileTypes::ModeFor(m_extension, &mode)) setMode(mode);
+    m_helpType = FileTypes::HelpTypeFor(m_extension);
+}
+
+void frmDocument::setMode(int mode)
+{
+    m_mode = mode;
+    m_edit->setLanguage(FileTypes::LanguageFor(mode));
+}
+
+void frmDocument::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    m_host.setStatusPanel(QStringLiteral("R"), readOnly ? QStringLiteral("READ") : QString());
+}
+
+bool frmDocument::Save() const { return m_edit->isModified(); }
+
+void frmDocument::setSave(bool modified)
+{
+    m_edit->setModified(modified);
+    m_document.setModified(modified);
+}
+
+bool frmDocument::OverWrite() const { return m_edit->Overtype(); }
+void frmDocument::setOverWrite(bool on) { m_edit->setOvertype(on); }
+
+QString frmDocument::DocTitle() const
+{
+    return mHTML::HTM2SC(DocText::RawTitle(m_edit->Text()));
+}
+
+void frmDocument::setSelLength(int)
+{
+    const EditControl::Range r = m_edit->GetSel(true);
+    m_edit->SetSel({r.startLine, r.startCol, r.startLine, r.startCol}, false);
+}
+
+// --- loading and saving -------------------------------------------------------------------
+
+bool frmDocument::LoadFile(const QString &path, Document::Error *error)
+{
+    QString text;
+    Document::Error e;
+    if (!m_document.load(path, &text, &e)) {
+        if (error) *error = e;
+        return false;
+    }
+    m_edit->setText(text);
+    // Without a project a file keeps its own line ends; a project decides them for all files.
+    m_convertLineEnds = !m_host.ProjectName().isEmpty();
+    if (!m_convertLineEnds)
+        m_edit->setLineEndingCRLF(m_document.lineEnding() == Document::LineEnding::CRLF);
+    setSave(false);
+    RefreshDisp();
+    return true;
+}
+
+void frmDocument::setNewText(const QString &text)
+{
+    m_edit->setText(text);
+    m_convertLineEnds = true;
+}
+
+bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
+{
+    if (m_readOnly) {
+        m_commands.activateDocument(this);
+        m_commands.saveDocumentAs(this);
+        return !m_readOnly && !Save();
+    }
+    const bool samePath = !m_document.path().isEmpty() && path == m_document.path();
+    if (samePath && m_document.changedOnDisk()) {
+        const auto answer = Prompter::instance().message(
+            QStringLiteral("The File '") + path
+                + QStringLiteral("' has been changed by another program since it was opened.")
+                + kCrLf + QStringLiteral("Would you like to overwrite it?"),
+            Prompter::Exclamation, Prompter::YesNo);
+        if (answer != Prompter::Yes) return false;
+    }
+    Hourglass hourglass;
+    const bool wasModified = Save();
+    const QString text = m_convertLineEnds ? m_edit->textForSaving() : m_edit->Text();
+    Document::Error error;
+    if (!m_document.save(path, text, &error)) {
+        NormalCursor normal;
+        Prompter::instance().message(
+            QStringLiteral("Can't create file '") + path + QStringLiteral("' because of...")
+                + kCrLf + kCrLf + QStringLiteral("    Errornumber: ")
+                + QString::number(error.number) + kCrLf
+                + QStringLiteral("    Errordescription: ") + error.description,
+            Prompter::Critical, Prompter::OkOnly);
+        return false;
+    }
+    setSave(saveThis.value_or(wasModified));
+    return true;
+}
+
+bool frmDocument::Find(const QString &text)
+{
+    bNotFount = false;
+    m_edit->SetSel({}, false);
+    m_edit->setFindText(text);
+    m_edit->ExecuteCmd(EditControl::CmdFindNext);
+    return bNotFount;
+}
+
+// --- display ----------------------------------------------------------------------------
+
+void frmDocument::RefreshDisp()
+{
+    m_commands.UpdateItems();
+    showCaretPos();
+}
+
+void frmDocument::showCaretPos()
+{
+    if (!isActiveDocument()) return;
+    const EditControl::Range r = m_edit->GetSel(true);
+    m_host.setStatusPanel(QStringLiteral("Pos"),
+        QStringLiteral("Pos: Ln %1 (%2), Col %3").arg(r.startLine + 1)
+            .arg(m_edit->LineCount()).arg(r.startCol + 1));
+}
+
+bool frmDocument::isActiveDocument() const { return m_commands.activeDocument() == this; }
+
+void frmDocument::onSelChange()
+{
+    if (m_edit->AutoIndentMode() != EditControl::AutoIndentOff)
+        m_indent = DocText::Indent(m_edit->lineText(m_edit->GetSel(true).startLine));
+    RefreshDisp();
+}
+
+void frmDocument::onModifiedChange(bool modified)
+{
+    m_document.setModified(modified);
+    if (isActiveDocument())
+        m_host.setStatusPanel(QStringLiteral("Mod"), modified ? QStringLiteral("Modified")
+                                                              : QStringLiteral("Not modified"));
+    m_commands.UpdateItems();
+}
+
+void frmDocument::onMouseMove(const QPoint &pos)
+{
+    if (!m_rulerVisible) return;
+    const double tpp = m_ruler1->twipsPerPixel();
+    m_ruler1->MouseMovoed(float(pos.x() * tpp));
+    m_ruler2->MouseMovoed(float(pos.y() * tpp));
+}
+
+void frmDocument::onRegisteredCmd(int command)
+{
+    switch (command) {
+    case 2000: {
+        const bool newLine = ini(QStringLiteral("Editor"), QStringLiteral("NewLine"),
+                                 QStringLiteral("0")).trimmed() == u"1";
+        m_host.EinfuegenOne(QStringLiteral("<BR>") + (newLine ? kCrLf : QString()));
+        break;
+    }
+    case 2001:
+        m_host.EinfuegenOne(QStringLiteral("&nbsp;"));
+        break;
+    case 2002:
+        m_host.Einfuegen(QStringLiteral("<NOBR>"), QStringLiteral("</NOBR>"));
+        break;
+    default:
+        break;   // 2003 (help for the word at the caret) is the main window's
+    }
+}
+
+void frmDocument::onFilesDropped(const QStringList &files)
+{
+    m_commands.activateDocument(this);
+    for (const QString &file : files) {
+        const QString tag = m_host.InsertFileByType(file, m_filename);
+        if (!tag.isEmpty()) m_host.EinfuegenOne(tag);
+    }
+}
+
+// --- source and preview -------------------------------------------------------------------
+
+PreviewBrowser *frmDocument::webDoc()
+{
+    if (!m_browser) {
+        m_browser = new PreviewBrowser(this);
+        m_browser->setOffline(isTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"),
+                                         QStringLiteral("1"))));
+        m_stack->addWidget(m_browser);
+        connectBrowser();
+    }
+    return m_browser;
+}
+
+void frmDocument::connectBrowser()
+{
+    auto previewing = [this] { return isPreviewShown(); };
+    connect(m_browser, &PreviewBrowser::StatusTextChange, this, [this, previewing](const QString &t) {
+        if (previewing()) m_host.setStatusPanel(QStringLiteral("Browser"), t);
+    });
+    connect(m_browser, &PreviewBrowser::TitleChange, this, [this, previewing](const QString &t) {
+        if (previewing())
+            m_tabs->setTabText(1, QStringLiteral("Preview (F12) - [") + t + u']');
+    });
+    connect(m_browser, &PreviewBrowser::CommandStateChange, this, [this, previewing](int, bool) {
+        if (previewing()) m_host.setBrowserNavigation(m_browser->canGoBack(),
+                                                      m_browser->canGoForward());
+    });
+    connect(m_browser, &PreviewBrowser::DocumentComplete, this,
+            [this, previewing](const QString &url, bool) {
+                if (previewing()) m_host.setAddressText(url);
+            });
+    connect(m_browser, &PreviewBrowser::MouseMove, this, [this, previewing](const QPoint &pos) {
+        if (!previewing()) return;
+        if (isActiveDocument())
+            m_host.setStatusPanel(QStringLiteral("Pos"),
+                QStringLiteral("Pos: x %1, y %2 Pixel").arg(pos.x()).arg(pos.y()));
+        onMouseMove(pos);
+    });
+}
+
+bool frmDocument::isPreviewShown() const { return m_tabs->currentIndex() == 1; }
+
+void frmDocument::showSource()
+{
+    if (m_tabs->currentIndex() == 0) onTabChanged(0);
+    else m_tabs->setCurrentIndex(0);
+}
+
+void frmDocument::showPreview()
+{
+    if (m_tabs->currentIndex() == 1) onTabChanged(1);
+    else m_tabs->setCurrentIndex(1);
+}
+
+void frmDocument::onTabChanged(int index)
+{
+    if (m_switchingTab) return;
+    m_switchingTab = true;
+    Hourglass hourglass;
+    const int toolbarTab = m_host.toolbarTabIndex();
+    if (!(toolbarTab == 7 && m_host.toolbarTabCount() == 7)) m_lastToolbarTab = toolbarTab;
+
+    if (index == 0) {
+        showCaretPos();
+        m_tabs->setTabText(1, QStringLiteral("Preview (F12)"));
+        m_host.setStatusPanel(QStringLiteral("Browser"), QString());
+        m_stack->setCurrentWidget(m_edit);
+        m_edit->SetFocus();
+        if (m_lastToolbarTab > 0) m_host.selectToolbarTab(m_lastToolbarTab);
+        m_switchingTab = false;
+        return;
+    }
+
+    if (m_previewFile.isEmpty()) {
+        QString temp;
+        if (m_filename.isEmpty()) {
+            // The temporary file stays as the companion ".tmp" that closing deletes.
+            QTemporaryFile file(QDir::tempPath() + QStringLiteral("/pmXXXXXX.tmp"));
+            file.setAutoRemove(false);
+            if (file.open()) temp = file.fileName();
+        }
+        m_previewFile = PreviewRules::PreviewFileFor(m_filename, temp);
+    }
+    const QString text = m_convertLineEnds ? m_edit->textForSaving() : m_edit->Text();
+    Document::Error error;
+    if (!m_document.saveCopy(m_previewFile, text, &error)) {
+        NormalCursor normal;
+        Prompter::instance().message(
+            QStringLiteral("Can't create file '") + m_previewFile
+                + QStringLiteral("' because of...") + kCrLf + kCrLf
+                + QStringLiteral("    Errornumber: ") + QString::number(error.number) + kCrLf
+                + QStringLiteral("    Errordescription: ") + error.description,
+            Prompter::Critical, Prompter::OkOnly);
+    }
+    PreviewBrowser *browser = webDoc();
+    m_stack->setCurrentWidget(browser);
+
+    PreviewRules::AddressInput in;
+    in.previewFile = m_previewFile;
+    in.projectOpen = !m_host.ProjectName().isEmpty();
+    in.psReplaceRoot = m_host.PSReplaceRoot();
+    in.psRootDir = m_host.PSRootDir();
+    in.psServerAdd = m_host.PSServerAdd();
+    in.serverReplace = isTrue(ini(QStringLiteral("Server"), QStringLiteral("Replace"),
+                                  QStringLiteral("0")));
+    in.serverRoot = ini(QStringLiteral("Server"), QStringLiteral("Root"), QString());
+    in.serverAddress = ini(QStringLiteral("Server"), QStringLiteral("Address"),
+                           QStringLiteral("http://127.0.0.1/"));
+    in.offlineSetting = isTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"),
+                                   QStringLiteral("1")));
+    const PreviewRules::Address address = PreviewRules::AddressFor(in);
+    browser->setOffline(!address.online);
+    m_host.setOfflineCheck(!address.online);
+    if (PreviewRules::ShowsAlready(browser->LocationURL(), address))
+        browser->Refresh();
+    else
+        browser->Navigate(PreviewRules::NavigationUrl(address, m_previewFile));
+    m_host.addressBoxAdd(m_previewFile);
+    m_host.selectBrowserToolbarTab();
+    m_switchingTab = false;
+}
+
+void frmDocument::deletePreviewFiles()
+{
+    if (m_previewFile.isEmpty()) return;
+    for (const QString &file : {m_previewFile, PreviewRules::CompanionTmp(m_previewFile)}) {
+        QFile f(file);
+        if (f.exists() && !f.remove()) {
+            Prompter::instance().message(
+                QStringLiteral("Can't delete temporary file.") + kCrLf
+                    + QStringLiteral("    Errornumber: ") + QString::number(int(f.error()))
+                    + kCrLf + QStringLiteral("    Errordescription: ") + f.errorString(),
+                Prompter::Exclamation, Prompter::OkOnly);
+        }
+    }
+    m_previewFile.clear();
+}
+
+// --- activation ---------------------------------------------------------------------------
+
+void frmDocument::Form_Activate()
+{
+    m_host.setAddressText(m_previewFile);
+    m_host.setStatusPanel(QStringLiteral("Mod"), Save() ? QStringLiteral("Modified")
+                                                        : QStringLiteral("Not modified"));
+    m_host.setStatusPanel(QStringLiteral("R"), m_readOnly ? QStringLiteral("READ") : QString());
+    m_host.windowBarSelect(caption());
+    m_host.setOfflineCheck(m_browser ? m_browser->Offline()
+        : isTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"), QStringLiteral("1"))));
+    RefreshDisp();
+    m_host.ListWindows();
+    askReloadIfChangedOnDisk();
+}
+
+void frmDocument::Form_Deactivate() {}
+
+bool frmDocument::askReloadIfChangedOnDisk()
+{
+    if (m_askingDisk || m_filename.isEmpty() || !m_document.changedOnDisk()) return false;
+    m_askingDisk = true;
+    const auto answer = Prompter::instance().message(
+        QStringLiteral("The File '") + m_filename
+            + QStringLiteral("' has been changed by another program.") + kCrLf
+            + QStringLiteral("Would you like to load the File again?"),
+        Prompter::Question, Prompter::YesNo);
+    bool reloaded = false;
+    if (answer == Prompter::Yes) {
+        const EditControl::Range caret = m_edit->GetSel(true);
+        Document::Error error;
+        if (LoadFile(m_filename, &error)) {
+            m_edit->SetSel({caret.startLine, caret.startCol, caret.startLine, caret.startCol});
+            reloaded = true;
+        } else {
+            Prompter::instance().message(
+                QStringLiteral("Can't open file '") + m_filename
+                    + QStringLiteral("' because of...") + kCrLf + kCrLf
+                    + QStringLiteral("    Errordescription: ") + error.description,
+                Prompter::Critical, Prompter::OkOnly);
+        }
+    }
+    // Either way the state on disk is now known: ask again only after the next change.
+    if (!reloaded) m_document.acceptDiskState();
+    m_askingDisk = false;
+    return reloaded;
+}
+
+// --- closing ------------------------------------------------------------------------------
+
+void frmDocument::closeWithoutQuestion()
+{
+    m_closeWithoutQuestion = true;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) sub->close();
+    else close();
+}
+
+void frmDocument::closeEvent(QCloseEvent *event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    if (!m_closeWithoutQuestion && !Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+bool frmDocument::Form_QueryUnload()
+{
+    if (!Save()) return true;
+    const auto answer = Prompter::instance().message(
+        QStringLiteral("The File '") + caption()
+            + QStringLiteral("' has been modified, would you like to save it?"),
+        Prompter::Question, Prompter::YesNoCancel);
+    if (answer == Prompter::Cancel) return false;
+    if (answer == Prompter::No) {
+        m_host.RemoveProjFile(caption());
+        return true;
+    }
+    // Yes: a failed or cancelled save keeps the window, so nothing is lost.
+    if (!m_filename.isEmpty() && !m_readOnly) return SaveFile(m_filename, false);
+    m_commands.activateDocument(this);
+    return m_commands.saveDocumentAs(this) && !Save();
+}
+
+void frmDocument::Form_Unload()
+{
+    Hourglass hourglass;
+    m_unloaded = true;
+    disconnect(m_edit, nullptr, this, nullptr);
+    if (m_browser) disconnect(m_browser, nullptr, this, nullptr);
+    deletePreviewFiles();
+    if (m_filename.isEmpty()) m_host.RemoveProjFile(caption());
+
+    m_host.DocCount -= 1;
+    if (m_commands.documents().isEmpty()) {
+        m_host.setStatusPanel(QStringLiteral("Pos"), QStringLiteral("Pos:"));
+        m_host.setStatusPanel(QStringLiteral("Mod"), QString());
+        m_host.setStatusPanel(QStringLiteral("R"), QString());
+        m_host.setStatusPanel(QStringLiteral("ModTime"), QString());
+        m_host.setStatusPanel(QStringLiteral("Browser"), QString());
+    }
+    m_commands.UpdateItems();
+
+    const QString file = iniFile();
+    const QString ed = QStringLiteral("Editor");
+    mINI::WriteINI(file, ed, QStringLiteral("RulerMode"), QString::number(m_ruler1->RulerMode()));
+    mINI::WriteINI(file, ed, QStringLiteral("RulerMode2"), QString::number(m_ruler2->RulerMode()));
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        const double tpp = 1440.0 / qMax(1, logicalDpiX());
+        auto twips = [tpp](int px) { return QString::number(std::lround(px * tpp)); };
+        const QString win = QStringLiteral("Windows");
+        const bool minimized = sub->isMinimized();
+        const bool maximized = sub->isMaximized();
+        if (!minimized && !maximized) {
+            const QRect g = sub->geometry();
+            mINI::WriteINI(file, win, QStringLiteral("DocLeft"), twips(g.x()));
+            mINI::WriteINI(file, win, QStringLiteral("DocTop"), twips(g.y()));
+            mINI::WriteINI(file, win, QStringLiteral("DocWidth"), twips(g.width()));
+            mINI::WriteINI(file, win, QStringLiteral("DocHeight"), twips(g.height()));
+        }
+        if (!minimized)
+            mINI::WriteINI(file, win, QStringLiteral("DocWinState"),
+                           maximized ? QStringLiteral("2") : QStringLiteral("0"));
+    }
+    m_host.windowBarRemove(caption());
+    m_host.ListWindows();
+}

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The document window: editor, rulers, Source/Preview tabs and the document's file state.
+#pragma once
+
+#include "documents/Document.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <optional>
+
+class ctlRuler;
+class DocumentHost;
+class EditControl;
+class FileCommands;
+class PreviewBrowser;
+class QStackedWidget;
+class QTabBar;
+
+// Lives inside a QMdiSubWindow of the main window; FileCommands creates it. The caption is
+// the window title: the full path, or "Unknown " + number.
+class frmDocument : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmDocument(FileCommands &commands, QWidget *parent = nullptr);
+    ~frmDocument() override;
+
+    // --- what other parts read and write ---
+    QString Filename() const { return m_filename; }
+    // A different path (any case) deletes the old preview files; refreshes "Prop".
+    void setFilename(const QString &path);
+    QString Extenshion() const { return m_extension; }
+    // Stored in lower case; sets Mode (unless pl, cgi, cf) and the help type.
+    void setExtenshion(const QString &ext);
+    int Mode() const { return m_mode; }
+    void setMode(int mode);
+    // Help-file type index of the file type (0 HTML ... 12 text files).
+    int HelpType() const { return m_helpType; }
+    bool ReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+    // The modified flag of the editor.
+    bool Save() const;
+    void setSave(bool modified);
+    bool OverWrite() const;
+    void setOverWrite(bool on);
+    int Indent() const { return m_indent; }
+    bool ConvSpecChar() const { return m_convSpecChar; }
+    QString DocTitle() const;
+    bool bNotFount = false;
+    // Collapses the selection to its start (the value does not matter).
+    void setSelLength(int);
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    EditControl *htmText() const { return m_edit; }
+    // The preview browser; made on first use.
+    PreviewBrowser *webDoc();
+    bool hasBrowser() const { return m_browser != nullptr; }
+    ctlRuler *ruler1() const { return m_ruler1; }
+    ctlRuler *ruler2() const { return m_ruler2; }
+    QTabBar *tabDoc() const { return m_tabs; }
+    Document &document() { return m_document; }
+    QString PreviewFile() const { return m_previewFile; }
+
+    // --- procedures ---
+    // Loads a file; false with error filled (no message here).
+    bool LoadFile(const QString &path, Document::Error *error = nullptr);
+    // Puts text into the editor of a new document; crlf: the text's line breaks are CR LF.
+    void setNewText(const QString &text);
+    // Writes the text to path (read-only documents go to Save As). The modified flag becomes
+    // saveThis when given, else stays. Failures show a message; returns success.
+    bool SaveFile(const QString &path, std::optional<bool> saveThis = std::nullopt);
+    // Searches text from the start; true when nothing was found.
+    bool Find(const QString &text);
+    void RefreshDisp();
+    // "Source" and "Preview" tabs.
+    void showSource();
+    void showPreview();
+    bool isPreviewShown() const;
+    // Activation and deactivation by the main window's document area.
+    void Form_Activate();
+    void Form_Deactivate();
+    // True once the window ran its clean-up (it is about to go away).
+    bool isUnloaded() const { return m_unloaded; }
+    // Closes without the save question (Reload, failed loads).
+    void closeWithoutQuestion();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Load();
+    bool Form_QueryUnload();
+    void Form_Unload();
+    void applyRulerSettings();
+    void showCaretPos();
+    void onSelChange();
+    void onModifiedChange(bool modified);
+    void onMouseMove(const QPoint &pos);
+    void onRegisteredCmd(int command);
+    void onFilesDropped(const QStringList &files);
+    void onTabChanged(int index);
+    void connectBrowser();
+    void deletePreviewFiles();
+    bool askReloadIfChangedOnDisk();
+    QString iniFile() const;
+    QString ini(const QString &section, const QString &key, const QString &def) const;
+    bool isActiveDocument() const;
+
+    FileCommands &m_commands;
+    DocumentHost &m_host;
+    Document m_document;
+    EditControl *m_edit = nullptr;
+    PreviewBrowser *m_browser = nullptr;
+    ctlRuler *m_ruler1 = nullptr;
+    ctlRuler *m_ruler2 = nullptr;
+    QWidget *m_corner = nullptr;
+    QTabBar *m_tabs = nullptr;
+    QStackedWidget *m_stack = nullptr;
+
+    QString m_filename;
+    QString m_extension;
+    int m_mode = 8;
+    int m_helpType = 12;
+    bool m_readOnly = false;
+    int m_indent = 0;
+    bool m_convSpecChar = true;
+    bool m_convertLineEnds = true;   // save with the editor's line-ending flag
+    bool m_rulerVisible = true;
+    int m_lastToolbarTab = 0;
+    QString m_previewFile;
+    bool m_unloaded = false;
+    bool m_closeWithoutQuestion = false;
+    bool m_askingDisk = false;
+    bool m_switchingTab = false;
+};

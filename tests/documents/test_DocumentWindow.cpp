@@ -1,0 +1,447 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The document window and the file commands driven like a user would, with scripted answers.
+#include "TestDocumentHost.h"
+#include "MountedTmpfs.h"
+
+#include "app/mINI.h"
+#include "platform/EditControl.h"
+#include "platform/PreviewBrowser.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestEnv.h"
+#include "widgets/ctlRuler.h"
+
+#include <gtest/gtest.h>
+
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+QString modifiedQuestion(const QString &caption)
+{
+    return QStringLiteral("The File '") + caption
+           + QStringLiteral("' has been modified, would you like to save it?");
+}
+
+class DocumentWindow : public ::testing::Test {
+protected:
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        TestEnv::writeAll(path, bytes);
+        return path;
+    }
+    bool closeDoc(frmDocument *doc)
+    {
+        return qobject_cast<QMdiSubWindow *>(doc->parentWidget())->close();
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedPrompter prompter;
+    TestDocumentHost host;
+};
+
+TEST_F(DocumentWindow, CloseQuestionAnswers)
+{
+    const QString path = file(QStringLiteral("a.htm"), "<p>old</p>\r\n");
+    frmDocument *doc = host.commands->LoadNewDoc(path);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(host.DocCount, 1);
+
+    // Cancel keeps the window and the text.
+    doc->htmText()->setText(QStringLiteral("<p>new</p>\r\n"));
+    doc->setSave(true);
+    prompter.answer(Prompter::Cancel);
+    EXPECT_FALSE(closeDoc(doc));
+    EXPECT_EQ(prompter.messages(), QStringList({modifiedQuestion(path)}));
+    EXPECT_EQ(host.docs().size(), 1);
+
+    // Yes writes the file, then the window goes.
+    prompter.clear();
+    prompter.answer(Prompter::Yes);
+    EXPECT_TRUE(closeDoc(doc));
+    EXPECT_EQ(TestEnv::readAll(path), QByteArray("<p>new</p>\r\n"));
+    EXPECT_TRUE(host.docs().isEmpty());
+    EXPECT_EQ(host.DocCount, 0);
+    EXPECT_FALSE(host.states.documentOpen);
+    EXPECT_EQ(host.panels.value(QStringLiteral("Pos")), QStringLiteral("Pos:"));
+    EXPECT_TRUE(host.windowBar.isEmpty());
+
+    // No leaves the file alone and drops the caption from the project.
+    doc = host.commands->LoadNewDoc(path);
+    ASSERT_NE(doc, nullptr);
+    doc->htmText()->setText(QStringLiteral("<p>discarded</p>"));
+    doc->setSave(true);
+    prompter.clear();
+    prompter.answer(Prompter::No);
+    EXPECT_TRUE(closeDoc(doc));
+    EXPECT_EQ(TestEnv::readAll(path), QByteArray("<p>new</p>\r\n"));
+    EXPECT_TRUE(host.removedFromProject.contains(path));
+
+    // Unmodified: no question at all.
+    doc = host.commands->LoadNewDoc(path);
+    prompter.clear();
+    EXPECT_TRUE(closeDoc(doc));
+    EXPECT_TRUE(prompter.asked().isEmpty());
+}
+
+TEST_F(DocumentWindow, YesOnANewDocumentRunsSaveAsAndCancellingItKeepsTheWindow)
+{
+    frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->caption(), QStringLiteral("Unknown 1"));
+    doc->htmText()->setText(QStringLiteral("<p>x</p>"));
+    doc->setSave(true);
+
+    prompter.answer(Prompter::Yes);
+    prompter.answer(QVariant());   // Save As cancelled
+    EXPECT_FALSE(closeDoc(doc));
+    ASSERT_EQ(prompter.asked().size(), 2);
+    EXPECT_EQ(prompter.asked()[1].kind, QStringLiteral("saveFile"));
+    EXPECT_EQ(host.docs().size(), 1);
+
+    const QString target = m_dir.filePath(QStringLiteral("named.htm"));
+    prompter.clear();
+    prompter.answer(Prompter::Yes);
+    prompter.answer(target);
+    EXPECT_TRUE(closeDoc(doc));
+    EXPECT_EQ(TestEnv::readAll(target), QByteArray("<p>x</p>"));
+    EXPECT_EQ(host.recent.value(0), target);
+}
+
+TEST_F(DocumentWindow, SaveToAReadOnlyFileSystemShowsTheMessageAndKeepsEverything)
+{
+    MountedTmpfs fs(QStringLiteral("size=1m"));
+    if (!fs.error().isEmpty()) GTEST_SKIP() << "needs a tmpfs mount: " << fs.error().toStdString();
+    const QString path = fs.path(QStringLiteral("page.htm"));
+    TestEnv::writeAll(path, "<p>disk</p>");
+    frmDocument *doc = host.commands->LoadNewDoc(path);
+    ASSERT_NE(doc, nullptr);
+    if (!fs.remountReadOnly()) GTEST_SKIP() << "remount read-only failed";
+    doc->htmText()->setText(QStringLiteral("<p>edited</p>"));
+    doc->setSave(true);
+
+    prompter.answer(Prompter::Yes);        // the close question
+    EXPECT_FALSE(closeDoc(doc));           // the save failed: the window stays
+    const QStringList messages = prompter.messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Can't create file '") + path
+                                       + QStringLiteral("' because of...\r\n\r\n    Errornumber: ")));
+    EXPECT_TRUE(messages[1].contains(QStringLiteral("\r\n    Errordescription: ")));
+    EXPECT_EQ(prompter.asked()[1].icon, int(Prompter::Critical));
+    EXPECT_TRUE(doc->Save());
+    EXPECT_EQ(TestEnv::readAll(path), QByteArray("<p>disk</p>"));
+    doc->setSave(false);
+}
+
+TEST_F(DocumentWindow, FilesThatCannotBeOpenedGiveAMessageAndNoWindow)
+{
+    const QString binary = file(QStringLiteral("pic.htm"), QByteArray("GIF89a\0\0", 8));
+    const QString missing = m_dir.filePath(QStringLiteral("none.htm"));
+    struct Row { const char *name; QString path; QString message; } rows[] = {
+        {"binary", binary, QStringLiteral("Can't open file '") + binary},
+        {"folder", m_dir.path(), QStringLiteral("Can't open file '") + m_dir.path()},
+        {"missing", missing, QStringLiteral("The File '") + missing + QStringLiteral("' doesn't exist.")},
+    };
+    for (const Row &r : rows) {
+        prompter.clear();
+        EXPECT_EQ(host.commands->LoadNewDoc(r.path), nullptr) << r.name;
+        ASSERT_EQ(prompter.messages().size(), 1) << r.name;
+        EXPECT_TRUE(prompter.messages()[0].startsWith(r.message)) << r.name;
+        EXPECT_EQ(prompter.asked()[0].icon, int(Prompter::Critical)) << r.name;
+        EXPECT_TRUE(host.docs().isEmpty()) << r.name;
+        EXPECT_EQ(host.DocCount, 0) << r.name;
+        EXPECT_TRUE(host.windowBar.isEmpty()) << r.name;
+    }
+}
+
+TEST_F(DocumentWindow, OpeningAnOpenFileAgainActivatesItsWindow)
+{
+    const QString a = file(QStringLiteral("a.htm"), "a");
+    const QString b = file(QStringLiteral("b.htm"), "b");
+    frmDocument *docA = host.commands->LoadNewDoc(a);
+    host.commands->LoadNewDoc(b);
+    QMdiSubWindow *subA = qobject_cast<QMdiSubWindow *>(docA->parentWidget());
+    subA->showMinimized();
+    // Another spelling of the same file.
+    EXPECT_EQ(host.commands->LoadNewDoc(m_dir.path() + QStringLiteral("/./a.htm")), nullptr);
+    EXPECT_EQ(host.docs().size(), 2);
+    EXPECT_EQ(host.commands->activeDocument(), docA);
+    EXPECT_FALSE(subA->isMinimized());
+}
+
+TEST_F(DocumentWindow, TemplatesPlaceTheCaretAndLeaveTheTrailerOut)
+{
+    const QString tpl = file(QStringLiteral("t.htm"), "line0\r\nline1\r\nline2 abcdef\r\nSelCol=5\r\nSelLine=2");
+    frmDocument *doc = host.commands->LoadNewDoc(tpl, true);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->htmText()->Text(), QStringLiteral("line0\r\nline1\r\nline2 abcdef\r\n"));
+    EXPECT_EQ(doc->htmText()->GetSel(true), (EditControl::Range{2, 5, 2, 5}));
+    EXPECT_TRUE(doc->Filename().isEmpty());
+    EXPECT_FALSE(doc->Save());
+    EXPECT_EQ(doc->caption(), QStringLiteral("Unknown 1"));
+
+    // The shipped default template.
+    frmDocument *blank = host.commands->LoadNewDoc();
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->caption(), QStringLiteral("Unknown 2"));
+    EXPECT_EQ(blank->Extenshion(), QStringLiteral("htm"));
+    EXPECT_EQ(blank->Mode(), 0);
+    EXPECT_TRUE(blank->htmText()->Text().endsWith(QStringLiteral("</HTML>\r\n")));
+    EXPECT_FALSE(blank->htmText()->Text().contains(QStringLiteral("SelCol")));
+    EXPECT_EQ(blank->htmText()->lineText(blank->htmText()->caretLine()), QString());
+    EXPECT_EQ(blank->htmText()->lineText(blank->htmText()->caretLine() - 1),
+              QStringLiteral("<BODY>"));
+
+    // A missing default template: the message, and no window.
+    mINI::WriteINI(host.iniFile(), QStringLiteral("Allg"), QStringLiteral("DefaultDoc"),
+                   QStringLiteral("gone.htm"));
+    EXPECT_EQ(host.commands->LoadNewDoc(), nullptr);
+    EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("The Default Template '")
+        + host.programDir() + QStringLiteral("Templates/gone.htm' doesn't exist.")}));
+    EXPECT_EQ(host.docs().size(), 2);
+}
+
+TEST_F(DocumentWindow, UnchangedFilesSaveToTheSameBytes)
+{
+    struct Row { const char *name; QByteArray bytes; } rows[] = {
+        {"cp1252 LF", QByteArray("<p>Gr\xFC\xDF\x80</p>\n<p>x</p>\n")},
+        {"utf8 BOM CRLF", QByteArray("\xEF\xBB\xBF<p>\xE2\x82\xAC</p>\r\n")},
+        {"mixed ends", QByteArray("a\nb\r\nc")},
+    };
+    for (const Row &r : rows) {
+        const QString path = file(QStringLiteral("rt.htm"), r.bytes);
+        frmDocument *doc = host.commands->LoadNewDoc(path);
+        ASSERT_NE(doc, nullptr) << r.name;
+        host.commands->FileSave();
+        EXPECT_EQ(TestEnv::readAll(path), r.bytes) << r.name;
+        EXPECT_TRUE(closeDoc(doc));
+    }
+}
+
+TEST_F(DocumentWindow, AProjectWithUnixLineEndsDecidesTheLineEnds)
+{
+    host.project = m_dir.filePath(QStringLiteral("site.pmp"));
+    host.lineDel = 1;
+    const QString path = file(QStringLiteral("win.htm"), "a\r\nb\r\n");
+    frmDocument *doc = host.commands->LoadNewDoc(path);
+    ASSERT_NE(doc, nullptr);
+    host.commands->FileSave();
+    EXPECT_EQ(TestEnv::readAll(path), QByteArray("a\nb\n"));
+}
+
+TEST_F(DocumentWindow, ChangedOnDiskIsOfferedForReloadOnActivation)
+{
+    const QString a = file(QStringLiteral("a.htm"), "first");
+    frmDocument *docA = host.commands->LoadNewDoc(a);
+    host.commands->LoadNewDoc(QString(), false, true);
+    TestEnv::writeAll(a, "changed by another program");
+
+    prompter.answer(Prompter::Yes);
+    host.commands->activateDocument(docA);
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_TRUE(prompter.messages()[0].contains(QStringLiteral("has been changed by another program")));
+    EXPECT_EQ(docA->htmText()->Text(), QStringLiteral("changed by another program"));
+    EXPECT_FALSE(docA->Save());
+
+    // Kept in memory: saving asks before overwriting the newer file.
+    TestEnv::writeAll(a, "changed again");
+    docA->htmText()->setText(QStringLiteral("mine"));
+    prompter.clear();
+    prompter.answer(Prompter::No);
+    EXPECT_FALSE(docA->SaveFile(a, false));
+    EXPECT_EQ(TestEnv::readAll(a), QByteArray("changed again"));
+    prompter.answer(Prompter::Yes);
+    EXPECT_TRUE(docA->SaveFile(a, false));
+    EXPECT_EQ(TestEnv::readAll(a), QByteArray("mine"));
+}
+
+TEST_F(DocumentWindow, PreviewOfANewDocumentUsesOneTemporaryFileAndClosingRemovesBoth)
+{
+    frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
+    doc->htmText()->setText(QStringLiteral("<p>preview</p>"));
+    doc->setSave(true);
+    doc->showPreview();
+    const QString preview = doc->PreviewFile();
+    ASSERT_TRUE(preview.endsWith(QStringLiteral(".htm")));
+    const QString companion = preview.left(preview.size() - 3) + QStringLiteral("tmp");
+    EXPECT_TRUE(QFile::exists(companion));
+    EXPECT_EQ(TestEnv::readAll(preview), QByteArray("<p>preview</p>"));
+    EXPECT_TRUE(doc->Save());
+    EXPECT_TRUE(doc->hasBrowser());
+    EXPECT_EQ(doc->tabDoc()->currentIndex(), 1);
+
+    doc->showSource();
+    doc->setSave(false);
+    doc->showPreview();
+    EXPECT_EQ(doc->PreviewFile(), preview);
+    EXPECT_FALSE(doc->Save());
+
+    EXPECT_TRUE(closeDoc(doc));
+    EXPECT_FALSE(QFile::exists(preview));
+    EXPECT_FALSE(QFile::exists(companion));
+}
+
+TEST_F(DocumentWindow, PreviewBesideASavedDocumentMovesWithSaveAs)
+{
+    const QString path = file(QStringLiteral("page one.htm"), "<p>1</p>");
+    frmDocument *doc = host.commands->LoadNewDoc(path);
+    EXPECT_FALSE(doc->hasBrowser());
+    doc->showPreview();
+    const QString oldPreview = m_dir.filePath(QStringLiteral("~pm_page one.htm"));
+    EXPECT_EQ(doc->PreviewFile(), oldPreview);
+    EXPECT_TRUE(QFile::exists(oldPreview));
+    QSignalSpy loaded(doc->webDoc(), &PreviewBrowser::DocumentComplete);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_EQ(QUrl(loaded.first().at(0).toString()).toLocalFile(), oldPreview);
+
+    const QString renamed = m_dir.filePath(QStringLiteral("two.htm"));
+    prompter.answer(renamed);
+    ASSERT_TRUE(host.commands->FileSaveAs());
+    EXPECT_FALSE(QFile::exists(oldPreview));
+    EXPECT_EQ(doc->caption(), renamed);
+    EXPECT_EQ(host.windowBar, QStringList({renamed}));
+    doc->showPreview();
+    EXPECT_EQ(doc->PreviewFile(), m_dir.filePath(QStringLiteral("~pm_two.htm")));
+    EXPECT_TRUE(closeDoc(doc));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("~pm_two.htm"))));
+}
+
+TEST_F(DocumentWindow, SaveAsTextfilesStripsTagsAndBackupKeepsTheOldFile)
+{
+    mINI::WriteINI(host.iniFile(), QStringLiteral("Allg"), QStringLiteral("Backup"),
+                   QStringLiteral("1"));
+    const QString target = file(QStringLiteral("out.txt"), "previous");
+    TestEnv::writeAll(target + QStringLiteral(".bak"), "older backup");
+    // A text document preselects the "Textfiles (*.txt)" entry.
+    frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true, QStringLiteral("txt"));
+    doc->htmText()->setText(QStringLiteral("<B>bold</B> text"));
+    doc->setSave(true);
+
+    prompter.answer(target);
+    ASSERT_TRUE(host.commands->FileSaveAs());
+    EXPECT_EQ(TestEnv::readAll(target), QByteArray("bold text"));
+    EXPECT_EQ(doc->htmText()->Text(), QStringLiteral("bold text"));
+    EXPECT_EQ(TestEnv::readAll(target + QStringLiteral(".bak")), QByteArray("previous"));
+    EXPECT_TRUE(doc->Save());   // the Textfiles entry keeps the modified flag
+}
+
+TEST_F(DocumentWindow, SaveAsRefusesANameAlreadyOpened)
+{
+    const QString a = file(QStringLiteral("a.htm"), "a");
+    host.commands->LoadNewDoc(a);
+    host.commands->LoadNewDoc(QString(), false, true);
+    prompter.answer(a);
+    EXPECT_FALSE(host.commands->FileSaveAs());
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_TRUE(prompter.messages()[0].startsWith(
+        QStringLiteral("A file with this name is already opened.\r\n")));
+    EXPECT_EQ(TestEnv::readAll(a), QByteArray("a"));
+}
+
+TEST_F(DocumentWindow, OpenDropDownAndRecentList)
+{
+    const QString a = file(QStringLiteral("a.htm"), "a");
+    const QString p = file(QStringLiteral("site.pmp"), "PMP02.1");
+    QList<FileCommands::MenuEntry> menu = host.commands->openDropDown();
+    ASSERT_EQ(menu.size(), 3);
+    EXPECT_FALSE(menu[1].enabled);
+    EXPECT_FALSE(menu[2].enabled);
+
+    host.commands->UpdateRecent(p);
+    host.commands->LoadNewDoc(a);
+    EXPECT_EQ(host.recent, QStringList({a, p, QString(), QString()}));
+    menu = host.commands->openDropDown();
+    QStringList keys;
+    for (const auto &e : menu) keys << (e.separator ? QStringLiteral("-") : e.key);
+    EXPECT_EQ(keys, QStringList({QStringLiteral("o1"), QStringLiteral("-"), QStringLiteral("o2"),
+                                 QStringLiteral("-"), QStringLiteral("delne"),
+                                 QStringLiteral("delrec")}));
+    EXPECT_EQ(menu[0].data, p);
+    EXPECT_EQ(menu[2].data, a);
+
+    QFile::remove(a);
+    host.commands->openDropDownChosen(menu[2]);
+    EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("The File '") + a
+                                                + QStringLiteral("' doesn't exist.")}));
+    host.commands->openDropDownChosen(menu[4]);   // Remove not existing
+    EXPECT_EQ(host.recent, QStringList({QString(), p, QString(), QString()}));
+}
+
+TEST_F(DocumentWindow, IndentTitleStatusAndDroppedFiles)
+{
+    frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
+    EditControl *e = doc->htmText();
+    e->setAutoIndentMode(EditControl::AutoIndentPrevLine);
+    e->setText(QStringLiteral("<HTML><TITLE>Fish &amp;\r\n Chips</TITLE>\r\n    \r\n\t  x"));
+    EXPECT_EQ(doc->DocTitle(), QStringLiteral("Fish & Chips"));
+    QSignalSpy selChange(e, &EditControl::SelChange);
+    e->SetSel({2, 1, 2, 1});
+    ASSERT_TRUE(selChange.wait(5000));
+    EXPECT_EQ(doc->Indent(), 4);
+    EXPECT_EQ(host.panels.value(QStringLiteral("Pos")), QStringLiteral("Pos: Ln 3 (4), Col 2"));
+    e->SetSel({3, 0, 3, 0});
+    ASSERT_TRUE(selChange.wait(5000));
+    EXPECT_EQ(doc->Indent(), 0);
+
+    emit e->FilesDropped({QStringLiteral("/x/a.gif"), QStringLiteral("/x/b.css")});
+    EXPECT_EQ(e->lineText(3), QStringLiteral("<A href=\"a.gif\"><A href=\"b.css\">\t  x"));
+    EXPECT_TRUE(doc->Save());
+    EXPECT_EQ(host.panels.value(QStringLiteral("Mod")), QStringLiteral("Modified"));
+    doc->setSave(false);
+}
+
+TEST_F(DocumentWindow, DateAndTimeTexts)
+{
+    mINI::WriteINI(host.iniFile(), QStringLiteral("Allg"), QStringLiteral("DateFormat"),
+                   QStringLiteral("yyyy-mm-dd"));
+    const QDateTime m(QDate(2024, 2, 9), QTime(7, 8, 9));
+    EXPECT_EQ(host.commands->dateTimeText(FileCommands::DateAndTime, m),
+              QStringLiteral("2024-02-09 07:08:09"));
+    EXPECT_EQ(host.commands->dateTimeText(FileCommands::YearOnly, m), QStringLiteral("2024"));
+    EXPECT_EQ(host.commands->dateTimeText(FileCommands::TimeOnly, m), QStringLiteral("07:08:09"));
+}
+
+TEST(Ruler, InchTicksAndModeSwitchClearsTheMark)
+{
+    ctlRuler ruler;
+    ruler.resize(400, 18);
+    ruler.setRulerMode(ctlRuler::Inch);
+    const QList<ctlRuler::Tick> ticks = ctlRuler::ticksFor(3000, 1440);
+    auto at = [&](double pos) {
+        for (const auto &t : ticks) if (std::abs(t.position - pos) < 0.01) return t;
+        return ctlRuler::Tick{-1, 0, 0};
+    };
+    EXPECT_EQ(at(1440), (ctlRuler::Tick{1440, 10, 1}));
+    EXPECT_EQ(at(2880), (ctlRuler::Tick{2880, 10, 2}));
+    EXPECT_EQ(at(720).kind, 5);
+    EXPECT_EQ(at(144).kind, 1);
+    EXPECT_EQ(at(288).kind, 1);
+    // A group starts only while the ruler is longer than its first tick (3024 here).
+    EXPECT_EQ(ticks.size(), 20);
+    EXPECT_EQ(ctlRuler::ticksFor(3025, 1440).size(), 30);
+
+    const QImage plain = ruler.grab().toImage();
+    ruler.MouseMovoed(float(100 * ruler.twipsPerPixel()));
+    const QImage marked = ruler.grab().toImage();
+    EXPECT_NE(marked.pixel(100, 12), plain.pixel(100, 12));
+    EXPECT_EQ(marked.pixel(150, 12), plain.pixel(150, 12));
+    ruler.MouseMovoed(float(150 * ruler.twipsPerPixel()));
+    const QImage moved = ruler.grab().toImage();
+    EXPECT_EQ(moved.pixel(100, 12), plain.pixel(100, 12));
+    EXPECT_NE(moved.pixel(150, 12), plain.pixel(150, 12));
+
+    ruler.setRulerMode(ctlRuler::Centimeter);
+    EXPECT_LT(ruler.markPosition(), 0);
+    ctlRuler fresh;
+    fresh.resize(400, 18);
+    fresh.setRulerMode(ctlRuler::Centimeter);
+    EXPECT_EQ(ruler.grab().toImage(), fresh.grab().toImage());
+    const QList<ctlRuler::Tick> cm = ruler.ticks();
+    EXPECT_EQ(cm[9], (ctlRuler::Tick{570, 10, 1}));
+    EXPECT_EQ(cm[19], (ctlRuler::Tick{1140, 10, 2}));
+}
+
+} // namespace
