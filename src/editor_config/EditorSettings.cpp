@@ -178,6 +178,20 @@ void writeLook(const QString &iniFile, int index, const EditorSettings &s)
     mINI::WriteINI(iniFile, kSection, key, v ? QString::number(*v) : QString());
 }
 
+QStringList colorSchemeCaptions()
+{
+    return {QStringLiteral("HTML"),  QStringLiteral("XML"),    QStringLiteral("Java"),
+            QStringLiteral("Basic"), QStringLiteral("C/C++"),  QStringLiteral("Pascal"),
+            QStringLiteral("SQL"),   QStringLiteral("None")};
+}
+
+QString languageForMode(int mode)
+{
+    return mode >= 0 && mode <= 6 ? colorSchemeCaptions().at(mode) : QString();
+}
+
+int colorSchemeItem(int mode) { return mode >= 0 && mode <= 7 ? mode : 7; }
+
 EditorSettings readEditorSettings(const QString &iniFile)
 {
     EditorSettings s;

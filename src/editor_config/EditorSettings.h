@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -84,6 +85,25 @@ void readLook(const QString &iniFile, int index, EditorSettings &s);
 void writeBehaviour(const QString &iniFile, int index, const EditorSettings &s);
 // Writes one colour or font-style key; an unset entry is written empty.
 void writeLook(const QString &iniFile, int index, const EditorSettings &s);
+
+// The program's commands registered with the edit control (number, name, description).
+struct RegisteredCommand {
+    int number;
+    const char *name;
+    const char *description;
+};
+constexpr RegisteredCommand RegisteredCommands[] = {
+    {2000, "InsertBR", "Inserts a <BR> into the text."},
+    {2001, "InsertSpace", "Inserts a Space (&nbsp;) into the text."},
+    {2002, "InsertNonbrakingSpace", "Inserts a <NOSPACE> into the text."},
+    {2003, "DisplayHelp", "Displayes the default helpfile."},
+};
+
+// "Colorsheme": the menu captions of the modes 0 to 7, the language a mode gives the edit
+// control ("" for none), and the item checked for a document's mode.
+QStringList colorSchemeCaptions();
+QString languageForMode(int mode);
+int colorSchemeItem(int mode);
 
 // The whole section, converting what can be converted (bad values keep the default).
 EditorSettings readEditorSettings(const QString &iniFile);

@@ -129,3 +129,20 @@ TEST(SettingText, ClassicConversions)
     EXPECT_EQ(SettingText::fromSingle(10.5f), "10.5");
     EXPECT_EQ(SettingText::fromSingle(10.0f), "10");
 }
+
+TEST(EditorSettings, ColorSchemeModes)
+{
+    struct Row {
+        int mode;
+        const char *language;
+        int checked;
+    };
+    const Row rows[] = {{0, "HTML", 0}, {3, "Basic", 3}, {4, "C/C++", 4}, {6, "SQL", 6},
+                        {7, "", 7},     {8, "", 7},      {-1, "", 7}};
+    for (const Row &r : rows) {
+        EXPECT_EQ(languageForMode(r.mode), r.language) << r.mode;
+        EXPECT_EQ(colorSchemeItem(r.mode), r.checked) << r.mode;
+    }
+    EXPECT_EQ(colorSchemeCaptions().size(), 8);
+    EXPECT_EQ(colorSchemeCaptions().at(7), "None");
+}
