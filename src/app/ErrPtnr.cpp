@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -269,6 +270,15 @@ void ErrPtnr::install(const AppPaths &paths)
     g_profileDir = paths.profileDir();
     mError::setHandler([](const mError::ErrInfo &error, const QString &module,
                           const QString &procedure) {
+        // Widgets live in the main thread; an error elsewhere is logged and its procedure left.
+        if (QThread::currentThread() != qApp->thread()) {
+            QString info = mError::progInfo();
+            if (info.isEmpty()) info = ErrProtocol::defaultProgInfo();
+            ErrProtocol::appendToLog(
+                ErrProtocol::text(ErrProtocol::fieldsFor(error, module, procedure, info)),
+                g_programDir, g_profileDir);
+            return int(mError::Leave);
+        }
         if (!g_instance) g_instance = new ErrPtnr(g_programDir, g_profileDir);
         return g_instance->OnError(error, module, procedure);
     });

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -269,6 +270,20 @@ TEST_F(ErrPtnrTest, PrintsProtocolToPdf)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GT(bytes.size(), 1000);
     EXPECT_FALSE(ErrPtnr::instance()->printProtocol(nullptr));
+}
+
+TEST_F(ErrPtnrTest, ErrorInAnotherThreadIsLoggedAndLeft)
+{
+    mError::Outcome outcome = mError::Outcome::Completed;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        outcome = mError::runSteps("mINI", "GetINIString",
+                                   {[] { throw mError::PmError(7, "Out of memory"); }});
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(outcome, mError::Outcome::Left);
+    EXPECT_FALSE(ErrPtnr::instance());
+    EXPECT_TRUE(TestEnv::readAll(logPath()).contains("Procedure:\tGetINIString"));
 }
 
 TEST_F(ErrPtnrTest, EndProgramClosesWindowsUnlessOneRefuses)
