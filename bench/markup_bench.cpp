@@ -11,26 +11,43 @@
 #include <QString>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
 
-// Best of `runs` wall times in seconds; the result is kept so nothing is optimised away.
-double best(int runs, const std::function<qsizetype()> &work, qsizetype *sink)
+double cpuSeconds()
 {
-    double bestSeconds = 1e30;
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+struct Times {
+    double cpu = 1e30;    // user + system time of the process
+    double wall = 1e30;
+};
+
+// Best of `runs` times; the result is kept so nothing is optimised away. CPU time is what
+// the ratios use: the machine is shared, and wall time then measures the neighbours.
+Times best(int runs, const std::function<qsizetype()> &work, qsizetype *sink)
+{
+    Times b;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
+        const double c0 = cpuSeconds();
         *sink += work();
-        bestSeconds = std::min(bestSeconds, t.nsecsElapsed() / 1e9);
+        b.cpu = std::min(b.cpu, cpuSeconds() - c0);
+        b.wall = std::min(b.wall, t.nsecsElapsed() / 1e9);
     }
-    return bestSeconds;
+    return b;
 }
 
-void report(const char *name, double bytes, double seconds)
+void report(const char *name, double bytes, const Times &t)
 {
-    std::printf("%s %.1f MB/s (%.3f s)\n", name, bytes / 1e6 / seconds, seconds);
+    std::printf("%s %.1f MB/s (cpu %.3f s, wall %.3f s)\n", name, bytes / 1e6 / t.cpu, t.cpu,
+                t.wall);
 }
 
 QString readText(const QString &path)
@@ -101,7 +118,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("input %.1f MB\n", bytes / 1e6);
-    const int runs = 3;
+    const int runs = 5;
 
     report("SC2HTM", bytes, best(runs, [&] {
         return mHTML::SC2HTM(page, true, table).size(); }, &sink));

@@ -34,14 +34,13 @@ bytes=$(stat -c %s "$page")
 cmake --build "$build" --target markup_bench -j 2 >/dev/null
 bench="$build/bench/markup_bench"
 
-# Best of three wall times of a shell command, in seconds.
+# Best of five CPU times (user + system) of a shell command, in seconds. CPU time, not wall
+# time: the machine may be shared, and the ratios should not measure the neighbours.
 best() {
-  local b=""
-  for _ in 1 2 3; do
-    local s e
-    s=$(date +%s.%N); bash -c "$1"; e=$(date +%s.%N)
-    b=$(awk -v b="$b" -v t="$(awk -v s="$s" -v e="$e" 'BEGIN{print e-s}')" \
-      'BEGIN{ if (b == "" || t < b) print t; else print b }')
+  local b="" t
+  for _ in 1 2 3 4 5; do
+    t=$( { TIMEFORMAT='%U %S'; time bash -c "$1" >/dev/null; } 2>&1 | awk '{print $1 + $2}')
+    b=$(awk -v b="$b" -v t="$t" 'BEGIN{ if (b == "" || t < b) print t; else print b }')
   done
   echo "$b"
 }
@@ -52,6 +51,7 @@ t_cat=$(best "cat '$page' > /dev/null")
 t_rec=$(best "recode utf8..html < '$page' > /dev/null")
 t_recd=$(best "recode html..utf8 < '$page' > /dev/null")
 t_sed=$(best "LC_ALL=C sed -e 's/<[^>]*>//g' '$page' > /dev/null")
+echo "(MB/s of CPU time, best of five)"
 echo "cat                 $(mbps "$t_cat") MB/s"
 echo "recode utf8..html   $(mbps "$t_rec") MB/s"
 echo "recode html..utf8   $(mbps "$t_recd") MB/s"

@@ -3,6 +3,7 @@
 #include "markup/EntityTable.h"
 
 #include "markup/AnsiText.h"
+#include "markup/FindChar.h"
 
 #include <QSet>
 
@@ -291,8 +292,8 @@ bool EntityTable::scanEntities(const QString &text, Raw &&raw, Decoded &&decoded
     qsizetype from = 0;
     qsizetype i = 0;
     while (true) {
-        const qsizetype amp = text.indexOf(u'&', i);
-        if (amp < 0)
+        const qsizetype amp = FindChar::find(p + i, p + n, u'&') - p;
+        if (amp == n)
             break;
         qsizetype semi = 0;
         int idx = match(amp + 1, -1, &semi);

@@ -5,6 +5,7 @@
 #include "app/mError.h"
 #include "app/mINI.h"
 #include "markup/AnsiText.h"
+#include "markup/FindChar.h"
 
 #include <QFile>
 
@@ -116,32 +117,32 @@ QString HTM2SC(const QString &text)
 QString StripHTML(const QString &text)
 {
     const QChar *p = text.constData();
-    const qsizetype n = text.size();
+    const QChar *const end = p + text.size();
     QString out;
     QChar *w = nullptr;
-    qsizetype from = 0;
+    const QChar *from = p;
     bool noMoreGt = false;   // once a "<" has no ">" after it, no later one has
     while (true) {
-        const qsizetype lt = text.indexOf(u'<', from);
-        if (lt < 0)
+        const QChar *lt = FindChar::find(from, end, u'<');
+        if (lt == end)
             break;
-        const qsizetype gt = noMoreGt ? -1 : text.indexOf(u'>', lt + 1);
+        const QChar *gt = noMoreGt ? end : FindChar::find(lt + 1, end, u'>');
         // Removing only shortens the text, so the input's size is room enough.
         if (out.isNull()) {
-            out = QString(n, Qt::Uninitialized);
+            out = QString(text.size(), Qt::Uninitialized);
             w = out.data();
         }
-        w = std::copy(p + from, p + lt, w);
-        if (gt >= 0) {
+        w = std::copy(from, lt, w);
+        if (gt != end) {
             from = gt + 1;
         } else {
             noMoreGt = true;
-            from = std::min(n, lt + 2);
+            from = std::min(end, lt + 2);
         }
     }
     if (out.isNull())
         return text;
-    w = std::copy(p + from, p + n, w);
+    w = std::copy(from, end, w);
     out.truncate(w - out.constData());
     return out;
 }

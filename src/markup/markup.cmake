@@ -4,6 +4,7 @@
 pm_logic_library(pm_markup
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AnsiText.h ${CMAKE_CURRENT_LIST_DIR}/AnsiText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FindChar.h
     ${CMAKE_CURRENT_LIST_DIR}/mColor.h ${CMAKE_CURRENT_LIST_DIR}/mColor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ListFile.h ${CMAKE_CURRENT_LIST_DIR}/ListFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EntityTable.h ${CMAKE_CURRENT_LIST_DIR}/EntityTable.cpp
