@@ -55,7 +55,8 @@ using Step = std::function<void()>;
 enum class Outcome { Completed, Left, Ended };
 // Runs the steps of one procedure in order. A step that throws goes to OnError:
 // Retry runs it again, Continue goes on with the next, Leave stops, End calls EndProgram.
-Outcome runSteps(const QString &module, const QString &procedure, std::initializer_list<Step> steps);
+Outcome runSteps(const QString &module, const QString &procedure,
+                 std::initializer_list<Step> steps);
 // For procedures that must not fail: a step that throws is skipped silently.
 void runIgnoring(std::initializer_list<Step> steps);
 
