@@ -49,9 +49,19 @@ void EditControl::Private::lineColFromPos(long pos, int *line, int *col) const
         *col = int(send(Sci::SCI_COUNTCODEUNITS, send(Sci::SCI_POSITIONFROMLINE, l), pos));
 }
 
-// The line character index makes these independent of the text length.
+// The line character index makes these independent of the text length. It costs a pass over
+// the text, so a document pays for it only once something asks for an offset.
+void EditControl::Private::ensureIndex() const
+{
+    if (!indexAllocated) {
+        send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
+        indexAllocated = true;
+    }
+}
+
 long EditControl::Private::offsetFromPos(long pos) const
 {
+    ensureIndex();
     const int l = int(send(Sci::SCI_LINEFROMPOSITION, pos));
     return send(Sci::SCI_INDEXPOSITIONFROMLINE, l, Sci::SC_LINECHARACTERINDEX_UTF16)
         + send(Sci::SCI_COUNTCODEUNITS, send(Sci::SCI_POSITIONFROMLINE, l), pos);
@@ -61,6 +71,7 @@ long EditControl::Private::posFromOffset(long offset) const
 {
     if (offset <= 0)
         return 0;
+    ensureIndex();
     const int l = int(send(Sci::SCI_LINEFROMINDEXPOSITION, offset,
                            Sci::SC_LINECHARACTERINDEX_UTF16));
     const long lineOffset = send(Sci::SCI_INDEXPOSITIONFROMLINE, l,
@@ -87,7 +98,6 @@ EditControl::EditControl(QWidget *parent) : QWidget(parent), d(new Private)
     setFocusProxy(d->view);
 
     d->view->setUtf8(true);
-    d->send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
     d->send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
     d->send(Sci::SCI_CLEARALLCMDKEYS);      // every key goes through our key table
     d->send(Sci::SCI_SETMULTIPLESELECTION, 0);
@@ -165,15 +175,42 @@ EditControl::~EditControl()
 
 QString EditControl::Text() const
 {
-    return d->view->text();
+    const auto *p = reinterpret_cast<const char *>(d->send(Sci::SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(p, d->send(Sci::SCI_GETLENGTH));
+}
+
+QByteArray EditControl::textUtf8() const
+{
+    const auto *p = reinterpret_cast<const char *>(d->send(Sci::SCI_GETCHARACTERPOINTER));
+    return QByteArray(p, d->send(Sci::SCI_GETLENGTH));
+}
+
+void EditControl::Private::replaceAll(const char *utf8, qsizetype length)
+{
+    // No undo record: it would hold a second copy of the whole text only to be thrown away.
+    const bool readOnly = send(Sci::SCI_GETREADONLY) != 0;
+    send(Sci::SCI_SETREADONLY, 0);
+    send(Sci::SCI_SETUNDOCOLLECTION, 0);
+    send(Sci::SCI_CLEARALL);
+    view->SendScintilla(Sci::SCI_APPENDTEXT, uintptr_t(length), utf8);
+    send(Sci::SCI_EMPTYUNDOBUFFER);
+    send(Sci::SCI_SETUNDOCOLLECTION, undoLimit != 0);
+    send(Sci::SCI_SETREADONLY, readOnly);
+    send(Sci::SCI_GOTOPOS, 0);
+    highlightedLine = -1;
+    forcedModified = true;      // a new text is a change until someone says it is saved
+    updateModified();
 }
 
 void EditControl::setText(const QString &text)
 {
-    d->view->setText(text);
-    d->send(Sci::SCI_EMPTYUNDOBUFFER);
-    d->highlightedLine = -1;
-    d->updateModified();
+    const QByteArray utf8 = text.toUtf8();
+    d->replaceAll(utf8.constData(), utf8.size());
+}
+
+void EditControl::setTextUtf8(const QByteArray &utf8)
+{
+    d->replaceAll(utf8.constData(), utf8.size());
 }
 
 QString EditControl::SelText() const

@@ -123,8 +123,13 @@ public:
 
     // --- text and selection ---
     QString Text() const;
-    // Replaces the whole text; clears undo history and bookmarks, not the modified flag.
+    // Replaces the whole text (also when read-only); clears undo history and bookmarks. The
+    // change counts as a modification. Nothing here walks the text line by line. (An undoable
+    // change of the whole text: select all, then setSelText.)
     void setText(const QString &text);
+    // The same with UTF-8 bytes, which go into the control without a conversion.
+    void setTextUtf8(const QByteArray &utf8);
+    QByteArray textUtf8() const;
     QString SelText() const;
     // Replaces the selection (inserts at the caret when nothing is selected), one undo step.
     void setSelText(const QString &text);

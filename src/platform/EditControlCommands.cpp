@@ -8,6 +8,7 @@
 #include "platform/Prompter.h"
 
 #include <QHash>
+#include <QSet>
 
 using Sci = QsciScintillaBase;
 
@@ -126,6 +127,27 @@ bool isColumnCommand(int command)
 }
 
 } // namespace
+
+// Macros come from a file: only messages that move, select or edit are replayed, never one
+// that reads into or writes through a pointer.
+bool EditControl::Private::isReplayable(int message)
+{
+    static const QSet<int> extra = {
+        Sci::SCI_REPLACESEL, Sci::SCI_ADDTEXT, Sci::SCI_INSERTTEXT, Sci::SCI_APPENDTEXT,
+        Sci::SCI_CLEARALL, Sci::SCI_GOTOLINE, Sci::SCI_GOTOPOS, Sci::SCI_SEARCHANCHOR,
+        Sci::SCI_SEARCHNEXT, Sci::SCI_SEARCHPREV, Sci::SCI_SETSELECTIONMODE, Sci::SCI_BACKTAB,
+        Sci::SCI_FORMFEED, Sci::SCI_EDITTOGGLEOVERTYPE, Sci::SCI_DELWORDRIGHTEND,
+        Sci::SCI_LINEREVERSE, Sci::SCI_UPPERCASE, Sci::SCI_LOWERCASE, Sci::SCI_VCHOMEWRAP,
+        Sci::SCI_HOMEWRAP, Sci::SCI_LINEENDWRAP, Sci::SCI_HOMEDISPLAY, Sci::SCI_LINEENDDISPLAY,
+        Sci::SCI_COPYALLOWLINE, Sci::SCI_VERTICALCENTRECARET, Sci::SCI_SCROLLTOSTART,
+        Sci::SCI_SCROLLTOEND, Sci::SCI_STUTTEREDPAGEUP, Sci::SCI_STUTTEREDPAGEDOWN};
+    if (extra.contains(message))
+        return true;
+    for (const unsigned int m : messageTable())
+        if (int(m) == message)
+            return true;
+    return false;
+}
 
 QString EditControl::commandName(int command)
 {

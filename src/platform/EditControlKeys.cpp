@@ -282,7 +282,7 @@ void EditControl::playMacro(const Macro &macro)
     d->send(Sci::SCI_BEGINUNDOACTION);
     for (const MacroStep &s : macro) {
         if (s.message < 2000) {
-            if (s.message == CmdRecordMacro
+            if (s.message < CmdFirst || s.message == CmdRecordMacro
                 || (s.message >= CmdPlayMacro1 && s.message <= CmdPlayMacro10))
                 continue;   // a macro never starts recording or another macro
             if (s.message == CmdFindNext || s.message == CmdFindPrev) {
@@ -292,6 +292,8 @@ void EditControl::playMacro(const Macro &macro)
                 d->regExp = s.wParam & 4;
             }
             ExecuteCmd(s.message);
+        } else if (!Private::isReplayable(s.message)) {
+            continue;
         } else if (isTextMessage(s.message)) {
             const QByteArray text = s.text.toUtf8();
             const bool counted = s.message == Sci::SCI_ADDTEXT || s.message == Sci::SCI_APPENDTEXT;

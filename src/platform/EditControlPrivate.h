@@ -57,7 +57,11 @@ struct EditControl::Private {
     static constexpr int BookmarkMarker = 1;
     static constexpr int HighlightMarker = 2;
 
+    mutable bool indexAllocated = false;   // UTF-16 line index, made on first need
+
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
+    void ensureIndex() const;
+    void replaceAll(const char *utf8, qsizetype length);
     // Byte positions <-> QString offsets and line/column.
     long posFromLineCol(int line, int col) const;
     void lineColFromPos(long pos, int *line, int *col) const;
@@ -73,6 +77,7 @@ struct EditControl::Private {
     bool findInRange(long from, long to, long *start, long *end) const;
     void recordCommand(int command, qint64 flags, const QString &text);
     void afterRecordStopped();
+    static bool isReplayable(int message);
     static QString preserveCaseOf(const QString &found, const QString &replacement);
 };
 

@@ -61,10 +61,11 @@ long EditView::sendText(unsigned int message, unsigned long wParam, const QByteA
 bool EditView::event(QEvent *e)
 {
     if (e->type() == QEvent::ShortcutOverride) {
-        // Plain keys (typing, arrows, Tab, Delete) belong to the editor; combinations with
-        // Ctrl or Alt go to the window's shortcuts first.
+        // Plain keys (typing, arrows, Tab, Delete) belong to the editor; function keys and
+        // combinations with Ctrl or Alt go to the window's shortcuts first.
         auto *ke = static_cast<QKeyEvent *>(e);
-        const bool plain = !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool plain = !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            && !(ke->key() >= Qt::Key_F1 && ke->key() <= Qt::Key_F35);
         if (typesText(ke) || (plain && boundCommand(ke) != 0)) {
             e->accept();
             return true;

@@ -184,6 +184,19 @@ TEST(EditControl, LineEndingFlagDecidesNewLinesAndSaving)
     EXPECT_EQ(edit.Text(), QStringLiteral("a\n\r\nb"));
 }
 
+TEST(EditControl, WholeTextAsBytesAndWhileReadOnly)
+{
+    EditControl edit;
+    edit.setReadOnly(true);
+    const QByteArray bytes("a\0b \xE2\x82\xAC\r\nz", 10);
+    edit.setTextUtf8(bytes);
+    EXPECT_EQ(edit.textUtf8(), bytes);
+    EXPECT_EQ(edit.Text(), QString::fromUtf8(bytes));
+    EXPECT_EQ(edit.LineCount(), 2);
+    EXPECT_FALSE(edit.CanUndo());
+    EXPECT_TRUE(edit.isReadOnly());
+}
+
 TEST(EditControl, StoreFailureLeavesTheOldFile)
 {
     QTemporaryDir dir;
@@ -357,6 +370,7 @@ TEST(EditControl, ModifiedFlagFollowsChangesAndWrites)
 {
     EditControl edit;
     edit.setText(QStringLiteral("x"));
+    EXPECT_TRUE(edit.isModified());
     edit.setModified(false);
     QSignalSpy spy(&edit, &EditControl::ModifiedChange);
     edit.setModified(true);
@@ -452,6 +466,19 @@ TEST_F(EditShared, MacroRecordAndPlayBack)
     edit.ExecuteCmd(EditControl::CmdPlayMacro10);
     ASSERT_EQ(failures.count(), 1);
     EXPECT_EQ(failures.at(0).at(1).toInt(), EditControl::FailureNoMacro);
+}
+
+// Macros come from a file: a step that is no editing message is left out.
+TEST_F(EditShared, PlaybackSkipsMessagesThatAreNoEditing)
+{
+    constexpr int setReadOnly = 2171;
+    constexpr int replaceSel = 2170;
+    EditControl edit;
+    edit.setText(QString());
+    edit.playMacro({{setReadOnly, 1, 0, {}}, {replaceSel, 0, 0, QStringLiteral("ok")},
+                    {99, 0, 0, {}}});
+    EXPECT_FALSE(edit.isReadOnly());
+    EXPECT_EQ(edit.Text(), QStringLiteral("ok"));
 }
 
 TEST_F(EditShared, DamagedMacroAndKeyBytesAreRefused)
