@@ -6,6 +6,7 @@
 #include "app/mMain.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/frmHelp.h"
+#include "platform/EditControl.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
 
@@ -97,6 +98,18 @@ void DisplayHelp(const QString &defHelp, const QString &word)
                                          Prompter::OkOnly);
         return;
     }
+}
+
+void DisplayHelp(const EditControl *editControl, const QString &defHelp)
+{
+    if (defHelp.isEmpty() || !editControl) return;
+    QString word;
+    {
+        Hourglass busy;
+        const EditControl::Range sel = editControl->GetSel(true);
+        word = editControl->GetWord(sel.startLine, sel.startCol);
+    }
+    DisplayHelp(defHelp, word);
 }
 
 } // namespace mHelpView

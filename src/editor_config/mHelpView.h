@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class EditControl;
 class QWidget;
 
 namespace mHelpView {
@@ -30,5 +31,8 @@ bool OpenHelpItem(const QString &file);
 
 // DisplayHelp for a document with default help defHelp and the word at the caret.
 void DisplayHelp(const QString &defHelp, const QString &word);
+// The same with the word of editControl at the start of its selection (the document's "Help"
+// and the registered command 2003).
+void DisplayHelp(const EditControl *editControl, const QString &defHelp);
 
 } // namespace mHelpView

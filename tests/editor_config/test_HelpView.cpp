@@ -4,6 +4,7 @@
 #include "editor_config/HelpRequest.h"
 #include "editor_config/frmHelp.h"
 #include "editor_config/mHelpView.h"
+#include "platform/EditControl.h"
 
 #include "support/ScriptedPrompter.h"
 #include "support/TestEnv.h"
@@ -71,6 +72,23 @@ TEST(HelpView, DisplayHelpOnOurPageOpensAtTheWord)
     ASSERT_NE(frmHelp::instance(), nullptr);
     EXPECT_EQ(frmHelp::instance()->file(), helpDir() + "pmctx.html");
     EXPECT_EQ(frmHelp::instance()->anchor(), "contents");
+}
+
+TEST(HelpView, WordAtTheCaretOfTheEditor)
+{
+    mHelpView::SetHelpFilePath(helpDir() + "pennimore.html");
+    EditControl ec;
+    ec.setText("<TABLE border=1>\n\nend");
+    ec.SetSel({0, 3, 0, 3});
+    mHelpView::DisplayHelp(&ec, helpDir() + "pmctx.html");
+    EXPECT_EQ(frmHelp::instance()->anchor(), "TABLE");
+
+    // On an empty line the help file itself is opened: here a missing one.
+    ScriptedPrompter prompter;
+    ec.SetSel({1, 0, 1, 0});
+    QTemporaryDir dir;
+    mHelpView::DisplayHelp(&ec, dir.filePath("css.chm"));
+    EXPECT_EQ(prompter.messages(), QStringList{mHelp::msgDefHelpMissing()});
 }
 
 TEST(HelpView, MissingFilesGiveTheirMessages)
