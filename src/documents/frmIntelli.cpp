@@ -7,9 +7,10 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QScreen>
-#include <QSizeGrip>
+#include <QWindow>
 #include <QVBoxLayout>
 
 using IntelliSenseText::pixelsToTwips;
@@ -24,16 +25,16 @@ frmIntelli::frmIntelli(const QString &tagsFile, const QString &iniFile)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
+    // A thin border to drag: the frameless window has no frame of its own to size it by.
+    layout->setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
     layout->setSpacing(0);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lvIntelliSense"));
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setUniformItemSizes(true);
+    m_list->setTextElideMode(Qt::ElideNone);   // long entries scroll sideways
     layout->addWidget(m_list);
-    // Frameless windows have no border to drag: the grip lets the user size the list.
-    auto *grip = new QSizeGrip(this);
-    layout->addWidget(grip, 0, Qt::AlignBottom | Qt::AlignRight);
+    setMouseTracking(true);
 
     m_entries = IntelliSenseEntries::load(tagsFile);
     for (const IntelliEntry &e : std::as_const(m_entries))
@@ -137,4 +138,42 @@ bool frmIntelli::event(QEvent *event)
         return true;
     }
     return QWidget::event(event);
+}
+
+Qt::Edges frmIntelli::edgesAt(const QPoint &pos) const
+{
+    Qt::Edges edges;
+    if (pos.x() < BorderWidth)
+        edges |= Qt::LeftEdge;
+    if (pos.x() >= width() - BorderWidth)
+        edges |= Qt::RightEdge;
+    if (pos.y() < BorderWidth)
+        edges |= Qt::TopEdge;
+    if (pos.y() >= height() - BorderWidth)
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
+void frmIntelli::mouseMoveEvent(QMouseEvent *event)
+{
+    const Qt::Edges e = edgesAt(event->position().toPoint());
+    const bool horizontal = e & (Qt::LeftEdge | Qt::RightEdge);
+    const bool vertical = e & (Qt::TopEdge | Qt::BottomEdge);
+    if (horizontal && vertical) {
+        const bool falling = (e & Qt::LeftEdge) == bool(e & Qt::TopEdge);
+        setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+    } else if (horizontal) {
+        setCursor(Qt::SizeHorCursor);
+    } else if (vertical) {
+        setCursor(Qt::SizeVerCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void frmIntelli::mousePressEvent(QMouseEvent *event)
+{
+    const Qt::Edges e = edgesAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && e && windowHandle())
+        windowHandle()->startSystemResize(e);
 }

@@ -42,10 +42,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
+    static constexpr int BorderWidth = 3;
     double dpi() const;
+    Qt::Edges edgesAt(const QPoint &pos) const;
 
     QString m_iniFile;
     QList<IntelliEntry> m_entries;
