@@ -28,7 +28,8 @@ QColor toColor(qint32 number)
 
 qint32 fromColor(const QColor &color)
 {
-    return qint32(quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16);
+    return qint32(quint32(color.red()) | quint32(color.green()) << 8
+                  | quint32(color.blue()) << 16);
 }
 
 } // namespace ColorNumber

@@ -23,7 +23,10 @@ QString hotkeysFile(const AppPaths &paths)
     return paths.profileFile(QStringLiteral("hotkeys.dat"));
 }
 
-QString macrosFile(const AppPaths &paths) { return paths.profileFile(QStringLiteral("macros.dat")); }
+QString macrosFile(const AppPaths &paths)
+{
+    return paths.profileFile(QStringLiteral("macros.dat"));
+}
 
 // Runs one step under the error convention; false when the user left the procedure.
 bool step(const QString &procedure, const mError::Step &s)

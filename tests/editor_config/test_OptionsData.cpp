@@ -106,7 +106,9 @@ TEST(OptionsData, WriteOrder)
     QTemporaryDir dir;
     QStringList order;
     applyOptions(changed(dir.path(), dir.path()),
-                 [&](const QString &s, const QString &k, const QString &) { order << s + '/' + k; });
+                 [&](const QString &s, const QString &k, const QString &) {
+                     order << s + '/' + k;
+                 });
     const QStringList expected = {
         "Allg/MaxRecent", "Allg/Start", "Allg/SCExcept", "Allg/GraphExt", "Allg/Offline",
         "Allg/DateFormat", "Allg/TimeFormat", "Allg/Backup", "Log/Enable", "Log/Filename",

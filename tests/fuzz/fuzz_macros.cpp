@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     if (const auto slotBytes = mCodeMax::decodeMacrosFile(bytes)) {
         for (const QByteArray &slot : *slotBytes)
-            if (const auto macro = mCodeMax::decodeMacro(slot)) (void)mCodeMax::encodeMacro(*macro);
+            if (const auto macro = mCodeMax::decodeMacro(slot))
+                (void)mCodeMax::encodeMacro(*macro);
     }
     (void)mCodeMax::decodeMacro(bytes);
     return 0;
