@@ -2,6 +2,7 @@
 // Sends the editor's own find, replace, find-next and go-to-line keys to our dialogs.
 #include "documents/FindReplaceKeys.h"
 
+#include "app/mError.h"
 #include "documents/frmFind.h"
 #include "documents/frmGoto.h"
 #include "platform/EditControl.h"
@@ -36,24 +37,27 @@ FindReplaceKeys::FindReplaceKeys(EditControl *editor, const QString &iniFile)
     connect(editor, &EditControl::KeyDown, this, [this](EditControl::KeyEvent *ev) {
         if (ev->cancel)
             return;
-        switch (boundCommand(*ev)) {
+        const int command = boundCommand(*ev);
+        std::function<void()> ours;
+        switch (command) {
         case EditControl::CmdFindDialog:
-        case EditControl::CmdReplaceDialog: {
-            const bool replace = boundCommand(*ev) == EditControl::CmdReplaceDialog;
-            ev->cancel = true;
-            frmFind::shared(m_editor, m_iniFile)->showFor(m_editor, replace);
+        case EditControl::CmdReplaceDialog:
+            ours = [this, command] {
+                frmFind::shared(m_editor, m_iniFile)
+                    ->showFor(m_editor, command == EditControl::CmdReplaceDialog);
+            };
             break;
-        }
         case EditControl::CmdFindNext:
-            ev->cancel = true;
-            frmFind::EditFindNext(m_editor, m_iniFile);
+            ours = [this] { frmFind::EditFindNext(m_editor, m_iniFile); };
             break;
         case EditControl::CmdGotoLine:
-            ev->cancel = true;
-            frmGoto::GotoLine(m_editor);
+            ours = [this] { frmGoto::GotoLine(m_editor); };
             break;
         default:
-            break;
+            return;
         }
+        ev->cancel = true;
+        mError::runSteps(QStringLiteral("frmDocument"), QStringLiteral("htmText_KeyDown"),
+                         {ours});
     });
 }

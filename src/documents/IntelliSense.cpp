@@ -2,6 +2,7 @@
 // IntelliSense and the typing aids of one document window's editor.
 #include "documents/IntelliSense.h"
 
+#include "app/mError.h"
 #include "app/mINI.h"
 #include "documents/IntelliSenseText.h"
 #include "documents/frmIntelli.h"
@@ -140,15 +141,20 @@ void IntelliSense::InsertIntelli()
     const EditControl::Range sel = m_editor->GetSel(true);
     const IntelliSenseText::Plan plan =
         IntelliSenseText::planInsert(chosen, sel.startLine, sel.startCol, s_list->FindLen());
-    // The typed "<" and what followed it go; the entry takes their place.
-    m_editor->SetSel({plan.line, plan.startCol, plan.line, plan.endCol}, false);
-    m_editor->setSelText(QString());
-    if (plan.wrap) {
-        if (m_context.einfuegen)
-            m_context.einfuegen(plan.open, plan.close);
-    } else if (m_context.einfuegenOne) {
-        m_context.einfuegenOne(plan.open);
-    }
+    EditControl *editor = m_editor;
+    mError::runSteps(QStringLiteral("frmDocument"), QStringLiteral("InsertIntelli"), {
+        [&] {
+            // The typed "<" and what followed it go; the entry takes their place.
+            editor->SetSel({plan.line, plan.startCol, plan.line, plan.endCol}, false);
+            editor->setSelText(QString());
+        },
+        [&] {
+            if (plan.wrap && m_context.einfuegen)
+                m_context.einfuegen(plan.open, plan.close);
+            else if (!plan.wrap && m_context.einfuegenOne)
+                m_context.einfuegenOne(plan.open);
+        },
+    });
     HideIntelli();
 }
 
@@ -208,7 +214,8 @@ void IntelliSense::carryOut(const IntelliSenseKeys::Decision &d)
         break;
     case A::InsertEntity:
         if (m_context.einfuegenOne)
-            m_context.einfuegenOne(d.entity);
+            mError::runSteps(QStringLiteral("frmDocument"), QStringLiteral("htmText_KeyPress"),
+                             {[&] { m_context.einfuegenOne(d.entity); }});
         break;
     case A::Refresh:
         refresh();
