@@ -11,10 +11,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QSaveFile>
-#include <QScrollBar>
+#include <QSplitter>
 #include <QStringDecoder>
-#include <QToolTip>
-#include <QVBoxLayout>
 
 using Sci = QsciScintillaBase;
 
@@ -88,86 +86,9 @@ void EditControl::Private::updateModified()
     }
 }
 
-EditControl::EditControl(QWidget *parent) : QWidget(parent), d(new Private)
-{
-    d->q = this;
-    d->view = new EditView(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(d->view);
-    setFocusProxy(d->view);
-
-    d->view->setUtf8(true);
-    d->send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
-    d->send(Sci::SCI_CLEARALLCMDKEYS);      // every key goes through our key table
-    d->send(Sci::SCI_SETMULTIPLESELECTION, 0);
-    d->send(Sci::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0);
-    d->view->markerDefine(QsciScintilla::Bookmark, Private::BookmarkMarker);
-    d->view->markerDefine(QsciScintilla::Background, Private::HighlightMarker);
-    d->view->setMarginSensitivity(1, true);
-    d->font = QFont(QStringLiteral("Courier New"), 10);
-    d->font.setStyleHint(QFont::Monospace);
-
-    connect(d->view, &QsciScintilla::modificationChanged, this, [this] {
-        if (!d->view->isModified() && d->forcedModified)
-            return;
-        d->updateModified();
-    });
-    connect(d->view, &QsciScintilla::textChanged, this, [this] {
-        emit TextChange();
-        if (d->lineNumbering && (d->lineNumberStart != 1
-                                 || d->lineNumberStyle != LineNumbersDecimal))
-            d->updateLineNumberText();
-    });
-    connect(d->view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & Sci::SC_UPDATE_SELECTION)
-            emit SelChange();
-        if (updated & (Sci::SC_UPDATE_V_SCROLL | Sci::SC_UPDATE_CONTENT))
-            d->updateLineNumberText();
-    });
-    connect(d->view, &QsciScintillaBase::SCN_MACRORECORD, this,
-            [this](unsigned int msg, unsigned long w, void *l) {
-                if (!d->recording)
-                    return;
-                MacroStep step;
-                step.message = int(msg);
-                step.wParam = qint64(w);
-                switch (msg) {
-                case Sci::SCI_REPLACESEL: case Sci::SCI_INSERTTEXT: case Sci::SCI_APPENDTEXT:
-                case Sci::SCI_ADDTEXT: case Sci::SCI_SEARCHNEXT: case Sci::SCI_SEARCHPREV:
-                    step.text = QString::fromUtf8(static_cast<const char *>(l),
-                                                  msg == Sci::SCI_ADDTEXT || msg == Sci::SCI_APPENDTEXT
-                                                      ? qsizetype(w) : qsizetype(-1));
-                    break;
-                default:
-                    step.lParam = qint64(reinterpret_cast<qintptr>(l));
-                }
-                d->recorded.append(step);
-            });
-    connect(d->view, &QsciScintilla::marginClicked, this,
-            [this](int margin, int line, Qt::KeyboardModifiers) {
-                if (margin == 1)
-                    toggleBookmark(line);
-            });
-    connect(d->view->verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int value) {
-        if (d->lineToolTips)
-            QToolTip::showText(QCursor::pos(), tr("Line: %1").arg(value + d->lineNumberStart),
-                               this);
-    });
-
-    d->view->setFont(d->font);
-    d->applyLexer();
-    d->applyMargins();
-    setTabSize(d->tabSize);
-    setExpandTabs(d->expandTabs);
-    setAutoIndentMode(d->autoIndentMode);
-    setSelBounds(d->selBounds);
-}
-
 EditControl::~EditControl()
 {
-    delete d->view;     // before the lexer it refers to
-    delete d->lexer;
+    delete d->topBottom;    // the views go before the state they report to
     delete d;
 }
 
@@ -392,7 +313,8 @@ void EditControl::setOvertype(bool on)
 {
     if (on == Overtype())
         return;
-    d->send(Sci::SCI_SETOVERTYPE, on);
+    for (EditView *v : d->views())
+        v->SendScintilla(Sci::SCI_SETOVERTYPE, on);
     emit OvertypeChange(on);
 }
 
@@ -440,7 +362,8 @@ bool EditControl::DisplayWhitespace() const
 void EditControl::setDisplayWhitespace(bool on)
 {
     d->whitespace = on;
-    d->view->setWhitespaceVisibility(on ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
+    for (EditView *v : d->views())
+        v->setWhitespaceVisibility(on ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
 }
 
 // --- files ---

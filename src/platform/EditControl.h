@@ -37,7 +37,8 @@ public:
         CmdScrollLineUp, CmdScrollLineDown, CmdDeleteBack, CmdDeleteWordLeft,
         CmdDeleteWordRight, CmdDeleteLine, CmdIndent, CmdNewLine, CmdTab, CmdToggleOvertype,
         CmdCutLine, CmdGotoLine, CmdReplaceDialog, CmdDuplicateLine, CmdTransposeLines,
-        CmdCopyLine, CmdDeleteLineLeft, CmdDeleteLineRight, CmdDeleteBackNotLine, CmdFindNext, CmdFindPrev,
+        CmdCopyLine, CmdDeleteLineLeft, CmdDeleteLineRight, CmdDeleteBackNotLine, CmdFindNext,
+        CmdFindPrev,
         CmdFindDialog, CmdZoomIn, CmdZoomOut, CmdZoomReset, CmdParaDown, CmdParaUp,
         CmdSelectLine, CmdSelectWord, CmdMatchBrace, CmdSelectToBrace, CmdToggleCase,
         CmdColumnCharLeftExtend, CmdColumnCharRightExtend, CmdDocumentEnd,
@@ -263,6 +264,10 @@ public:
     void setEnableHSplitter(bool on);
     bool EnableVSplitter() const;
     void setEnableVSplitter(bool on);
+    // The views of the text: 1, or more once split boxes were dragged open. splitPane opens
+    // the bottom (Qt::Vertical) or the right pane as the split box would, when it is enabled.
+    int paneCount() const;
+    void splitPane(Qt::Orientation orientation);
     bool SmoothScrolling() const;
     void setSmoothScrolling(bool on);
     // Negative: unlimited; 0: no undo; n > 0: the n most recent actions can be undone.

@@ -10,12 +10,17 @@
 #include <optional>
 
 class QsciLexer;
+class QSplitter;
 class EditFindDialog;
 
 struct EditControl::Private {
     EditControl *q = nullptr;
-    EditView *view = nullptr;
-    QsciLexer *lexer = nullptr;            // owned; lives while a language is set
+    EditView *view = nullptr;              // the view the user works in
+    EditView *primary = nullptr;           // the first view, always there
+    EditView *bottom = nullptr;            // panes opened with the split boxes
+    EditView *right = nullptr;
+    QSplitter *topBottom = nullptr;
+    QSplitter *leftRight = nullptr;
     QString language;
     QPointer<EditFindDialog> findDialog;
 
@@ -68,10 +73,19 @@ struct EditControl::Private {
     long posFromOffset(long offset) const;
     long offsetFromPos(long pos) const;
 
+    QList<EditView *> views() const;
+    void setupView(EditView *v);           // per-view settings and signals
+    void openPane(QSplitter *splitter, EditView **pane);
+    void enableSplitter(QSplitter *splitter, EditView **pane, bool on);
+
     void applyLexer();                     // language + colour switch + styles
-    void applyStyles();                    // fonts, colours and font styles on the lexer
+    void applyLexer(EditView *v);
+    void applyStyles();                    // fonts, colours and font styles on the lexers
+    void applyStyles(EditView *v);
     void applyMargins();
+    void applyMargins(EditView *v);
     void updateLineNumberText();           // custom numbering, visible lines only
+    void updateLineNumberText(EditView *v);
     void updateModified();
     void runHandCommand(int command, bool arg);
     bool findInRange(long from, long to, long *start, long *end) const;

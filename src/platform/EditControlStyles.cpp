@@ -156,7 +156,7 @@ QString EditControl::language() const
 void EditControl::setLanguage(const QString &name)
 {
     const QString language = languages().contains(name) ? name : QString();
-    if (language == d->language && (d->lexer || language.isEmpty()))
+    if (language == d->language && (d->primary->lexer || language.isEmpty() || !d->colorSyntax))
         return;
     d->language = language;
     d->applyLexer();
@@ -176,24 +176,38 @@ int EditControl::styleAt(int line, int column) const
 
 void EditControl::Private::applyLexer()
 {
-    QsciLexer *old = lexer;
-    lexer = colorSyntax ? makeLexer(language, nullptr) : nullptr;
-    if (lexer) {
-        lexer->setAutoIndentStyle(autoIndentMode == AutoIndentScope
-                                      ? QsciScintilla::AiOpening | QsciScintilla::AiClosing
-                                      : QsciScintilla::AiMaintain);
+    for (EditView *v : views())
+        applyLexer(v);
+}
+
+void EditControl::Private::applyLexer(EditView *v)
+{
+    QsciLexer *old = v->lexer;
+    v->lexer = colorSyntax ? makeLexer(language, v) : nullptr;
+    if (v->lexer) {
+        v->lexer->setAutoIndentStyle(autoIndentMode == AutoIndentScope
+                                         ? QsciScintilla::AiOpening | QsciScintilla::AiClosing
+                                         : QsciScintilla::AiMaintain);
     }
-    applyStyles();
-    view->setLexer(lexer);
-    if (!lexer)
-        send(Sci::SCI_CLEARDOCUMENTSTYLE);     // no colours left from the last language
+    applyStyles(v);
+    v->setLexer(v->lexer);
+    if (!v->lexer)
+        v->SendScintilla(Sci::SCI_CLEARDOCUMENTSTYLE);  // no colours left from the last one
     delete old;
-    applyStyles();      // setLexer resets the margins' look
-    applyMargins();
+    applyStyles(v);     // setLexer resets the margins' look
+    applyMargins(v);
 }
 
 void EditControl::Private::applyStyles()
 {
+    for (EditView *v : views())
+        applyStyles(v);
+}
+
+void EditControl::Private::applyStyles(EditView *v)
+{
+    QsciLexer *lexer = v->lexer;
+    EditView *view = v;
     const QColor window = colors[ColWindow].value_or(QColor());
     auto fontFor = [this](int item, QFont f) {
         if (fontStyles[item]) {
@@ -235,9 +249,11 @@ void EditControl::Private::applyStyles()
     view->setMarginsFont(numbers);
     const QByteArray family = numbers.family().toUtf8();
     view->SendScintilla(Sci::SCI_STYLESETFONT, Sci::STYLE_LINENUMBER, family.constData());
-    send(Sci::SCI_STYLESETBOLD, Sci::STYLE_LINENUMBER, numbers.bold());
-    send(Sci::SCI_STYLESETITALIC, Sci::STYLE_LINENUMBER, numbers.italic());
-    send(Sci::SCI_STYLESETUNDERLINE, Sci::STYLE_LINENUMBER, numbers.underline());
+    view->SendScintilla(Sci::SCI_STYLESETBOLD, Sci::STYLE_LINENUMBER, long(numbers.bold()));
+    view->SendScintilla(Sci::SCI_STYLESETITALIC, Sci::STYLE_LINENUMBER,
+                        long(numbers.italic()));
+    view->SendScintilla(Sci::SCI_STYLESETUNDERLINE, Sci::STYLE_LINENUMBER,
+                        long(numbers.underline()));
     view->setMarginsForegroundColor(q->GetColor(ColForeLineNumb));
     view->setMarginsBackgroundColor(q->GetColor(ColBackLineNumb));
     view->setMarginBackgroundColor(1, q->GetColor(ColBackLeftMargin));
@@ -254,9 +270,10 @@ QColor EditControl::GetColor(int item) const
         return QColor();
     if (d->colors[item])
         return *d->colors[item];
+    const QsciLexer *lexer = d->primary->lexer;
     const QPalette pal;
     switch (item) {
-    case ColWindow: return d->lexer ? d->lexer->defaultPaper() : d->view->paper();
+    case ColWindow: return lexer ? lexer->defaultPaper() : d->primary->paper();
     case ColBackLeftMargin: return pal.color(QPalette::Window);
     case ColForeBook: return QColor(0, 0, 128);
     case ColBackBook: return QColor(96, 160, 255);
@@ -269,14 +286,14 @@ QColor EditControl::GetColor(int item) const
     }
     bool fore = true;
     const int cls = classOfColorItem(item, &fore);
-    if (d->lexer) {
+    if (lexer) {
         for (int style = 0; style < MaxStyle; ++style) {
-            if (!d->lexer->description(style).isEmpty() && int(classOf(d->language, style)) == cls)
-                return fore ? d->lexer->color(style) : d->lexer->paper(style);
+            if (!lexer->description(style).isEmpty() && int(classOf(d->language, style)) == cls)
+                return fore ? lexer->color(style) : lexer->paper(style);
         }
-        return fore ? d->lexer->defaultColor() : d->lexer->defaultPaper();
+        return fore ? lexer->defaultColor() : lexer->defaultPaper();
     }
-    return fore ? d->view->color() : d->view->paper();
+    return fore ? d->primary->color() : d->primary->paper();
 }
 
 void EditControl::SetColor(int item, const QColor &color)
@@ -294,11 +311,12 @@ int EditControl::GetFontStyle(int item) const
     if (d->fontStyles[item])
         return *d->fontStyles[item];
     QFont f = d->font;
-    if (d->lexer && item != FntStyleLineNumb) {
+    const QsciLexer *lexer = d->primary->lexer;
+    if (lexer && item != FntStyleLineNumb) {
         for (int style = 0; style < MaxStyle; ++style) {
-            if (!d->lexer->description(style).isEmpty()
+            if (!lexer->description(style).isEmpty()
                 && int(classOf(d->language, style)) == item) {
-                f = d->lexer->font(style);
+                f = lexer->font(style);
                 break;
             }
         }
@@ -319,6 +337,12 @@ void EditControl::SetFontStyle(int item, int style)
 
 void EditControl::Private::applyMargins()
 {
+    for (EditView *v : views())
+        applyMargins(v);
+}
+
+void EditControl::Private::applyMargins(EditView *view)
+{
     const bool custom = lineNumberStart != 1 || lineNumberStyle != LineNumbersDecimal;
     view->setMarginType(0, custom ? QsciScintilla::TextMargin : QsciScintilla::NumberMargin);
     if (lineNumbering) {
@@ -334,21 +358,28 @@ void EditControl::Private::applyMargins()
     view->setMarginWidth(1, leftMargin ? 16 : 0);
     view->setMarginMarkerMask(1, (1 << BookmarkMarker));
     view->setMarginMarkerMask(0, 0);
-    updateLineNumberText();
+    updateLineNumberText(view);
 }
 
 void EditControl::Private::updateLineNumberText()
+{
+    for (EditView *v : views())
+        updateLineNumberText(v);
+}
+
+void EditControl::Private::updateLineNumberText(EditView *view)
 {
     if (!lineNumbering || (lineNumberStart == 1 && lineNumberStyle == LineNumbersDecimal))
         return;
     // Only the lines on screen get a number; scrolling asks again.
     const int lines = q->LineCount();
-    const int first = int(send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE)));
-    const int count = int(send(Sci::SCI_LINESONSCREEN)) + 2;
+    const int first = int(view->SendScintilla(
+        Sci::SCI_DOCLINEFROMVISIBLE, view->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE)));
+    const int count = int(view->SendScintilla(Sci::SCI_LINESONSCREEN)) + 2;
     for (int line = first; line < std::min(lines, first + count); ++line) {
         const QByteArray text = formatNumber(line + lineNumberStart, lineNumberStyle).toUtf8();
         view->SendScintilla(Sci::SCI_MARGINSETTEXT, line, text.constData());
-        send(Sci::SCI_MARGINSETSTYLE, line, Sci::STYLE_LINENUMBER);
+        view->SendScintilla(Sci::SCI_MARGINSETSTYLE, line, long(Sci::STYLE_LINENUMBER));
     }
 }
 
@@ -366,11 +397,13 @@ int EditControl::AutoIndentMode() const { return d->autoIndentMode; }
 void EditControl::setAutoIndentMode(int mode)
 {
     d->autoIndentMode = mode;
-    d->view->setAutoIndent(mode != AutoIndentOff);
-    if (d->lexer)
-        d->lexer->setAutoIndentStyle(mode == AutoIndentScope
-                                         ? QsciScintilla::AiOpening | QsciScintilla::AiClosing
-                                         : QsciScintilla::AiMaintain);
+    for (EditView *v : d->views()) {
+        v->setAutoIndent(mode != AutoIndentOff);
+        if (v->lexer)
+            v->lexer->setAutoIndentStyle(mode == AutoIndentScope
+                                             ? QsciScintilla::AiOpening | QsciScintilla::AiClosing
+                                             : QsciScintilla::AiMaintain);
+    }
 }
 
 int EditControl::TabSize() const { return d->tabSize; }
@@ -425,10 +458,6 @@ bool EditControl::EnableDragDrop() const { return d->dragDrop; }
 void EditControl::setEnableDragDrop(bool on) { d->dragDrop = on; }
 bool EditControl::EnableColumnSel() const { return d->columnSel; }
 void EditControl::setEnableColumnSel(bool on) { d->columnSel = on; }
-bool EditControl::EnableHSplitter() const { return d->hSplitter; }
-void EditControl::setEnableHSplitter(bool on) { d->hSplitter = on; }
-bool EditControl::EnableVSplitter() const { return d->vSplitter; }
-void EditControl::setEnableVSplitter(bool on) { d->vSplitter = on; }
 bool EditControl::SmoothScrolling() const { return d->smoothScroll; }
 void EditControl::setSmoothScrolling(bool on) { d->smoothScroll = on; }
 
@@ -446,21 +475,25 @@ void EditControl::setSelBounds(bool on)
 {
     // Bounded selections stay inside the text; otherwise a column selection may pass line ends.
     d->selBounds = on;
-    d->send(Sci::SCI_SETVIRTUALSPACEOPTIONS, on ? Sci::SCVS_NONE : Sci::SCVS_RECTANGULARSELECTION);
+    for (EditView *v : d->views())
+        v->SendScintilla(Sci::SCI_SETVIRTUALSPACEOPTIONS,
+                         on ? Sci::SCVS_NONE : Sci::SCVS_RECTANGULARSELECTION);
 }
 
 bool EditControl::HScrollVisible() const { return d->hScroll; }
 void EditControl::setHScrollVisible(bool on)
 {
     d->hScroll = on;
-    d->send(Sci::SCI_SETHSCROLLBAR, on);
+    for (EditView *v : d->views())
+        v->SendScintilla(Sci::SCI_SETHSCROLLBAR, on);
 }
 
 bool EditControl::VScrollVisible() const { return d->vScroll; }
 void EditControl::setVScrollVisible(bool on)
 {
     d->vScroll = on;
-    d->send(Sci::SCI_SETVSCROLLBAR, on);
+    for (EditView *v : d->views())
+        v->SendScintilla(Sci::SCI_SETVSCROLLBAR, on);
 }
 
 bool EditControl::ColorSyntax() const { return d->colorSyntax; }

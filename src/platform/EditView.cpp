@@ -78,6 +78,7 @@ bool EditView::event(QEvent *e)
 
 void EditView::keyPressEvent(QKeyEvent *e)
 {
+    m_owner->d->view = this;    // a key arriving here means the user works in this pane
     EditControl::KeyEvent ev;
     ev.key = e->key();
     ev.modifiers = e->modifiers();
@@ -145,6 +146,7 @@ bool EditView::filterMouse(QMouseEvent *e)
 
 void EditView::mousePressEvent(QMouseEvent *e)
 {
+    m_owner->d->view = this;
     emit m_owner->MouseDown(e->button(), e->modifiers(), toOwner(e->position()));
     if (!m_owner->d->dragDrop && e->button() == Qt::LeftButton
         && !(e->modifiers() & Qt::ShiftModifier)) {
@@ -269,6 +271,7 @@ void EditView::dropEvent(QDropEvent *e)
 
 void EditView::focusInEvent(QFocusEvent *e)
 {
+    m_owner->d->view = this;    // commands act on the pane the user works in
     QsciScintilla::focusInEvent(e);
     emit m_owner->FocusIn();
 }

@@ -15,6 +15,9 @@ public:
     // Sends a message whose lParam is text (UTF-8), as macros replay them.
     long sendText(unsigned int message, unsigned long wParam, const QByteArray &text);
 
+    // This view's lexer, a child of the view (one lexer serves one view only).
+    QsciLexer *lexer = nullptr;
+
 protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;

@@ -410,6 +410,38 @@ TEST(EditControl, BookmarksWalkAndWrap)
     EXPECT_TRUE(edit.bookmarks().isEmpty());
 }
 
+// Split boxes open a second view of the same text with its own caret.
+TEST(EditControl, SplitPanesShareTheText)
+{
+    EditControl edit;
+    edit.resize(400, 400);
+    edit.show();
+    edit.setLanguage(QStringLiteral("HTML"));
+    edit.setText(QStringLiteral("<p>one</p>\ntwo"));
+    edit.SetSel({0, 0, 0, 0});
+    edit.splitPane(Qt::Vertical);
+    EXPECT_EQ(edit.paneCount(), 1);             // the box is off
+    edit.setEnableHSplitter(true);
+    edit.splitPane(Qt::Vertical);
+    ASSERT_EQ(edit.paneCount(), 2);
+    QList<QWidget *> panes;
+    for (QWidget *w : edit.findChildren<QWidget *>())
+        if (QByteArray(w->metaObject()->className()) == "EditView")
+            panes.append(w);
+    ASSERT_EQ(panes.size(), 2);
+    QWidget *second = panes.at(0) == keyTarget(edit) ? panes.at(1) : panes.at(0);
+    QTest::keyClick(second, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(second, QStringLiteral("!"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("<p>one</p>\ntwo!"));
+    EXPECT_EQ(edit.GetSel(), (R{1, 4, 1, 4}));  // the pane typed in is the one asked
+    QTest::keyClick(keyTarget(edit), Qt::Key_Right);
+    EXPECT_EQ(edit.GetSel(), (R{0, 1, 0, 1}));  // the first pane kept its own caret
+    EXPECT_EQ(edit.styleAt(0, 1), 1);
+    edit.setEnableHSplitter(false);
+    EXPECT_EQ(edit.paneCount(), 1);
+    EXPECT_EQ(edit.Text(), QStringLiteral("<p>one</p>\ntwo!"));
+}
+
 TEST(EditControl, GotoLineAsksForTheLine)
 {
     ScriptedPrompter prompter;
