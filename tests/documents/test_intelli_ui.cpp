@@ -5,6 +5,7 @@
 #include "documents/IntelliSenseText.h"
 #include "documents/frmIntelli.h"
 #include "documents/frmToolTip.h"
+#include "app/mError.h"
 #include "app/mINI.h"
 #include "markup/InsertEngine.h"
 #include "platform/EditControl.h"
@@ -66,6 +67,8 @@ protected:
         c.mode = [this] { return mode; };
         // The insertion engine as the main window applies it, on this editor.
         c.einfuegen = [e, this](const QString &open, const QString &close) {
+            if (engineFails)
+                throw mError::PmError(91, QStringLiteral("No document window is open."));
             const EditControl::Range sel = e->GetSel(true);
             const auto r = InsertEngine::Einfuegen(open, close, e->SelText(), toEngine(sel),
                                                    InsertEngine::IndentOf(
@@ -107,6 +110,7 @@ protected:
     QString ini;
     int mode = 0;
     bool tagLcase = false;
+    bool engineFails = false;
     std::unique_ptr<EditControl> edit;
     std::unique_ptr<IntelliSense> intelli;
 };
@@ -201,6 +205,23 @@ TEST_F(IntelliTest, ListClosesOnEscapeSlashMouseAndWhenTheLtIsDeleted)
     QTest::mousePress(static_cast<QAbstractScrollArea *>(keys())->viewport(), Qt::LeftButton);
     EXPECT_FALSE(listVisible());
     EXPECT_FALSE(intelli->IntelliVisible());
+}
+
+TEST_F(IntelliTest, AFailingInsertionGoesToTheErrorDialogAndTheListCloses)
+{
+    QStringList reported;
+    mError::setHandler([&](const mError::ErrInfo &e, const QString &module,
+                           const QString &procedure) {
+        reported << QStringLiteral("%1 %2 %3").arg(module, procedure).arg(e.number);
+        return int(mError::Leave);
+    });
+    engineFails = true;
+    type(QStringLiteral("<ta"));
+    key(Qt::Key_Tab);
+    mError::setHandler(nullptr);
+    EXPECT_EQ(reported, QStringList{"frmDocument InsertIntelli 91"});
+    EXPECT_FALSE(listVisible());
+    EXPECT_EQ(edit->Text(), "") << "the typed characters were already removed";
 }
 
 TEST_F(IntelliTest, OnlyHtmlDocumentsOpenTheList)
