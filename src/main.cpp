@@ -1,32 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point: fixes the profile folder and the settings file, then shows the main window.
 #include "app/AppPaths.h"
+#include "app/ErrPtnr.h"
 #include "app/frmMain.h"
-#include "app/mError.h"
 #include "app/mMain.h"
 #include "platform/Prompter.h"
+#include "widgets/DrawnIcon.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QPointer>
 
 #include <cstdio>
 
 namespace {
-
-QPointer<frmMain> g_main;
-
-// Unloads every form and ends the program (the error dialog's "Exit Program").
-void EndProgram()
-{
-    if (g_main)
-        g_main->hide();
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != g_main)
-            w->close();
-    }
-    QCoreApplication::exit(0);
-}
 
 // Without a desktop session Qt knows no icon theme; the stock one has the toolbar icons.
 void chooseIconTheme()
@@ -53,6 +39,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Pennimore"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PENNIMORE_VERSION));
     chooseIconTheme();
+    QApplication::setWindowIcon(DrawnIcon::glyph(QStringLiteral("P")));
 
     // Steps 1 to 4: help file, user name, profile folder and settings file.
     const AppPaths paths(AppPaths::programDirFor(QCoreApplication::applicationDirPath()),
@@ -63,15 +50,13 @@ int main(int argc, char **argv)
                                          + paths.failedProfileDir() + "'.",
                                      Prompter::Exclamation, Prompter::OkOnly);
     }
-    mError::setEndProgram(EndProgram);
+    // Errors go to the error dialog, whose "Exit Program" ends the program (EndProgram).
+    ErrPtnr::install(paths);
 
     // Steps 5 and 6; from here on errors are the main window's own.
     frmMain main(paths);
-    g_main = &main;
     main.TempFiles = QStringList{QString()};
     // The whole command line, as the old single-string command line gave it.
     main.MDIForm_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
-    const int rc = app.exec();
-    g_main = nullptr;
-    return rc;
+    return app.exec();
 }

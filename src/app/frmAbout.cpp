@@ -4,6 +4,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CreditsView.h"
+#include "app/ErrPtnr.h"
 #include "widgets/DrawnIcon.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-const char *const frmAbout::HomepageUrl = "https://pennimore.example.org/";
-const char *const frmAbout::EmailAddress = "tovik@pennimore.example.org";
 
 QString frmAbout::versionText()
 {
@@ -44,7 +43,7 @@ frmAbout::frmAbout(const AppPaths &paths, QWidget *parent) : QDialog(parent)
     version->setObjectName(QStringLiteral("lblVersion"));
     auto *contact = new QLabel(
         QStringLiteral("Tovik Brenn<br><a href=\"mailto:%1\">%1</a><br><a href=\"%2\">%2</a>")
-            .arg(QLatin1String(EmailAddress), QLatin1String(HomepageUrl)),
+            .arg(ErrPtnr::supportEmail(), ErrPtnr::webSite()),
         info);
     contact->setOpenExternalLinks(true);
     contact->setTextInteractionFlags(Qt::TextBrowserInteraction);

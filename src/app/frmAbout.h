@@ -17,8 +17,6 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
 
     static QString versionText();      // "Version: " major.minor.revision
-    static const char *const HomepageUrl;
-    static const char *const EmailAddress;
 
 private:
     CreditsView *m_credits;

@@ -4,6 +4,8 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/ErrPtnr.h"
+#include "app/FileWiring.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
@@ -13,6 +15,7 @@
 #include "app/WindowCommands.h"
 #include "app/mError.h"
 #include "app/mINI.h"
+#include "documents/FileCommands.h"
 #include "platform/Prompter.h"
 #include "widgets/StatusPanels.h"
 
@@ -107,6 +110,8 @@ void frmMain::buildFrame()
     });
     connect(m_toolbars, &MainToolbars::tabMenuRequested, this,
             [this](const QPoint &p) { m_menus->viewToolbars->popup(p); });
+    m_files = new FileCommands(*this, this);
+    new FileWiring(*this, *m_files);
     m_commands->setHandler("mnuFileExit", [this] { close(); });
     m_commands->setHandler("mnuHelpAbout", [this] { m_view->showAbout(); });
 }
@@ -115,11 +120,16 @@ void frmMain::buildStatusBar()
 {
     m_status = new StatusPanels(this);
     m_status->setObjectName(QStringLiteral("sbStatusbar"));
+    // The classic widths, widened where this font needs more room for the panel's text.
+    const QFontMetrics fm(m_status->font());
+    auto fit = [&](int twips, const char *text) {
+        return qMax(twipsX(twips), fm.horizontalAdvance(QLatin1String(text)) + 12);
+    };
     m_status->setPanels({
         {"Browser", -1, QString(), 64},
-        {"Pos", twipsX(2500), QStringLiteral("Pos:"), 0},
-        {"R", twipsX(570), QString(), 0},
-        {"Mod", twipsX(1200), QString(), 0},
+        {"Pos", fit(2500, "Pos: Ln 99999 (99999), Col 999"), QStringLiteral("Pos:"), 0},
+        {"R", fit(570, "READ"), QString(), 0},
+        {"Mod", fit(1200, "Not modified"), QString(), 0},
         {QString(), 0, QStringLiteral("CAPS"), 0},
         {QString(), 0, QStringLiteral("NUM"), 0},
         {QString(), 0, QStringLiteral("OVR"), 0},
@@ -298,6 +308,7 @@ void frmMain::MDIForm_Unload()
             layout.writeOutputHeight(MainLayout::pixelsToTwips(m_output->height(), logicalDpiY()));
             layout.writeSofortTags(m_toolbars->chkSofortTags->isChecked());
         },
+        [] { ErrPtnr::release(); },
     });
     QGuiApplication::restoreOverrideCursor();
 }

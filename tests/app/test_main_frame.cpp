@@ -94,7 +94,8 @@ TEST_F(MainFrame, StartWithoutSettingsShowsTheDefaultLayout)
     EXPECT_EQ(sb->indexOf("ModTime"), 9);
     EXPECT_EQ(sb->text(2), "Pos:");
     EXPECT_EQ(sb->text(5), "CAPS");
-    EXPECT_EQ(sb->panelWidth(4), MainLayout::twipsToPixels(1200, dx));
+    EXPECT_GE(sb->panelWidth(4), MainLayout::twipsToPixels(1200, dx));
+    EXPECT_GE(sb->panelWidth(4), sb->fontMetrics().horizontalAdvance("Not modified"));
     // Buttons that need a document are off without one.
     for (const char *name : {"mnuFileSaveAll", "mnuFileClose", "tbDocPrint", "mnuEditCut"})
         EXPECT_FALSE(main->commands().action(name)->isEnabled()) << name;

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Commands of the frame that act on the active document: the tag insertion applier, the
+// View menu's document items, the main toolbar's edit buttons and the status bar clicks.
+#include "app/DocumentCommands.h"
+
+#include "app/CommandSet.h"
+#include "app/MainMenus.h"
+#include "app/frmMain.h"
+#include "app/mError.h"
+#include "documents/FileCommands.h"
+#include "documents/frmDocument.h"
+#include "markup/InsertEngine.h"
+#include "platform/EditControl.h"
+
+#include <QAction>
+#include <QMenu>
+
+DocumentCommands::DocumentCommands(frmMain &main, FileCommands &files)
+    : QObject(&main), m_main(main), m_files(files)
+{
+    CommandSet &c = main.commands();
+    const CommandStates &s = main.commandStates();
+    auto doc = [this] { return active() != nullptr; };
+    auto edit = [this](auto op) {
+        return [this, op] {
+            if (frmDocument *d = active())
+                op(d);
+        };
+    };
+    c.setHandler("mnuViewEditor", edit([](frmDocument *d) { d->showSource(); }), doc);
+    c.setHandler("mnuViewPreview", edit([](frmDocument *d) { d->showPreview(); }), doc);
+    c.setHandler("mnuViewWhitespace", edit([](frmDocument *d) {
+        d->htmText()->setDisplayWhitespace(!d->htmText()->DisplayWhitespace());
+    }), doc);
+    for (int i = 0; i < 8; ++i)
+        c.setHandler(QStringLiteral("mnuViewColorSch%1").arg(i),
+                     edit([i](frmDocument *d) { d->setMode(i); }), doc);
+
+    // The main toolbar's edit buttons share the Edit menu's commands.
+    c.setHandler("mnuEditUndo", edit([](frmDocument *d) {
+        d->htmText()->Undo();
+        d->RefreshDisp();
+    }), [&s] { return s.undo; });
+    c.setHandler("mnuEditRedo", edit([](frmDocument *d) {
+        d->htmText()->Redo();
+        d->RefreshDisp();
+    }), [&s] { return s.redo; });
+    c.setHandler("mnuEditCut", edit([](frmDocument *d) { d->htmText()->Cut(); }),
+                 [&s] { return s.cut; });
+    c.setHandler("mnuEditCopy", edit([](frmDocument *d) {
+        d->htmText()->Copy();
+        d->RefreshDisp();
+    }), [&s] { return s.copy; });
+    c.setHandler("mnuEditPaste", edit([](frmDocument *d) { d->htmText()->Paste(); }),
+                 [&s] { return s.paste; });
+    c.setHandler("mnuEditFind", edit([](frmDocument *d) {
+        d->htmText()->ExecuteCmd(EditControl::CmdFindDialog);
+    }), doc);
+
+    // Status panels "Pos", "R" and "Mod".
+    c.add("sbPos", "Pos");
+    c.add("sbRead", "R");
+    c.add("sbMod", "Mod");
+    c.setHandler("sbPos", edit([](frmDocument *d) {
+        if (!d->isPreviewShown())
+            d->htmText()->ExecuteCmd(EditControl::CmdGotoLine, true);
+    }), doc);
+    c.setHandler("sbRead", edit([](frmDocument *d) { d->setReadOnly(!d->ReadOnly()); }), doc);
+    c.setHandler("sbMod", edit([this](frmDocument *d) {
+        d->setSave(!d->Save());
+        m_files.UpdateItems();
+    }), doc);
+
+    connect(main.menus().view, &QMenu::aboutToShow, this, &DocumentCommands::updateViewMenu);
+}
+
+frmDocument *DocumentCommands::active() const
+{
+    return m_files.activeDocument();
+}
+
+void DocumentCommands::updateViewMenu()
+{
+    CommandSet &c = m_main.commands();
+    frmDocument *d = active();
+    const int mode = d ? d->Mode() : -1;
+    for (int i = 0; i < 8; ++i) {
+        c.action(QStringLiteral("mnuViewColorSch%1").arg(i))
+            ->setChecked(d && (mode == i || (i == 7 && (mode < 0 || mode > 7))));
+    }
+    c.action("mnuViewWhitespace")->setChecked(d && d->htmText()->DisplayWhitespace());
+}
+
+void DocumentCommands::insert(const QString &open, const QString &close, bool wrap)
+{
+    frmDocument *d = active();
+    if (!d)
+        throw mError::PmError(91, QStringLiteral("No document window is open."));
+    EditControl *edit = d->htmText();
+    InsertEngine::Insertion r;
+    const auto outcome = mError::runSteps(
+        QStringLiteral("frmMain"),
+        wrap ? QStringLiteral("Einfuegen") : QStringLiteral("EinfuegenOne"), {
+        [&] {
+            if (d->isPreviewShown())
+                d->showSource();
+        },
+        [&] {
+            const EditControl::Range g = edit->GetSel(true);
+            const InsertEngine::SelRange sel{g.startLine, g.startCol, g.endLine, g.endCol};
+            r = wrap ? InsertEngine::Einfuegen(open, close, edit->SelText(), sel, d->Indent(),
+                                               m_main.TagLcase())
+                     : InsertEngine::EinfuegenOne(open, sel, d->Indent(), m_main.TagLcase());
+        },
+        [&] { edit->setSelText(r.text); },
+    });
+    if (outcome != mError::Outcome::Completed)
+        return;
+    mError::runIgnoring({
+        [&] { d->setSave(true); },
+        [&] {
+            edit->SetSel({r.select.startLine, r.select.startCol, r.select.endLine,
+                          r.select.endCol}, true);
+        },
+        [&] { edit->SetFocus(); },
+        [&] { d->RefreshDisp(); },
+    });
+}

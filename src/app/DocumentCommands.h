@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Commands of the frame that act on the active document: the tag insertion applier, the
+// View menu's document items, the main toolbar's edit buttons and the status bar clicks.
+#pragma once
+
+#include <QObject>
+
+class FileCommands;
+class frmDocument;
+class frmMain;
+
+class DocumentCommands : public QObject {
+    Q_OBJECT
+public:
+    DocumentCommands(frmMain &main, FileCommands &files);
+
+    // Einfuegen (wrap) and EinfuegenOne (replace) on the active document.
+    void insert(const QString &open, const QString &close, bool wrap);
+
+private:
+    void updateViewMenu();
+    frmDocument *active() const;
+
+    frmMain &m_main;
+    FileCommands &m_files;
+};

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Gives the Format, Insert and markup toolbar commands their handlers from the markup
+// catalogue; each inserts through the main window's tag insertion engine.
+#include "app/MarkupWiring.h"
+
+#include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/MarkupMenus.h"
+#include "app/frmMain.h"
+#include "app/mINI.h"
+#include "documents/FileCommands.h"
+#include "documents/frmDocument.h"
+#include "markup/MarkupCommands.h"
+#include "platform/EditControl.h"
+#include "platform/Hourglass.h"
+#include "platform/Prompter.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+
+using MarkupCommands::Command;
+using MarkupCommands::Gen;
+using MarkupCommands::Kind;
+
+MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
+{
+    CommandSet &c = main.commands();
+    auto docOpen = [&main] { return main.DocCount > 0 || !main.documentWindows().isEmpty(); };
+    for (const Command &command : MarkupCommands::All()) {
+        const QString name = MarkupCommands::ActionName(command);
+        if (!c.has(name) || c.hasHandler(name))
+            continue;
+        bool usable = command.kind == Kind::Wrap || command.kind == Kind::Single;
+        if (command.kind == Kind::Generated) {
+            // The script chooser and the tag picker come with their own windows.
+            usable = command.gen != Gen::Script && command.gen != Gen::PasteTag
+                     && command.gen != Gen::PasteBrace;
+        }
+        if (!usable)
+            continue;
+        const Command *cmd = &command;
+        c.setHandler(name, [this, cmd] { run(*cmd); }, docOpen);
+    }
+    c.setHandler("mnuFormatExtSA", [this] { runStyleSheetProgram(); }, [&main] {
+        return !mINI::GetINIString(main.appPaths().iniFile(), "StyleAss", "Name_0", "")
+                    .isEmpty();
+    });
+    connect(MarkupMenus::formatMenu(main.menuBar()), &QMenu::aboutToShow, this,
+            &MarkupWiring::updateMenuCaptions);
+    connect(MarkupMenus::insertMenu(main.menuBar()), &QMenu::aboutToShow, this, [this] {
+        m_main.commands().refresh(MarkupMenus::insertMenu(m_main.menuBar()));
+    });
+}
+
+void MarkupWiring::updateMenuCaptions()
+{
+    const QString name =
+        mINI::GetINIString(m_main.appPaths().iniFile(), "StyleAss", "Name_0", "");
+    m_main.commands().action("mnuFormatExtSA")
+        ->setText(name.isEmpty() ? QStringLiteral("Ext. Style Sheets Wizard") : name);
+    m_main.commands().refresh(MarkupMenus::formatMenu(m_main.menuBar()));
+}
+
+void MarkupWiring::run(const Command &command)
+{
+    FileCommands *files = m_main.fileCommands();
+    frmDocument *doc = files ? files->activeDocument() : nullptr;
+    if (!doc)
+        return;
+    MarkupCommands::Context context;
+    context.iniFile = m_main.appPaths().iniFile();
+    context.selectionEmpty = doc->htmText()->SelText().isEmpty();
+    context.docFilename = doc->Filename();
+    context.now = QDateTime::currentDateTime();
+    Prompter &ask = Prompter::instance();
+    switch (command.gen) {
+    case Gen::FontDialog:
+    case Gen::BaseFontDialog:
+        if (const auto font = ask.font(doc->font(), QString()))
+            context.fontName = font->family();
+        break;
+    case Gen::FontColor:
+        if (const auto colour = ask.color(Qt::black, QString())) {
+            // The colour value keeps red in the low byte, as the colour texts expect.
+            context.color = colour->red() | (colour->green() << 8) | (colour->blue() << 16);
+        }
+        break;
+    case Gen::FileName: {
+        Prompter::FileRequest request;
+        request.title = MarkupCommands::FileNameDialog::title;
+        request.filter = QStringLiteral("All Files (*)");
+        const QStringList chosen = ask.openFiles(request);
+        if (!chosen.isEmpty())
+            context.chosenFile = chosen.first();
+        break;
+    }
+    default:
+        break;
+    }
+    const MarkupCommands::Texts texts = MarkupCommands::TextsFor(command, context);
+    if (!texts.insert)
+        return;
+    Hourglass busy;
+    if (texts.wrap)
+        m_main.Einfuegen(texts.open, texts.close);
+    else
+        m_main.EinfuegenOne(texts.open);
+}
+
+void MarkupWiring::runStyleSheetProgram()
+{
+    const QString line = mINI::GetINIString(m_main.appPaths().iniFile(), "StyleAss", "Pfad_0", "");
+    QStringList args = QProcess::splitCommand(line);
+    const QString program = args.isEmpty() ? QString() : args.takeFirst();
+    if (program.isEmpty() || !QProcess::startDetached(program, args)) {
+        Prompter::instance().message(MarkupCommands::kCantFindProgram, Prompter::Critical,
+                                     Prompter::OkOnly);
+    }
+}

@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window with real document windows: closing questions, window bar and Window menu.
+#include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/MainMenus.h"
+#include "app/WindowBar.h"
+#include "app/WindowCommands.h"
+#include "app/frmMain.h"
+#include "documents/FileCommands.h"
+#include "documents/frmDocument.h"
+#include "markup/MarkupCommands.h"
+#include "platform/EditControl.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class MainDocuments : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
+        m_main = std::make_unique<frmMain>(*m_paths);
+        m_main->MDIForm_Load(QString());
+    }
+    void TearDown() override
+    {
+        // Whatever a test left open goes without questions.
+        for (frmDocument *d : files().documents())
+            d->setSave(false);
+        m_prompter.defaultAnswer = Prompter::No;
+        m_main->close();
+    }
+    FileCommands &files() { return *m_main->fileCommands(); }
+    QString file(const QString &name)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<p>" + name.toUtf8() + "</p>\r\n");
+        return path;
+    }
+    frmDocument *modified(const QString &name)
+    {
+        frmDocument *d = files().LoadNewDoc(file(name));
+        EXPECT_NE(d, nullptr);
+        d->setSave(true);
+        return d;
+    }
+    QStringList questions() const
+    {
+        QStringList list;
+        for (const auto &a : m_prompter.asked())
+            list.append(a.text);
+        return list;
+    }
+    QString docQuestion(const QString &caption) const
+    {
+        return "The File '" + caption + "' has been modified, would you like to save it?";
+    }
+    QString projectQuestion() const
+    {
+        return "The File '" + m_dir.filePath("site.pmp") + "' is modified, would you like to "
+               "save it?";
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedPrompter m_prompter;
+    std::unique_ptr<AppPaths> m_paths;
+    std::unique_ptr<frmMain> m_main;
+};
+
+} // namespace
+
+TEST_F(MainDocuments, TwoModifiedDocumentsAndAnUnsavedProjectAskThreeQuestions)
+{
+    const QString a = modified("a.htm")->caption();
+    const QString b = modified("b.htm")->caption();
+    m_main->setProjectName(m_dir.filePath("site.pmp"));
+    m_main->ProjectSaved = false;
+    m_prompter.answer(Prompter::No);
+    m_prompter.answer(Prompter::No);
+    m_prompter.answer(Prompter::Cancel);
+    EXPECT_FALSE(m_main->close());
+    EXPECT_EQ(questions(), QStringList({docQuestion(a), docQuestion(b), projectQuestion()}));
+    EXPECT_TRUE(m_main->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_main->documentWindows().isEmpty());
+    m_main->ProjectSaved = true;
+}
+
+TEST_F(MainDocuments, DocumentCancelledIsAskedAgainAfterTheProject)
+{
+    const QString a = modified("a.htm")->caption();
+    m_main->setProjectName(m_dir.filePath("site.pmp"));
+    m_main->ProjectSaved = false;
+    m_prompter.answer(Prompter::Cancel);   // the document stays open
+    m_prompter.answer(Prompter::No);       // the project is not saved
+    m_prompter.answer(Prompter::Cancel);   // the document once more: the program keeps running
+    EXPECT_FALSE(m_main->close());
+    EXPECT_EQ(questions(), QStringList({docQuestion(a), projectQuestion(), docQuestion(a)}));
+    ASSERT_EQ(m_main->captions(), QStringList({a}));
+
+    // Answering No the second time lets the program end.
+    m_prompter.clear();
+    m_prompter.answer(Prompter::Cancel);
+    m_prompter.answer(Prompter::No);
+    m_prompter.answer(Prompter::No);
+    EXPECT_TRUE(m_main->close());
+    EXPECT_EQ(questions().size(), 3);
+    m_main->ProjectSaved = true;
+}
+
+TEST_F(MainDocuments, NavigationWrapsAroundTheWindowBar)
+{
+    QStringList names;
+    for (const char *n : {"1.htm", "2.htm", "3.htm", "4.htm"})
+        names.append(files().LoadNewDoc(file(n))->caption());
+    WindowBar *bar = m_main->windowBar();
+    EXPECT_EQ(bar->keys(), names);
+    // Opening selects the new tab without a pending click.
+    EXPECT_EQ(bar->currentKey(), names.last());
+    EXPECT_FALSE(bar->TabClickPending);
+    EXPECT_EQ(m_main->activeCaption(), names.last());
+
+    struct Step {
+        int loop;
+        int expected;
+    };
+    const Step steps[] = {{2, 0}, {1, 3}, {1, 2}, {0, 0}, {1, 3}, {3, 3}, {2, 0}, {2, 1}};
+    for (const Step &s : steps) {
+        m_main->LoopDocs(s.loop);
+        EXPECT_EQ(m_main->activeCaption(), names.at(s.expected)) << s.loop << "->" << s.expected;
+        EXPECT_EQ(bar->currentKey(), names.at(s.expected));
+    }
+}
+
+TEST_F(MainDocuments, RightClickOnATabRestoresItsMinimisedWindow)
+{
+    const QString a = files().LoadNewDoc(file("a.htm"))->caption();
+    const QString b = files().LoadNewDoc(file("b.htm"))->caption();
+    m_main->findWindow(a)->showMinimized();
+    m_main->activateCaption(b);
+    QTabBar *tabs = m_main->windowBar()->tabWindows();
+    const QPoint pos = tabs->tabRect(m_main->windowBar()->indexOf(a)).center();
+    QTest::mousePress(tabs, Qt::RightButton, Qt::NoModifier, pos);
+    EXPECT_EQ(m_main->activeCaption(), a);
+    EXPECT_FALSE(m_main->findWindow(a)->isMinimized());
+    QTest::mouseRelease(tabs, Qt::RightButton, Qt::NoModifier, pos);
+    QMenu *menu = m_main->menus().windowBarMenu;
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->defaultAction()->text(), "Show");
+    menu->hide();
+
+    // A left click on a tab activates its window.
+    const QPoint posB = tabs->tabRect(m_main->windowBar()->indexOf(b)).center();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, posB);
+    EXPECT_EQ(m_main->activeCaption(), b);
+    EXPECT_FALSE(m_main->windowBar()->TabClickPending);
+}
+
+TEST_F(MainDocuments, WindowMenuListsTheActiveWindowAndSevenOthers)
+{
+    QMenu *window = m_main->menus().window;
+    emit window->aboutToShow();
+    EXPECT_FALSE(m_main->commands().action("mnuWindowCascade")->isEnabled());
+    EXPECT_TRUE(m_main->commands().action("mnuWindowNew")->isEnabled());
+
+    for (int i = 0; i < 10; ++i)
+        m_main->commands().action("mnuWindowNew")->trigger();
+    ASSERT_EQ(m_main->documentWindows().size(), 10);
+    m_main->activateCaption("Unknown 3");
+    emit window->aboutToShow();
+    EXPECT_TRUE(m_main->commands().action("mnuWindowCascade")->isEnabled());
+    QStringList shown;
+    QAction *checked = nullptr;
+    for (QAction *slot : m_main->findChildren<QAction *>()) {
+        if (!slot->objectName().startsWith("mnuWin") || slot->objectName().startsWith("mnuWind")
+            || !slot->isVisible())
+            continue;
+        shown.append(slot->data().toString());
+        if (slot->isChecked())
+            checked = slot;
+    }
+    EXPECT_EQ(shown.size(), 8);
+    ASSERT_NE(checked, nullptr);
+    EXPECT_EQ(checked->data().toString(), "Unknown 3");
+    EXPECT_FALSE(shown.contains("Unknown 10"));
+
+    // An entry activates its window.
+    for (QAction *slot : window->actions()) {
+        if (slot->data().toString() == "Unknown 5")
+            slot->trigger();
+    }
+    EXPECT_EQ(m_main->activeCaption(), "Unknown 5");
+}
+
+TEST_F(MainDocuments, MarkupCommandsInsertThroughTheEngine)
+{
+    // Every command of the markup catalogue has its item or button here.
+    for (const MarkupCommands::Command &c : MarkupCommands::All()) {
+        if (c.kind != MarkupCommands::Kind::Separator) {
+            EXPECT_NE(m_main->commands().action(MarkupCommands::ActionName(c)), nullptr)
+                << MarkupCommands::ActionName(c).toStdString();
+        }
+    }
+    CommandSet &c = m_main->commands();
+    EXPECT_FALSE(c.action("mnuFormatBold")->isEnabled());     // no document yet
+
+    frmDocument *d = files().LoadNewDoc(QString(), false, true);
+    ASSERT_NE(d, nullptr);
+    EditControl *edit = d->htmText();
+    edit->setText("say word now");
+    edit->SetSel({0, 4, 0, 8});
+    ASSERT_TRUE(c.action("mnuFormatBold")->isEnabled());
+    c.action("mnuFormatBold")->trigger();
+    EXPECT_EQ(edit->Text(), "say <B>word</B> now");
+    EXPECT_EQ(edit->SelText(), "word");
+    EXPECT_TRUE(d->Save());
+
+    edit->SetSel({0, 0, 0, 0});
+    c.action("mnuFormatH2")->trigger();
+    EXPECT_TRUE(edit->Text().startsWith("<H3></H3>say"));
+    EXPECT_EQ(edit->GetSel(true), (EditControl::Range{0, 4, 0, 4}));
+}
+
+TEST_F(MainDocuments, ViewMenuFollowsTheActiveDocument)
+{
+    frmDocument *d = files().LoadNewDoc(file("a.htm"));
+    ASSERT_NE(d, nullptr);
+    QMdiSubWindow *w = m_main->activeWindow();
+    CommandSet &c = m_main->commands();
+    QMenu *view = m_main->menus().view;
+    c.action("mnuViewResize1")->trigger();
+    emit view->aboutToShow();
+    EXPECT_EQ(w->size(), QSize(800, 600));
+    EXPECT_EQ(w->pos(), QPoint(0, 0));
+    EXPECT_TRUE(c.action("mnuViewResize1")->isChecked());
+    EXPECT_FALSE(c.action("mnuViewResize0")->isChecked());
+    w->resize(801, 600);
+    emit view->aboutToShow();
+    EXPECT_FALSE(c.action("mnuViewResize1")->isChecked());
+
+    EXPECT_TRUE(c.action("mnuViewColorSch0")->isChecked());   // an htm file colours as HTML
+    c.action("mnuViewColorSch6")->trigger();
+    emit view->aboutToShow();
+    EXPECT_EQ(d->Mode(), 6);
+    EXPECT_TRUE(c.action("mnuViewColorSch6")->isChecked());
+    EXPECT_FALSE(c.action("mnuViewColorSch0")->isChecked());
+
+    c.action("mnuViewWhitespace")->trigger();
+    emit view->aboutToShow();
+    EXPECT_TRUE(d->htmText()->DisplayWhitespace());
+    EXPECT_TRUE(c.action("mnuViewWhitespace")->isChecked());
+
+    // The "Mod" panel toggles the modified flag, so that closing asks.
+    EXPECT_FALSE(d->Save());
+    m_main->commands().action("sbMod")->trigger();
+    EXPECT_TRUE(d->Save());
+    m_prompter.answer(Prompter::No);
+    w->close();
+    EXPECT_EQ(questions(), QStringList({docQuestion(d->caption())}));
+}
