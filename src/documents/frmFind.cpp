@@ -2,6 +2,8 @@
 // The find and replace dialog of the editors, and "Find next".
 #include "documents/frmFind.h"
 
+#include "app/mINI.h"
+#include "documents/IntelliSenseText.h"
 #include "platform/EditControl.h"
 #include "platform/Prompter.h"
 
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -109,6 +112,10 @@ void frmFind::showFor(EditControl *editor, bool replace)
                        static_cast<QWidget *>(m_replaceButton),
                        static_cast<QWidget *>(m_replaceAllButton)})
         w->setVisible(replace);
+    if (!m_placed) {
+        m_placed = true;
+        restorePosition();
+    }
     m_find->setText(FindReplace::initialFindText(editor ? editor->SelText() : QString(),
                                                  s_findString));
     if (editor && replace)
@@ -122,6 +129,41 @@ void frmFind::showFor(EditControl *editor, bool replace)
     raise();
     activateWindow();
     m_find->setFocus();
+}
+
+double frmFind::dpi() const
+{
+    const QScreen *s = screen();
+    return s ? s->logicalDotsPerInchX() : 96.0;
+}
+
+void frmFind::restorePosition()
+{
+    bool okLeft = false;
+    bool okTop = false;
+    const QString section = QStringLiteral("Windows");
+    const int left = mINI::GetINIString(m_iniFile, section, QStringLiteral("FindLeft"), {})
+                         .toInt(&okLeft);
+    const int top = mINI::GetINIString(m_iniFile, section, QStringLiteral("FindTop"), {})
+                        .toInt(&okTop);
+    if (!okLeft || !okTop)
+        return;
+    const QPoint at(IntelliSenseText::twipsToPixels(left, dpi()),
+                    IntelliSenseText::twipsToPixels(top, dpi()));
+    // A position from another screen layout must not hide the dialog.
+    const QScreen *s = screen();
+    if (!s || s->availableGeometry().contains(at))
+        move(at);
+}
+
+void frmFind::hideEvent(QHideEvent *event)
+{
+    const QString section = QStringLiteral("Windows");
+    mINI::WriteINI(m_iniFile, section, QStringLiteral("FindLeft"),
+                   QString::number(IntelliSenseText::pixelsToTwips(x(), dpi())));
+    mINI::WriteINI(m_iniFile, section, QStringLiteral("FindTop"),
+                   QString::number(IntelliSenseText::pixelsToTwips(y(), dpi())));
+    QDialog::hideEvent(event);
 }
 
 void frmFind::updateButtons()

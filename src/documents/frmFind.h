@@ -49,7 +49,13 @@ public:
     QCheckBox *chkMatchCase() const { return m_case; }
     QCheckBox *chkWholeWord() const { return m_word; }
 
+protected:
+    // The dialog's place is kept in Windows/FindLeft and FindTop (twips).
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void restorePosition();
+    double dpi() const;
     // Hands text and options to the editor and remembers them; false without an editor or
     // a text.
     bool takeOptions();
@@ -65,4 +71,5 @@ private:
     QPushButton *m_findButton;
     QPushButton *m_replaceButton;
     QPushButton *m_replaceAllButton;
+    bool m_placed = false;
 };

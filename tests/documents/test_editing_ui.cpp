@@ -4,6 +4,7 @@
 #include "documents/EditCommands.h"
 #include "documents/FindReplace.h"
 #include "documents/FindReplaceKeys.h"
+#include "documents/IntelliSenseText.h"
 #include "documents/frmFind.h"
 #include "app/mINI.h"
 #include "platform/EditControl.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,11 +153,17 @@ TEST_F(EditingTest, OptionsOfTheDialogAreKeptForFindNext)
     commands->EditFindNext();
     EXPECT_EQ(prompter.messages(), QStringList{FindReplace::noMoreMatchesQuestion()});
 
-    // A new dialog starts with the kept options.
+    // A new dialog starts with the kept options at the kept place.
+    f->move(150, 90);
     f->hide();
+    EXPECT_EQ(mINI::GetINIString(ini, "Windows", "FindTop", ""),
+              QString::number(IntelliSenseText::pixelsToTwips(
+                  90, f->screen()->logicalDotsPerInchX())));
+    delete f;
     f = dialog();
     EXPECT_TRUE(f->chkMatchCase()->isChecked());
     EXPECT_TRUE(f->chkWholeWord()->isChecked());
+    EXPECT_EQ(f->pos(), QPoint(150, 90));
 }
 
 TEST_F(EditingTest, ReplaceStepsThroughTheMatchesAndReplaceAllCounts)
