@@ -110,7 +110,7 @@ QString Document::writeTarget(const QString &path)
     return info.symLinkTarget();
 }
 
-bool Document::load(const QString &path, QString *text, Error *error)
+bool Document::readBytes(const QString &path, QByteArray *bytes, Error *error)
 {
     QFileInfo info(path);
     if (info.isDir()) {
@@ -122,20 +122,60 @@ bool Document::load(const QString &path, QString *text, Error *error)
         *error = ioError(file, errno);
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         *error = ioError(file, errno);
         return false;
     }
-    if (std::memchr(bytes.constData(), 0, bytes.size()) != nullptr) {
+    if (std::memchr(bytes->constData(), 0, bytes->size()) != nullptr) {
         *error = {0, QStringLiteral("'%1' is a binary file and can't be edited as text.")
                          .arg(path)};
         return false;
     }
-    Encoding encoding;
-    *text = decode(bytes, &encoding);
+    return true;
+}
+
+void Document::takeOver(const QString &path, Encoding encoding, const QByteArray &bytes)
+{
     m_encoding = encoding;
     m_lineEnding = detectLineEnding(bytes);
+    m_path = path;
+    takeStamp();
+}
+
+bool Document::load(const QString &path, QString *text, Error *error)
+{
+    QByteArray bytes;
+    if (!readBytes(path, &bytes, error)) return false;
+    Encoding encoding;
+    *text = decode(bytes, &encoding);
+    takeOver(path, encoding, bytes);
+    return true;
+}
+
+bool Document::loadUtf8(const QString &path, QByteArray *utf8, Error *error)
+{
+    QByteArray bytes;
+    if (!readBytes(path, &bytes, error)) return false;
+    const bool bom = bytes.startsWith(kBom);
+    const QByteArrayView body = QByteArrayView(bytes).sliced(bom ? 3 : 0);
+    Encoding encoding;
+    if (body.isValidUtf8()) {
+        encoding = bom ? Encoding::Utf8Bom : Encoding::Utf8;
+        *utf8 = bom ? body.toByteArray() : bytes;
+    } else {
+        encoding = Encoding::Windows1252;
+        *utf8 = decodeCp1252(bytes.constData(), bytes.size()).toUtf8();
+    }
+    takeOver(path, encoding, bytes);
+    return true;
+}
+
+bool Document::saveUtf8(const QString &path, const QByteArray &utf8, Error *error)
+{
+    if (m_encoding == Encoding::Windows1252) return save(path, QString::fromUtf8(utf8), error);
+    const QByteArray bytes = m_encoding == Encoding::Utf8Bom ? kBom + utf8 : utf8;
+    if (!writeFile(path, bytes, error)) return false;
     m_path = path;
     takeStamp();
     return true;

@@ -32,11 +32,16 @@ public:
     // Reads and decodes path; on success the path, encoding, line ending and disk stamp are
     // taken over. Folders, unreadable files and binary files (NUL bytes) fail with error.
     bool load(const QString &path, QString *text, Error *error);
+    // The same, giving the text as UTF-8 bytes (what the edit control holds): a UTF-8 file's
+    // bytes go through without a conversion.
+    bool loadUtf8(const QString &path, QByteArray *utf8, Error *error);
     // Encodes text and writes it to path through a temporary file beside the real target
     // (a symlink is written through to its target; permissions are kept). On failure the old
     // file is untouched. Text that Windows-1252 cannot hold is written as UTF-8 and the
     // encoding changes to UTF-8. On success path and disk stamp are taken over.
     bool save(const QString &path, const QString &text, Error *error);
+    // The same with the text as UTF-8 bytes.
+    bool saveUtf8(const QString &path, const QByteArray &utf8, Error *error);
     // Writes a copy (a preview file) in this document's encoding; nothing of the document
     // changes.
     bool saveCopy(const QString &path, const QString &text, Error *error) const;
@@ -57,6 +62,9 @@ public:
     static QString writeTarget(const QString &path);
 
 private:
+    // Reads the raw bytes of a text file (checks: folder, readable, no NUL byte).
+    static bool readBytes(const QString &path, QByteArray *bytes, Error *error);
+    void takeOver(const QString &path, Encoding encoding, const QByteArray &bytes);
     static bool writeFile(const QString &path, const QByteArray &bytes, Error *error);
     void takeStamp();
 

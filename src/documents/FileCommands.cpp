@@ -16,14 +16,13 @@
 #include "platform/Hourglass.h"
 #include "platform/PreviewBrowser.h"
 #include "platform/Prompter.h"
+#include "platform/Shell.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -171,6 +170,8 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
         doc->setCaption(untitled);
     } else if (!fromTemplate) {
         const QString clean = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+        // The type first: changing the colouring of a loaded text would style all of it.
+        doc->setExtenshion(ext.isEmpty() ? QFileInfo(clean).suffix() : ext);
         Document::Error error;
         if (!doc->LoadFile(clean, &error)) {
             doc->closeWithoutQuestion();
@@ -184,7 +185,6 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
         }
         file = clean;
         doc->setFilename(file);
-        doc->setExtenshion(ext.isEmpty() ? QFileInfo(file).suffix() : ext);
         doc->setCaption(file);
         doc->setSave(false);
         UpdateRecent(file);
@@ -204,9 +204,9 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
             doc->closeWithoutQuestion();
             return finishLoad(nullptr);
         }
+        doc->setExtenshion(ext.isEmpty() ? QFileInfo(file).suffix() : ext);
         doc->setNewText(parsed.text);
         doc->htmText()->SetSel({parsed.line, parsed.column, parsed.line, parsed.column}, true);
-        doc->setExtenshion(ext.isEmpty() ? QFileInfo(file).suffix() : ext);
         doc->setSave(false);
         doc->setCaption(untitled);
     }
@@ -468,38 +468,11 @@ void FileCommands::Print(bool withDialog)
     doc->htmText()->PrintContents(&printer);
 }
 
-QString FileCommands::propertiesText(const QString &file)
-{
-    const QFileInfo info(file);
-    const QLocale locale;
-    const QString type = QMimeDatabase().mimeTypeForFile(info).comment();
-    QString perms;
-    const auto p = info.permissions();
-    perms += p & QFile::ReadOwner ? u'r' : u'-';
-    perms += p & QFile::WriteOwner ? u'w' : u'-';
-    perms += p & QFile::ExeOwner ? u'x' : u'-';
-    perms += p & QFile::ReadGroup ? u'r' : u'-';
-    perms += p & QFile::WriteGroup ? u'w' : u'-';
-    perms += p & QFile::ExeGroup ? u'x' : u'-';
-    perms += p & QFile::ReadOther ? u'r' : u'-';
-    perms += p & QFile::WriteOther ? u'w' : u'-';
-    perms += p & QFile::ExeOther ? u'x' : u'-';
-    return QStringLiteral("Name: %1\nFolder: %2\nType: %3\nSize: %4 bytes\nCreated: %5\n"
-                          "Modified: %6\nAccessed: %7\nPermissions: %8 (%9:%10)")
-        .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), type,
-             locale.toString(info.size()),
-             locale.toString(info.birthTime(), QLocale::ShortFormat),
-             locale.toString(info.lastModified(), QLocale::ShortFormat),
-             locale.toString(info.lastRead(), QLocale::ShortFormat), perms, info.owner(),
-             info.group());
-}
-
 void FileCommands::Properties()
 {
     frmDocument *doc = activeDocument();
     if (!doc || doc->Filename().isEmpty()) return;
-    Prompter::instance().message(propertiesText(doc->Filename()), Prompter::Information,
-                                 Prompter::OkOnly, QStringLiteral("Properties"));
+    mDateien::FileProperties(Prompter::parentWindow(), doc->Filename());
 }
 
 // --- recent files and drop-downs ----------------------------------------------------------

@@ -83,8 +83,6 @@ public:
     // prints asynchronously (PreviewBrowser::PrintFinished), so printer must outlive it.
     bool printTo(QPrinter *printer);
     void Properties();
-    // What Properties shows for a file: name, folder, type, size, dates, permissions.
-    static QString propertiesText(const QString &file);
 
     // Recent files (settings section Recent).
     void UpdateRecent(const QString &name);

@@ -222,13 +222,13 @@ void frmDocument::setSelLength(int)
 
 bool frmDocument::LoadFile(const QString &path, Document::Error *error)
 {
-    QString text;
+    QByteArray utf8;
     Document::Error e;
-    if (!m_document.load(path, &text, &e)) {
+    if (!m_document.loadUtf8(path, &utf8, &e)) {
         if (error) *error = e;
         return false;
     }
-    m_edit->setText(text);
+    m_edit->setTextUtf8(utf8);
     // Without a project a file keeps its own line ends; a project decides them for all files.
     m_convertLineEnds = !m_host.ProjectName().isEmpty();
     if (!m_convertLineEnds)
@@ -262,9 +262,10 @@ bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
     }
     Hourglass hourglass;
     const bool wasModified = Save();
-    const QString text = m_convertLineEnds ? m_edit->textForSaving() : m_edit->Text();
     Document::Error error;
-    if (!m_document.save(path, text, &error)) {
+    const bool saved = m_convertLineEnds ? m_document.save(path, m_edit->textForSaving(), &error)
+                                         : m_document.saveUtf8(path, m_edit->textUtf8(), &error);
+    if (!saved) {
         NormalCursor normal;
         Prompter::instance().message(
             QStringLiteral("Can't create file '") + path + QStringLiteral("' because of...")

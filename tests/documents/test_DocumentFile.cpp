@@ -37,6 +37,15 @@ TEST_P(EncodingRoundTrip, UnchangedTextSavesTheSameBytes)
     EXPECT_EQ(doc.lineEnding(), row.ending);
     ASSERT_TRUE(doc.save(out, text, &error)) << error.description.toStdString();
     EXPECT_EQ(TestEnv::readAll(out), row.bytes);
+
+    // The edit control's path: UTF-8 bytes in and out.
+    Document doc8;
+    QByteArray utf8;
+    ASSERT_TRUE(doc8.loadUtf8(in, &utf8, &error));
+    EXPECT_EQ(doc8.encoding(), row.encoding);
+    EXPECT_EQ(QString::fromUtf8(utf8), text);
+    ASSERT_TRUE(doc8.saveUtf8(out, utf8, &error));
+    EXPECT_EQ(TestEnv::readAll(out), row.bytes);
 }
 
 const QByteArray kAllHighBytes = [] {
@@ -55,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Files, EncodingRoundTrip, ::testing::Values(
     RoundTrip{"Cp1252Umlaut", QByteArray("Gr\xFC\xDF\x80\rx\n"),
               Document::Encoding::Windows1252, Document::LineEnding::CR},
     RoundTrip{"TruncatedUtf8IsCp1252", QByteArray("a\xE2\x82"),
+              Document::Encoding::Windows1252, Document::LineEnding::CRLF},
+    RoundTrip{"OverlongIsCp1252", QByteArray("\xC0\xAF\n"),
+              Document::Encoding::Windows1252, Document::LineEnding::LF},
+    RoundTrip{"SurrogateIsCp1252", QByteArray("\xED\xA0\x80"),
               Document::Encoding::Windows1252, Document::LineEnding::CRLF},
     RoundTrip{"MixedLineEndings", QByteArray("a\nb\r\nc\rd"),
               Document::Encoding::Utf8, Document::LineEnding::LF},

@@ -1,0 +1,9 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# load_bench: a 20 MB page into a document window against readAll + UTF-8 decode of the same
+# bytes (ratio printed), and the resident memory with twenty 200 KB documents open.
+add_executable(load_bench EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/load_bench.cpp)
+target_include_directories(load_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(load_bench PRIVATE pm_documents_ui)
+set_target_properties(load_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+pm_warnings(load_bench)
+add_dependencies(benchmarks load_bench)
