@@ -270,7 +270,8 @@ public:
     void splitPane(Qt::Orientation orientation);
     bool SmoothScrolling() const;
     void setSmoothScrolling(bool on);
-    // Negative: unlimited; 0: no undo; n > 0: the n most recent actions can be undone.
+    // Negative: unlimited; 0: no undo. The control cannot drop only its oldest steps, so a
+    // positive limit keeps the whole history (more undo than asked, never less).
     int UndoLimit() const;
     void setUndoLimit(int limit);
     bool SelBounds() const;

@@ -51,6 +51,7 @@ bool typesText(const QKeyEvent *e)
 
 EditView::EditView(EditControl *owner) : QsciScintilla(owner), m_owner(owner)
 {
+    viewport()->setAcceptDrops(true);   // files dropped on the text
 }
 
 long EditView::sendText(unsigned int message, unsigned long wParam, const QByteArray &text)
@@ -207,8 +208,10 @@ void EditView::wheelEvent(QWheelEvent *e)
 void EditView::contextMenuEvent(QContextMenuEvent *e)
 {
     bool suppress = false;
-    emit m_owner->RClick(viewport()->mapTo(m_owner, viewport()->mapFrom(this, e->pos())),
-                         &suppress);
+    // From the mouse the position is the viewport's; from the keyboard the caret's.
+    const QPoint pos = e->reason() == QContextMenuEvent::Keyboard
+        ? m_owner->caretRect().center() : toOwner(e->pos());
+    emit m_owner->RClick(pos, &suppress);
     if (!suppress)
         QsciScintilla::contextMenuEvent(e);
     e->accept();

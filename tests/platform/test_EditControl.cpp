@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMimeData>
 #include <QDialog>
 #include <QFile>
 #include <QPrinter>
@@ -348,6 +350,54 @@ TEST(EditControl, ListenersCanSwallowKeys)
     EXPECT_EQ(edit.Text(), QStringLiteral("ab"));
     EXPECT_GE(downs, 4);
     EXPECT_GE(ups, 4);
+}
+
+TEST(EditControl, ReportsSelectionMouseMenuAndDroppedFiles)
+{
+    EditControl edit;
+    edit.resize(400, 300);
+    edit.show();
+    edit.setText(QStringLiteral("abc\ndef"));
+    QSignalSpy sel(&edit, &EditControl::SelChange);
+    edit.SetSel({1, 1, 1, 2});
+    EXPECT_TRUE(sel.count() > 0 || sel.wait(5000));
+
+    QSignalSpy down(&edit, &EditControl::MouseDown);
+    QSignalSpy up(&edit, &EditControl::MouseUp);
+    const QPoint at = edit.caretRect().center();
+    auto *viewport =
+        keyTarget(edit)->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
+    ASSERT_NE(viewport, nullptr);
+    const QPoint inViewport = viewport->mapFrom(&edit, at);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, inViewport);
+    ASSERT_EQ(down.count(), 1);
+    ASSERT_EQ(up.count(), 1);
+    EXPECT_EQ(down.at(0).at(2).toPoint(), at);
+    EXPECT_EQ(edit.caretLine(), 1);
+
+    QPoint menuAt;
+    QObject::connect(&edit, &EditControl::RClick, [&](const QPoint &pos, bool *suppress) {
+        menuAt = pos;
+        *suppress = true;       // the window shows its own menu
+    });
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, inViewport,
+                           viewport->mapToGlobal(inViewport));
+    QApplication::sendEvent(viewport, &menu);
+    EXPECT_EQ(menuAt, at);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pic.png"));
+    QSignalSpy dropped(&edit, &EditControl::FilesDropped);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(inViewport, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(inViewport), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    ASSERT_EQ(dropped.count(), 1);
+    EXPECT_EQ(dropped.at(0).at(0).toStringList(), QStringList{file});
+    EXPECT_EQ(edit.Text(), QStringLiteral("abc\ndef"));
 }
 
 TEST(EditControl, TypingAndOvertype)
