@@ -126,6 +126,16 @@ TEST_F(PickerFixture, TypingPrefersTagsThenPlainEntriesAndInsertsOnlyWhenAsked)
     // A character no entry begins with leaves the choice alone.
     QTest::keyClick(list(0), 'z');
     EXPECT_EQ(list(0)->currentText(), rows[5].selected);
+
+    // Typed into the open list with the box checked: inserted, and the list is open again.
+    make();
+    picker->chkSofortTags()->setChecked(true);
+    list(0)->showPopup();
+    QTest::keyClick(list(0)->view(), 'b');
+    EXPECT_EQ(inserted(), QStringList({"wrap:<B>|</B>"}));
+    EXPECT_TRUE(list(0)->view()->isVisible());
+    EXPECT_TRUE(list(0)->hasFocus());
+    list(0)->hidePopup();
 }
 
 TEST_F(PickerFixture, EnterInsertsWithoutTheCheckAndOnceInTheOpenList)
