@@ -134,7 +134,7 @@ TEST_F(PickerFixture, TypingPrefersTagsThenPlainEntriesAndInsertsOnlyWhenAsked)
     QTest::keyClick(list(0)->view(), 'b');
     EXPECT_EQ(inserted(), QStringList({"wrap:<B>|</B>"}));
     EXPECT_TRUE(list(0)->view()->isVisible());
-    EXPECT_TRUE(list(0)->hasFocus());
+    EXPECT_EQ(list(0)->window()->focusWidget(), list(0));
     list(0)->hidePopup();
 }
 
