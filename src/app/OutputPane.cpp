@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -88,4 +89,31 @@ bool OutputPane::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+int OutputPane::paneHeight() const
+{
+    return isVisible() ? height() : m_height;
+}
+
+void OutputPane::setPaneHeight(int pixels)
+{
+    m_height = qMax(0, pixels);
+}
+
+void OutputPane::showPane()
+{
+    show();
+    if (auto *split = qobject_cast<QSplitter *>(parentWidget())) {
+        const int total = split->height();
+        const int h = qMin(m_height, qMax(0, total - 40));
+        split->setSizes({total - h, h});
+    }
+}
+
+void OutputPane::hidePane()
+{
+    if (isVisible())
+        m_height = height();
+    hide();
 }

@@ -24,6 +24,13 @@ public:
     bool canClear() const;
     void clearCurrent();
 
+    // The pane's height: its own while shown, else the one it takes when shown next.
+    int paneHeight() const;
+    void setPaneHeight(int pixels);
+    // Shows the pane at its height below the document area, or hides it keeping the height.
+    void showPane();
+    void hidePane();
+
 signals:
     void closeRequested();
 
@@ -36,4 +43,5 @@ private:
     QStackedWidget *m_stack;
     QTabBar *m_tabs;
     QToolButton *m_cmdOut;
+    int m_height = 113;
 };

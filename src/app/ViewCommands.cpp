@@ -124,7 +124,10 @@ void ViewCommands::toggleStatusBar()
 void ViewCommands::toggleOutput()
 {
     OutputPane *pane = m_main.outputPane();
-    pane->setVisible(pane->isHidden());
+    if (pane->isHidden())
+        pane->showPane();
+    else
+        pane->hidePane();
 }
 
 void ViewCommands::resizeDocumentWindow(int index)

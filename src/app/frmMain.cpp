@@ -188,7 +188,7 @@ void frmMain::MDIForm_Load(const QString &commandLine)
             }
         }),
         guarded([&] {
-            m_output->resize(m_output->width(), twipsY(layout.outputHeight()));
+            m_output->setPaneHeight(twipsY(layout.outputHeight()));
             if (!layout.barVisible("WinBar"))
                 m_windowBar->hide();
         }),
@@ -305,7 +305,8 @@ void frmMain::MDIForm_Unload()
             layout.writePlacement(p);
         },
         [&] {
-            layout.writeOutputHeight(MainLayout::pixelsToTwips(m_output->height(), logicalDpiY()));
+            layout.writeOutputHeight(
+                MainLayout::pixelsToTwips(m_output->paneHeight(), logicalDpiY()));
             layout.writeSofortTags(m_toolbars->chkSofortTags->isChecked());
         },
         [] { ErrPtnr::release(); },

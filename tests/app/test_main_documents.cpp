@@ -6,6 +6,7 @@
 #include "app/WindowBar.h"
 #include "app/WindowCommands.h"
 #include "app/frmMain.h"
+#include "app/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "markup/MarkupCommands.h"
@@ -271,4 +272,51 @@ TEST_F(MainDocuments, ViewMenuFollowsTheActiveDocument)
     m_prompter.answer(Prompter::No);
     w->close();
     EXPECT_EQ(questions(), QStringList({docQuestion(d->caption())}));
+}
+
+TEST(MainStart, CommandLineOpensWholeNameFirstThenItsPieces)
+{
+    QTemporaryDir dir;
+    const AppPaths paths(dir.path(), QStringLiteral("tester"));
+    const QString spaced = dir.filePath("my page.htm");
+    const QString a = dir.filePath("a.htm");
+    for (const QString &f : {spaced, a}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ScriptedPrompter prompter;
+    {
+        frmMain main(paths);
+        main.MDIForm_Load(spaced);
+        EXPECT_EQ(main.captions(), QStringList({spaced}));
+        EXPECT_TRUE(prompter.asked().isEmpty());
+        main.close();
+    }
+    {
+        const QString missing = dir.filePath("gone.htm");
+        frmMain main(paths);
+        main.MDIForm_Load(a + " " + missing);
+        EXPECT_EQ(main.captions(), QStringList({a}));
+        EXPECT_EQ(prompter.messages(),
+                  QStringList({"The File '" + missing + "' doesn't exist."}));
+        main.close();
+    }
+    // Allg/Start 4 with a last file that is gone opens nothing and says nothing.
+    prompter.clear();
+    mINI::WriteINI(paths.iniFile(), "Allg", "Start", "4");
+    mINI::WriteINI(paths.iniFile(), "Recent", "0", dir.filePath("vanished.htm"));
+    {
+        frmMain main(paths);
+        main.MDIForm_Load(QString());
+        EXPECT_TRUE(main.captions().isEmpty());
+        EXPECT_TRUE(prompter.asked().isEmpty());
+        main.close();
+    }
+    mINI::WriteINI(paths.iniFile(), "Recent", "0", a);
+    {
+        frmMain main(paths);
+        main.MDIForm_Load(QString());
+        EXPECT_EQ(main.captions(), QStringList({a}));
+        main.close();
+    }
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -246,4 +247,26 @@ TEST_F(MainFrame, ExternalProgramItemsTakeTheirNamesOrStayDisabled)
     EXPECT_FALSE(c.action("mnuViewExt1")->isEnabled());
     EXPECT_EQ(c.action("mnuViewGrafProg")->text(), "Graphicprogram");
     EXPECT_FALSE(c.action("mnuViewGrafProg")->isEnabled());
+}
+
+TEST_F(MainFrame, OutputPaneTakesAndKeepsItsHeight)
+{
+    write("Settings", "OutputHeight", "3000");
+    {
+        auto main = start();
+        CommandSet &c = main->commands();
+        c.action("mnuViewOutput")->trigger();
+        EXPECT_TRUE(main->outputPane()->isVisible());
+        EXPECT_EQ(main->outputPane()->height(), MainLayout::twipsToPixels(3000, main->logicalDpiY()));
+        main->outputPane()->txtOut()->setPlainText("cc -c x.c");
+        main->findChild<QMenu *>("mnuView")->aboutToShow();
+        EXPECT_TRUE(c.action("mnuViewOutput")->isChecked());
+        ASSERT_TRUE(c.action("mnuViewOutputDel")->isEnabled());
+        c.action("mnuViewOutputDel")->trigger();
+        EXPECT_TRUE(main->outputPane()->txtOut()->toPlainText().isEmpty());
+        c.action("mnuViewOutput")->trigger();
+        EXPECT_FALSE(main->outputPane()->isVisible());
+        main->close();
+    }
+    EXPECT_EQ(key("Settings", "OutputHeight"), "3000");
 }
