@@ -84,7 +84,8 @@ QList<EditCommands::Command> EditCommands::commands() const
         simple("mnuEditRedo", [refresh](E *e) { e->Redo(); refresh(); }),
         simple("mnuEditSelectAll", cmd(E::CmdSelectAll)),
         simple("mnuEditCut", [](E *e) { e->Cut(); }),
-        simple("mnuEditCopy", [](E *e) { e->Copy(); }),
+        // The toolbar's Copy shares this command: Paste becomes usable.
+        simple("mnuEditCopy", [refresh](E *e) { e->Copy(); refresh(); }),
         simple("mnuEditPaste", [](E *e) { e->Paste(); }),
         simple("mnuEditDelete", cmd(E::CmdDelete)),
         simple("mnuEditIndent", cmd(E::CmdIndent)),
