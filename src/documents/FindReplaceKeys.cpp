@@ -34,6 +34,7 @@ FindReplaceKeys *FindReplaceKeys::attach(EditControl *editor, const QString &ini
 FindReplaceKeys::FindReplaceKeys(EditControl *editor, const QString &iniFile)
     : QObject(editor), m_editor(editor), m_iniFile(iniFile)
 {
+    connect(editor, &EditControl::FocusIn, this, [this] { frmFind::follow(m_editor); });
     connect(editor, &EditControl::KeyDown, this, [this](EditControl::KeyEvent *ev) {
         if (ev->cancel)
             return;

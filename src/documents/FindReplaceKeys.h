@@ -9,7 +9,8 @@ class EditControl;
 
 // The key table binds keys such as Ctrl+F or F3 to the control's commands; with this attached
 // they open the program's find dialog and "Find next" instead, so every way in behaves alike
-// (remembered options, the question at the end of the text).
+// (remembered options, the question at the end of the text). An open find dialog follows the
+// focus to this editor.
 class FindReplaceKeys : public QObject {
     Q_OBJECT
 public:

@@ -104,9 +104,26 @@ void frmFind::setFindString(const QString &text)
     s_findString = text;
 }
 
+void frmFind::setEditor(EditControl *editor)
+{
+    if (editor == m_editor)
+        return;
+    disconnect(m_editorGone);
+    m_editor = editor;
+    // A closed document leaves nothing to search.
+    if (editor)
+        m_editorGone = connect(editor, &QObject::destroyed, this, &QWidget::hide);
+}
+
+void frmFind::follow(EditControl *editor)
+{
+    if (s_dialog && editor && s_dialog->parentWidget() == editor->window())
+        s_dialog->setEditor(editor);
+}
+
 void frmFind::showFor(EditControl *editor, bool replace)
 {
-    m_editor = editor;
+    setEditor(editor);
     setWindowTitle(replace ? QStringLiteral("Replace") : QStringLiteral("Find"));
     for (QWidget *w : {static_cast<QWidget *>(m_replace), static_cast<QWidget *>(m_replaceLabel),
                        static_cast<QWidget *>(m_replaceButton),

@@ -26,6 +26,8 @@ public:
     // Shows the dialog for finding or replacing in editor, starting from its selected text.
     void showFor(EditControl *editor, bool replace);
     EditControl *editor() const { return m_editor; }
+    // An editor of the dialog's window took the focus: the dialog searches it from now on.
+    static void follow(EditControl *editor);
 
     // The main window's FindString: empty at start, set by every search of the dialog.
     static QString FindString();
@@ -60,6 +62,7 @@ private:
     // a text.
     bool takeOptions();
     void updateButtons();
+    void setEditor(EditControl *editor);
 
     QString m_iniFile;
     QPointer<EditControl> m_editor;
@@ -72,4 +75,5 @@ private:
     QPushButton *m_replaceButton;
     QPushButton *m_replaceAllButton;
     bool m_placed = false;
+    QMetaObject::Connection m_editorGone;
 };

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,39 @@ TEST_F(EditingTest, EditorKeysForFindAndGotoUseTheProgramsDialogs)
     QTest::keyClick(keys, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(prompter.asked().last().kind, "text");
     EXPECT_EQ(edit.caretLine(), 0);
+}
+
+TEST_F(EditingTest, FindDialogFollowsTheFocusedEditorAndGoesWithIt)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *a = new EditControl;
+    auto *b = new EditControl;
+    layout->addWidget(a);
+    layout->addWidget(b);
+    FindReplaceKeys::attach(a, ini);
+    FindReplaceKeys::attach(b, ini);
+    a->setText(QStringLiteral("alpha"));
+    b->setText(QStringLiteral("beta alpha"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    frmFind *f = frmFind::shared(a, ini);
+    f->showFor(a, false);
+    EXPECT_EQ(f->editor(), a);
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    b->setFocus();
+    EXPECT_EQ(f->editor(), b);
+    f->txtFind()->setText(QStringLiteral("alpha"));
+    click(f, "cmdFindNext");
+    EXPECT_EQ(b->GetSel(true), (Range{0, 5, 0, 10}));
+    EXPECT_EQ(a->SelText(), "");
+
+    ASSERT_TRUE(f->isVisible());
+    delete b;
+    EXPECT_FALSE(f->isVisible()) << "its document is gone";
 }
 
 TEST_F(EditingTest, GotoLineAsksAgainUntilTheNumberIsInRange)

@@ -281,6 +281,14 @@ TEST_F(IntelliTest, ListShowsBelowTheCaretWithoutTakingTheActivation)
               IntelliSenseText::listPosition(QRect(caretGlobal, caret.size()), list()->size(),
                                              edit->screen()->availableGeometry()));
     EXPECT_GE(list()->y(), caretGlobal.y() + caret.height());
+
+    // Another window taking the focus closes the list.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(listVisible());
+    EXPECT_FALSE(intelli->IntelliVisible());
 }
 
 TEST_F(IntelliTest, OneListServesAllEditorsAndItsSizeIsWrittenWhenTheLastGoes)
