@@ -382,7 +382,8 @@ void frmDocument::connectBrowser()
     });
     connect(m_browser, &PreviewBrowser::TitleChange, this, [this, previewing](const QString &t) {
         if (previewing())
-            m_tabs->setTabText(1, QStringLiteral("Preview (F12) - [") + t + u']');
+            m_tabs->setTabText(1, QStringLiteral("Preview (F12) - [")
+                                      + QString(t).replace(u'&', QStringLiteral("&&")) + u']');
     });
     connect(m_browser, &PreviewBrowser::CommandStateChange, this, [this, previewing](int, bool) {
         if (previewing()) m_host.setBrowserNavigation(m_browser->canGoBack(),

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -390,6 +391,88 @@ TEST_F(DocumentWindow, IndentTitleStatusAndDroppedFiles)
     EXPECT_EQ(e->lineText(3), QStringLiteral("<A href=\"a.gif\"><A href=\"b.css\">\t  x"));
     EXPECT_TRUE(doc->Save());
     EXPECT_EQ(host.panels.value(QStringLiteral("Mod")), QStringLiteral("Modified"));
+    doc->setSave(false);
+}
+
+TEST_F(DocumentWindow, ReloadReplacesTheWindowWithoutTheSaveQuestion)
+{
+    const QString path = file(QStringLiteral("r.htm"), "on disk");
+    frmDocument *doc = host.commands->LoadNewDoc(path);
+    doc->htmText()->setText(QStringLiteral("edited"));
+    doc->setSave(true);
+
+    prompter.answer(Prompter::No);
+    host.commands->Reload();
+    EXPECT_EQ(host.docs(), QList<frmDocument *>({doc}));
+
+    prompter.answer(Prompter::Yes);
+    host.commands->Reload();
+    ASSERT_EQ(prompter.messages().size(), 2);
+    EXPECT_EQ(prompter.messages()[1], QStringLiteral(
+        "If you reload the Document made modifications will go lost.\r\n"
+        "Would you like to load the File again?"));
+    ASSERT_EQ(host.docs().size(), 1);
+    EXPECT_EQ(host.docs()[0]->htmText()->Text(), QStringLiteral("on disk"));
+    EXPECT_EQ(host.windowBar, QStringList({path}));
+}
+
+TEST_F(DocumentWindow, SaveAllWritesNamedDocumentsAndAsksForNewOnes)
+{
+    const QString path = file(QStringLiteral("s.htm"), "old");
+    frmDocument *named = host.commands->LoadNewDoc(path);
+    named->htmText()->setText(QStringLiteral("new"));
+    named->setSave(true);
+    frmDocument *untitled = host.commands->LoadNewDoc(QString(), false, true);
+    untitled->htmText()->setText(QStringLiteral("fresh"));
+    const QString target = m_dir.filePath(QStringLiteral("fresh.htm"));
+    prompter.answer(target);
+    host.commands->FileSaveAll();
+    EXPECT_EQ(TestEnv::readAll(path), QByteArray("new"));
+    EXPECT_EQ(TestEnv::readAll(target), QByteArray("fresh"));
+    EXPECT_FALSE(named->Save());
+    EXPECT_FALSE(untitled->Save());
+    EXPECT_EQ(untitled->caption(), target);
+}
+
+TEST_F(DocumentWindow, ClosingWritesTheWindowPlace)
+{
+    frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
+    auto *sub = qobject_cast<QMdiSubWindow *>(doc->parentWidget());
+    sub->setGeometry(30, 40, 500, 300);
+    doc->ruler1()->setRulerMode(ctlRuler::Inch);
+    const double tpp = 1440.0 / doc->logicalDpiX();
+    auto key = [&](const char *k) {
+        return mINI::GetINIString(host.iniFile(), QStringLiteral("Windows"),
+                                  QString::fromLatin1(k), QStringLiteral("none"));
+    };
+    EXPECT_TRUE(closeDoc(doc));
+    EXPECT_EQ(key("DocLeft"), QString::number(qRound(30 * tpp)));
+    EXPECT_EQ(key("DocHeight"), QString::number(qRound(300 * tpp)));
+    EXPECT_EQ(key("DocWinState"), QStringLiteral("0"));
+    EXPECT_EQ(mINI::GetINIString(host.iniFile(), QStringLiteral("Editor"),
+                                 QStringLiteral("RulerMode"), QString()), QStringLiteral("1"));
+
+    // A maximised window keeps the last normal place and stores its state; the next window
+    // opens maximised.
+    doc = host.commands->LoadNewDoc(QString(), false, true);
+    qobject_cast<QMdiSubWindow *>(doc->parentWidget())->showMaximized();
+    EXPECT_TRUE(closeDoc(doc));
+    EXPECT_EQ(key("DocLeft"), QString::number(qRound(30 * tpp)));
+    EXPECT_EQ(key("DocWinState"), QStringLiteral("2"));
+    doc = host.commands->LoadNewDoc(QString(), false, true);
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow *>(doc->parentWidget())->isMaximized());
+}
+
+TEST_F(DocumentWindow, PrintsTheSourceToPdf)
+{
+    frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
+    doc->htmText()->setText(QStringLiteral("<P>printed</P>"));
+    const QString pdf = m_dir.filePath(QStringLiteral("out.pdf"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(host.commands->printTo(&printer));
+    EXPECT_TRUE(TestEnv::readAll(pdf).startsWith("%PDF"));
     doc->setSave(false);
 }
 
