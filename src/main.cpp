@@ -4,6 +4,7 @@
 #include "app/ErrPtnr.h"
 #include "app/frmMain.h"
 #include "app/mMain.h"
+#include "editor_config/mHelpView.h"
 #include "platform/Prompter.h"
 #include "widgets/DrawnIcon.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char **argv)
     const AppPaths paths(AppPaths::programDirFor(QCoreApplication::applicationDirPath()),
                          AppPaths::logonName());
     mMain::SetContextHelpFile(paths.contextHelpPath());
+    mHelpView::SetHelpFilePath(paths.helpFilePath());
     if (!paths.failedProfileDir().isEmpty()) {
         Prompter::instance().message("An error occurred while creating the folder '"
                                          + paths.failedProfileDir() + "'.",

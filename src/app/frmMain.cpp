@@ -4,6 +4,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/ConfigWiring.h"
 #include "app/ErrPtnr.h"
 #include "app/FileWiring.h"
 #include "app/MainLayout.h"
@@ -16,6 +17,7 @@
 #include "app/mError.h"
 #include "app/mINI.h"
 #include "documents/FileCommands.h"
+#include "editor_config/mCodeMax.h"
 #include "platform/Prompter.h"
 #include "widgets/StatusPanels.h"
 
@@ -112,6 +114,7 @@ void frmMain::buildFrame()
             [this](const QPoint &p) { m_menus->viewToolbars->popup(p); });
     m_files = new FileCommands(*this, this);
     new FileWiring(*this, *m_files);
+    new ConfigWiring(*this);
     m_commands->setHandler("mnuFileExit", [this] { close(); });
     m_commands->setHandler("mnuHelpAbout", [this] { m_view->showAbout(); });
 }
@@ -193,10 +196,7 @@ void frmMain::MDIForm_Load(const QString &commandLine)
                 m_windowBar->hide();
         }),
         guarded([&] { m_view->loadColorPalette(); }),
-        guarded([&] {
-            m_tagLcase = MainLayout::isTrue(mINI::GetINIString(ini, "Editor", "TagLCase", "0"));
-            m_view->SetComboLines();
-        }),
+        guarded([&] { readOptions(); }),
         guarded([&] {
             if (!layout.barVisible("StatBar"))
                 m_status->hide();
@@ -223,6 +223,13 @@ void frmMain::MDIForm_Load(const QString &commandLine)
     });
     setEnabled(true);
     documentsChanged();
+}
+
+void frmMain::readOptions()
+{
+    m_tagLcase = MainLayout::isTrue(
+        mINI::GetINIString(m_paths.iniFile(), "Editor", "TagLCase", "0"));
+    m_view->SetComboLines();
 }
 
 void frmMain::applyPlacement()
@@ -292,6 +299,13 @@ void frmMain::MDIForm_Unload()
         [&] {
             for (QMdiSubWindow *w : m_mdi->subWindowList())
                 w->close();
+        },
+        [] { mCodeMax::UnregisterCommands(); },
+        [&] {
+            // The macros were read with the first document; without one there is nothing
+            // recorded, and writing would wipe the file.
+            if (NewDocCount > 0)
+                mCodeMax::SaveMacros(m_paths);
         },
         [&] {
             MainLayout::Placement p;

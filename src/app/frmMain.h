@@ -53,6 +53,8 @@ public:
     QMdiSubWindow *activeWindow() const;
     QString activeCaption() const;
 
+    // Re-reads what the options dialog may have changed: the tag case and the picker's lines.
+    void readOptions();
     // Opens the program's help file at a context number (its anchor "ctx" + number).
     void showHelpContext(int context);
 

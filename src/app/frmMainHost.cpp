@@ -8,6 +8,7 @@
 #include "app/MainToolbars.h"
 #include "app/WindowBar.h"
 #include "app/mError.h"
+#include "editor_config/mHelpView.h"
 #include "platform/Prompter.h"
 #include "projects/mDateien.h"
 #include "widgets/StatusPanels.h"
@@ -151,9 +152,7 @@ void frmMain::setBrowserNavigation(bool canGoBack, bool canGoForward)
 
 void frmMain::showHelpContext(int context)
 {
-    QUrl url = QUrl::fromLocalFile(m_paths.helpFilePath());
-    url.setFragment(QStringLiteral("ctx%1").arg(context));
-    QDesktopServices::openUrl(url);
+    mHelpView::ShowHelp(context);
 }
 
 // --- Project membership -----------------------------------------------------------------

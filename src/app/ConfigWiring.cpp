@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Connects the options dialogs, the Help menu and the Internet entries to the main window.
+#include "app/ConfigWiring.h"
+
+#include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/ErrPtnr.h"
+#include "app/MainMenus.h"
+#include "app/frmMain.h"
+#include "documents/FileCommands.h"
+#include "documents/frmDocument.h"
+#include "editor_config/HelpFiles.h"
+#include "editor_config/frmFileType.h"
+#include "editor_config/frmOptions.h"
+#include "editor_config/mCodeMax.h"
+#include "editor_config/mHelpView.h"
+#include "platform/Hourglass.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QUrl>
+
+ConfigWiring::ConfigWiring(frmMain &main) : QObject(&main), m_main(main)
+{
+    CommandSet &c = main.commands();
+    const AppPaths &paths = main.appPaths();
+    auto active = [&main]() -> frmDocument * {
+        return main.fileCommands() ? main.fileCommands()->activeDocument() : nullptr;
+    };
+    c.setHandler("mnuViewOptions", [&main, &paths] {
+        frmOptions::mnuViewOptions_Click(paths, &main);
+        main.readOptions();
+    });
+    c.setHandler("mnuViewEditOptions", [active, &paths] {
+        if (frmDocument *d = active())
+            mCodeMax::mnuViewEditOptions_Click(d->htmText(), paths);
+    }, [active] { return active() != nullptr; });
+    c.setHandler("mnuHelpContents", [] { mHelpView::ShowContents(); });
+    c.setHandler("mnuHelpOnHelp", [] { mHelpView::ShowHelpOnHelp(); });
+    c.setHandler("mnuHelpCustomize", [this, &main, &paths] {
+        bool changed = false;
+        {
+            Hourglass busy;
+            NormalCursor dialog;
+            changed = frmFileType::mnuHelpCustomize_Click(paths, &main);
+        }
+        if (changed)
+            LoadHelpMenu();
+    });
+    auto open = [](const QString &url) {
+        return [url] { QDesktopServices::openUrl(QUrl(url)); };
+    };
+    c.setHandler("mnuHelpHomepage", open(ErrPtnr::webSite()));
+    c.setHandler("mnuHelpPMHomepage", open(ErrPtnr::webSite() + QStringLiteral("pennimore/")));
+    c.setHandler("mnuHelpEmail",
+                 open("mailto:" + ErrPtnr::supportEmail() + QStringLiteral("?subject=Pennimore")));
+    LoadHelpMenu();
+}
+
+void ConfigWiring::LoadHelpMenu()
+{
+    qDeleteAll(m_helpItems);
+    m_helpItems.clear();
+    const MainMenus &menus = m_main.menus();
+    const auto items =
+        mHelpFiles::LoadHelpMenu(m_main.appPaths().profileFile(QStringLiteral("helpfiles.ini")));
+    for (int i = 0; i < items.size(); ++i) {
+        auto *a = new QAction(items.at(i).caption, menus.help);
+        a->setObjectName(QStringLiteral("mnuHelpN%1").arg(i));
+        a->setVisible(items.at(i).visible);
+        const QString file = items.at(i).file;
+        connect(a, &QAction::triggered, this, [file] { mHelpView::OpenHelpItem(file); });
+        menus.help->insertAction(menus.helpFilesEnd, a);
+        m_helpItems.append(a);
+    }
+}
