@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -490,6 +492,37 @@ TEST(EditControl, SplitPanesShareTheText)
     edit.setEnableHSplitter(false);
     EXPECT_EQ(edit.paneCount(), 1);
     EXPECT_EQ(edit.Text(), QStringLiteral("<p>one</p>\ntwo!"));
+}
+
+TEST(EditControl, ReplaceDialogFindsAndReplaces)
+{
+    ScriptedPrompter prompter;
+    EditControl edit;
+    edit.setText(QStringLiteral("a cat and a cat"));
+    edit.SetSel({0, 0, 0, 0});
+    edit.ExecuteCmd(EditControl::CmdReplaceDialog);
+    auto *dialog = edit.findChild<QDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    const QList<QLineEdit *> fields = dialog->findChildren<QLineEdit *>();
+    ASSERT_EQ(fields.size(), 2);
+    fields.at(0)->setText(QStringLiteral("cat"));
+    fields.at(1)->setText(QStringLiteral("dog"));
+    auto button = [dialog](const QString &text) {
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == text)
+                return b;
+        return static_cast<QPushButton *>(nullptr);
+    };
+    ASSERT_NE(button(QStringLiteral("&Find Next")), nullptr);
+    button(QStringLiteral("&Find Next"))->click();
+    EXPECT_EQ(edit.GetSel(), (R{0, 2, 0, 5}));
+    button(QStringLiteral("&Replace"))->click();
+    EXPECT_EQ(edit.Text(), QStringLiteral("a dog and a cat"));
+    EXPECT_EQ(edit.GetSel(), (R{0, 12, 0, 15}));
+    button(QStringLiteral("&Replace"))->click();
+    EXPECT_EQ(edit.Text(), QStringLiteral("a dog and a dog"));
+    EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("Cannot find the string 'cat'.")});
 }
 
 TEST(EditControl, GotoLineAsksForTheLine)

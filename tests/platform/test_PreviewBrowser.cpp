@@ -81,6 +81,14 @@ TEST(PreviewBrowser, EngineIsMadeOnFirstUseAndLoadsAFile)
     EXPECT_EQ(browser.LocationURL(), QStringLiteral("about:blank"));
 }
 
+TEST(PreviewBrowser, ShowingMakesTheEngine)
+{
+    PreviewBrowser browser;
+    EXPECT_FALSE(browser.isEngineCreated());
+    browser.show();
+    EXPECT_TRUE(browser.isEngineCreated());
+}
+
 TEST(PreviewBrowser, OfflineRefusesTheNetworkOnlineReachesIt)
 {
     QTemporaryDir dir;
