@@ -8,41 +8,24 @@
 #include "documents/DocText.h"
 #include "documents/DocumentHost.h"
 #include "documents/FileTypes.h"
-#include "documents/RecentFiles.h"
 #include "documents/TemplateText.h"
 #include "documents/frmDocument.h"
 #include "markup/mHTML.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
-#include "platform/PreviewBrowser.h"
 #include "platform/Prompter.h"
-#include "platform/Shell.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <cmath>
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-QMdiSubWindow *subWindowOf(frmDocument *doc)
-{
-    return doc ? qobject_cast<QMdiSubWindow *>(doc->parentWidget()) : nullptr;
-}
-
-void missingFile(const QString &file)
-{
-    Prompter::instance().message(QStringLiteral("The File '") + file
-                                     + QStringLiteral("' doesn't exist."),
-                                 Prompter::Critical, Prompter::OkOnly);
-}
 
 // The same file on disk, whatever spelling of the path names it.
 bool sameFile(const QString &a, const QString &b)
@@ -51,12 +34,19 @@ bool sameFile(const QString &a, const QString &b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-QString shortText(const QString &path)
+} // namespace
+
+QMdiSubWindow *FileCommands::subWindowOf(frmDocument *doc)
 {
-    return path.size() <= 30 ? path : QStringLiteral("...") + path.right(27);
+    return doc ? qobject_cast<QMdiSubWindow *>(doc->parentWidget()) : nullptr;
 }
 
-} // namespace
+void FileCommands::missingFile(const QString &file)
+{
+    Prompter::instance().message(QStringLiteral("The File '") + file
+                                     + QStringLiteral("' doesn't exist."),
+                                 Prompter::Critical, Prompter::OkOnly);
+}
 
 FileCommands::FileCommands(DocumentHost &host, QObject *parent) : QObject(parent), m_host(host) {}
 
@@ -436,180 +426,3 @@ void FileCommands::BackupFile(const QString &name)
     if (QFileInfo::exists(bak)) QFile::remove(bak);
     QFile::rename(name, bak);
 }
-
-// --- print and properties -----------------------------------------------------------------
-
-bool FileCommands::printTo(QPrinter *printer)
-{
-    frmDocument *doc = activeDocument();
-    if (!doc) return false;
-    if (doc->isPreviewShown()) {
-        doc->webDoc()->print(printer);
-        return true;
-    }
-    return doc->htmText()->PrintContents(printer);
-}
-
-void FileCommands::Print(bool withDialog)
-{
-    frmDocument *doc = activeDocument();
-    if (!doc) return;
-    if (doc->isPreviewShown()) {
-        doc->webDoc()->ExecWB(PreviewBrowser::CmdPrint, withDialog ? PreviewBrowser::PromptUser
-                                                                   : PreviewBrowser::DontPromptUser);
-        return;
-    }
-    QPrinter printer;
-    if (withDialog) {
-        NormalCursor normal;
-        QPrintDialog dialog(&printer, Prompter::parentWindow());
-        if (dialog.exec() != QDialog::Accepted) return;
-    }
-    doc->htmText()->PrintContents(&printer);
-}
-
-void FileCommands::Properties()
-{
-    frmDocument *doc = activeDocument();
-    if (!doc || doc->Filename().isEmpty()) return;
-    mDateien::FileProperties(Prompter::parentWindow(), doc->Filename());
-}
-
-// --- recent files and drop-downs ----------------------------------------------------------
-
-void FileCommands::UpdateRecent(const QString &name)
-{
-    RecentFiles::Update(iniFile(), name);
-    const QStringList entries = RecentFiles::Read(iniFile());
-    QStringList firstFour;
-    for (int i = 0; i < 4; ++i) firstFour << entries.value(i);
-    m_host.showRecentFiles(firstFour);
-}
-
-void FileCommands::openRecent(const QString &path)
-{
-    if (QFileInfo::exists(path)) LoadNewDoc(path);
-    else missingFile(path);
-}
-
-QList<FileCommands::MenuEntry> FileCommands::openDropDown() const
-{
-    const RecentFiles::DropDownOrder order = RecentFiles::OrderForDropDown(
-        RecentFiles::Read(iniFile()));
-    QList<MenuEntry> menu;
-    for (int i = 0; i < order.paths.size(); ++i) {
-        if (i == order.projectCount && order.projectCount > 0) menu << MenuEntry{{}, {}, {}, true, true};
-        menu << MenuEntry{QStringLiteral("o%1").arg(i + 1), shortText(order.paths[i]),
-                          order.paths[i], true, false};
-    }
-    const bool any = !order.paths.isEmpty();
-    menu << MenuEntry{{}, {}, {}, true, true};
-    menu << MenuEntry{QStringLiteral("delne"), QStringLiteral("Remove not existing"), {}, any, false};
-    menu << MenuEntry{QStringLiteral("delrec"), QStringLiteral("Remove all"), {}, any, false};
-    return menu;
-}
-
-void FileCommands::openDropDownChosen(const MenuEntry &entry)
-{
-    if (entry.key == u"delne") RemoveNotExisting();
-    else if (entry.key == u"delrec") RemoveAllRecent();
-    else if (!entry.data.isEmpty()) openRecent(entry.data);
-}
-
-void FileCommands::RemoveNotExisting()
-{
-    RecentFiles::RemoveNotExisting(iniFile());
-    UpdateRecent(QString());
-}
-
-void FileCommands::RemoveAllRecent()
-{
-    RecentFiles::RemoveAll(iniFile());
-    UpdateRecent(QString());
-}
-
-QList<FileCommands::MenuEntry> FileCommands::documentDropDown(QChar letter) const
-{
-    QList<MenuEntry> menu;
-    int n = 0;
-    for (frmDocument *doc : documents())
-        menu << MenuEntry{letter + QString::number(++n), doc->caption(), doc->caption(), true,
-                          false};
-    return menu;
-}
-
-void FileCommands::documentDropDownChosen(const MenuEntry &entry)
-{
-    frmDocument *doc = findDocument(entry.data);
-    if (!doc || entry.key.isEmpty()) return;
-    switch (entry.key.at(0).unicode()) {
-    case u's':
-        saveDocument(doc);
-        break;
-    case u'a':
-        activateDocument(doc);
-        saveDocumentAs(doc);
-        break;
-    case u'c':
-        if (QMdiSubWindow *sub = subWindowOf(doc)) sub->close();
-        break;
-    default:
-        break;
-    }
-    UpdateItems();
-}
-
-// --- drops, date and time, states ---------------------------------------------------------
-
-void FileCommands::filesDropped(const QStringList &files)
-{
-    for (const QString &file : files) LoadNewDoc(file);
-}
-
-QString FileCommands::dateTimeText(DateTimeKind kind, const QDateTime &moment) const
-{
-    const QString date = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
-        QStringLiteral("DateFormat"), QStringLiteral("dd.mm.yy"));
-    const QString time = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
-        QStringLiteral("TimeFormat"), QStringLiteral("hh:nn:ss"));
-    switch (kind) {
-    case DateOnly: return DocText::FormatDateTime(date, moment);
-    case YearOnly: return DocText::FormatDateTime(QStringLiteral("yyyy"), moment);
-    case TimeOnly: return DocText::FormatDateTime(time, moment);
-    case DateAndTime: break;
-    }
-    return DocText::FormatDateTime(date, moment) + u' ' + DocText::FormatDateTime(time, moment);
-}
-
-void FileCommands::InsertDateTime(DateTimeKind kind)
-{
-    if (!activeDocument()) return;
-    m_host.EinfuegenOne(dateTimeText(kind, QDateTime::currentDateTime()));
-}
-
-bool FileCommands::EnableCRLF() const { return m_host.PSLineDel() == 0; }
-
-CommandStates FileCommands::commandStates() const
-{
-    CommandStates s;
-    frmDocument *doc = activeDocument();
-    s.documentOpen = !documents().isEmpty();
-    const bool project = !m_host.ProjectName().isEmpty();
-    s.save = s.documentOpen || project;
-    s.saveAs = s.save;
-    s.saveAsMenu = s.documentOpen || m_host.HasProjectFiles();
-    if (doc) {
-        EditControl *edit = doc->htmText();
-        s.hasFileName = !doc->Filename().isEmpty();
-        s.undo = edit->CanUndo();
-        s.redo = edit->CanRedo();
-        const EditControl::Range r = edit->GetSel(true);
-        s.cut = s.copy = r.startLine != r.endLine || r.startCol != r.endCol;
-        s.paste = edit->CanPaste();
-        s.readOnly = doc->ReadOnly();
-        s.modified = doc->Save();
-    }
-    return s;
-}
-
-void FileCommands::UpdateItems() { m_host.applyCommandStates(commandStates()); }

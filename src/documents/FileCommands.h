@@ -13,6 +13,7 @@
 
 class DocumentHost;
 class frmDocument;
+class QMdiSubWindow;
 class QPrinter;
 
 // Created once by frmMain with itself as host. Every document window is made by LoadNewDoc.
@@ -125,6 +126,8 @@ private:
     frmDocument *createWindow();
     frmDocument *finishLoad(frmDocument *doc);
     void rename(frmDocument *doc, const QString &name);
+    static QMdiSubWindow *subWindowOf(frmDocument *doc);
+    static void missingFile(const QString &file);
 
     DocumentHost &m_host;
     bool m_watching = false;

@@ -79,7 +79,8 @@ void RemoveAll(const QString &iniFile)
 {
     const QStringList entries = Read(iniFile);
     for (int i = 0; i < entries.size(); ++i) {
-        if (!entries[i].isEmpty()) mINI::WriteINI(iniFile, kSection, QString::number(i), QString());
+        if (!entries[i].isEmpty())
+            mINI::WriteINI(iniFile, kSection, QString::number(i), QString());
     }
 }
 

@@ -55,7 +55,8 @@ TemplateText TemplateText::parse(const QString &contents)
         if (!leadingNumber(line.sliced(qMin(line.size(), col + 7)), &t.column)) t.column = 0;
         QStringView next;
         qsizetype sel = -1;
-        if (nextLine(contents, &pos, &next)) sel = next.indexOf(u"SelLine", 0, Qt::CaseInsensitive);
+        if (nextLine(contents, &pos, &next))
+            sel = next.indexOf(u"SelLine", 0, Qt::CaseInsensitive);
         if (sel < 0 || !leadingNumber(next.sliced(qMin(next.size(), sel + 8)), &t.line)) {
             t.line = 0;
             t.badTrailer = true;

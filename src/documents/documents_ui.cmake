@@ -4,6 +4,8 @@ pm_ui_library(pm_documents_ui
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DocumentHost.h
     ${CMAKE_CURRENT_LIST_DIR}/frmDocument.h ${CMAKE_CURRENT_LIST_DIR}/frmDocument.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmDocumentPreview.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileCommands.h ${CMAKE_CURRENT_LIST_DIR}/FileCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileCommandsMenus.cpp
   DEPS pm_documents pm_markup pm_platform pm_editcontrol pm_previewbrowser pm_widgets
     Qt6::PrintSupport)

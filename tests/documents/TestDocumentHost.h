@@ -26,7 +26,8 @@ public:
     {
         const QString templates = m_programDir.filePath(QStringLiteral("Templates"));
         QDir().mkpath(templates);
-        QFile::copy(qEnvironmentVariable("PM_SOURCE_DIR") + QStringLiteral("/data/Templates/blank.htm"),
+        QFile::copy(qEnvironmentVariable("PM_SOURCE_DIR")
+                        + QStringLiteral("/data/Templates/blank.htm"),
                     templates + QStringLiteral("/blank.htm"));
         m_paths = std::make_unique<AppPaths>(m_programDir.path(), QStringLiteral("tester"));
         mHTML::Configure(qEnvironmentVariable("PM_SOURCE_DIR")

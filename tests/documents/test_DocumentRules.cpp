@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TemplateParse, ::testing::Values(
 
 TEST(TemplateText, TrailerReadsBack)
 {
-    const TemplateText t = TemplateText::parse(QStringLiteral("x\r\n") + TemplateText::trailer(7, 3));
+    const TemplateText t =
+        TemplateText::parse(QStringLiteral("x\r\n") + TemplateText::trailer(7, 3));
     EXPECT_EQ(t.text, QStringLiteral("x\r\n\r\n"));
     EXPECT_EQ(t.line, 7);
     EXPECT_EQ(t.column, 3);

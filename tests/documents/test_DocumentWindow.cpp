@@ -128,8 +128,9 @@ TEST_F(DocumentWindow, SaveToAReadOnlyFileSystemShowsTheMessageAndKeepsEverythin
     EXPECT_FALSE(closeDoc(doc));           // the save failed: the window stays
     const QStringList messages = prompter.messages();
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Can't create file '") + path
-                                       + QStringLiteral("' because of...\r\n\r\n    Errornumber: ")));
+    EXPECT_TRUE(messages[1].startsWith(
+        QStringLiteral("Can't create file '") + path
+        + QStringLiteral("' because of...\r\n\r\n    Errornumber: ")));
     EXPECT_TRUE(messages[1].contains(QStringLiteral("\r\n    Errordescription: ")));
     EXPECT_EQ(prompter.asked()[1].icon, int(Prompter::Critical));
     EXPECT_TRUE(doc->Save());
@@ -144,7 +145,8 @@ TEST_F(DocumentWindow, FilesThatCannotBeOpenedGiveAMessageAndNoWindow)
     struct Row { const char *name; QString path; QString message; } rows[] = {
         {"binary", binary, QStringLiteral("Can't open file '") + binary},
         {"folder", m_dir.path(), QStringLiteral("Can't open file '") + m_dir.path()},
-        {"missing", missing, QStringLiteral("The File '") + missing + QStringLiteral("' doesn't exist.")},
+        {"missing", missing,
+         QStringLiteral("The File '") + missing + QStringLiteral("' doesn't exist.")},
     };
     for (const Row &r : rows) {
         prompter.clear();
@@ -175,7 +177,8 @@ TEST_F(DocumentWindow, OpeningAnOpenFileAgainActivatesItsWindow)
 
 TEST_F(DocumentWindow, TemplatesPlaceTheCaretAndLeaveTheTrailerOut)
 {
-    const QString tpl = file(QStringLiteral("t.htm"), "line0\r\nline1\r\nline2 abcdef\r\nSelCol=5\r\nSelLine=2");
+    const QString tpl = file(QStringLiteral("t.htm"),
+                             "line0\r\nline1\r\nline2 abcdef\r\nSelCol=5\r\nSelLine=2");
     frmDocument *doc = host.commands->LoadNewDoc(tpl, true);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->htmText()->Text(), QStringLiteral("line0\r\nline1\r\nline2 abcdef\r\n"));
@@ -243,7 +246,8 @@ TEST_F(DocumentWindow, ChangedOnDiskIsOfferedForReloadOnActivation)
     prompter.answer(Prompter::Yes);
     host.commands->activateDocument(docA);
     ASSERT_EQ(prompter.messages().size(), 1);
-    EXPECT_TRUE(prompter.messages()[0].contains(QStringLiteral("has been changed by another program")));
+    EXPECT_TRUE(prompter.messages()[0].contains(
+        QStringLiteral("has been changed by another program")));
     EXPECT_EQ(docA->htmText()->Text(), QStringLiteral("changed by another program"));
     EXPECT_FALSE(docA->Save());
 

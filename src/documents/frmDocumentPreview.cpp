@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The document window's preview: the preview file, its address and the browser's events.
+#include "documents/frmDocument.h"
+
+#include "app/mINI.h"
+#include "documents/DocumentHost.h"
+#include "documents/PreviewRules.h"
+#include "platform/EditControl.h"
+#include "platform/Hourglass.h"
+#include "platform/PreviewBrowser.h"
+#include "platform/Prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryFile>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool isTrue(const QString &value) { return value.trimmed().toInt() != 0; }
+
+} // namespace
+
+// --- source and preview -------------------------------------------------------------------
+
+PreviewBrowser *frmDocument::webDoc()
+{
+    if (!m_browser) {
+        m_browser = new PreviewBrowser(this);
+        m_browser->setOffline(isTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"),
+                                         QStringLiteral("1"))));
+        m_stack->addWidget(m_browser);
+        connectBrowser();
+    }
+    return m_browser;
+}
+
+void frmDocument::connectBrowser()
+{
+    auto previewing = [this] { return isPreviewShown(); };
+    connect(m_browser, &PreviewBrowser::StatusTextChange, this,
+            [this, previewing](const QString &t) {
+                if (previewing()) m_host.setStatusPanel(QStringLiteral("Browser"), t);
+            });
+    connect(m_browser, &PreviewBrowser::TitleChange, this, [this, previewing](const QString &t) {
+        if (previewing())
+            m_tabs->setTabText(1, QStringLiteral("Preview (F12) - [")
+                                      + QString(t).replace(u'&', QStringLiteral("&&")) + u']');
+    });
+    connect(m_browser, &PreviewBrowser::CommandStateChange, this, [this, previewing](int, bool) {
+        if (previewing()) m_host.setBrowserNavigation(m_browser->canGoBack(),
+                                                      m_browser->canGoForward());
+    });
+    connect(m_browser, &PreviewBrowser::DocumentComplete, this,
+            [this, previewing](const QString &url, bool) {
+                if (previewing()) m_host.setAddressText(url);
+            });
+    connect(m_browser, &PreviewBrowser::MouseMove, this, [this, previewing](const QPoint &pos) {
+        if (!previewing()) return;
+        if (isActiveDocument())
+            m_host.setStatusPanel(QStringLiteral("Pos"),
+                QStringLiteral("Pos: x %1, y %2 Pixel").arg(pos.x()).arg(pos.y()));
+        onMouseMove(pos);
+    });
+}
+
+bool frmDocument::isPreviewShown() const { return m_tabs->currentIndex() == 1; }
+
+void frmDocument::showSource()
+{
+    if (m_tabs->currentIndex() == 0) onTabChanged(0);
+    else m_tabs->setCurrentIndex(0);
+}
+
+void frmDocument::showPreview()
+{
+    if (m_tabs->currentIndex() == 1) onTabChanged(1);
+    else m_tabs->setCurrentIndex(1);
+}
+
+void frmDocument::onTabChanged(int index)
+{
+    if (m_switchingTab) return;
+    m_switchingTab = true;
+    Hourglass hourglass;
+    const int toolbarTab = m_host.toolbarTabIndex();
+    if (!(toolbarTab == 7 && m_host.toolbarTabCount() == 7)) m_lastToolbarTab = toolbarTab;
+
+    if (index == 0) {
+        showCaretPos();
+        m_tabs->setTabText(1, QStringLiteral("Preview (F12)"));
+        m_host.setStatusPanel(QStringLiteral("Browser"), QString());
+        m_stack->setCurrentWidget(m_edit);
+        m_edit->SetFocus();
+        if (m_lastToolbarTab > 0) m_host.selectToolbarTab(m_lastToolbarTab);
+        m_switchingTab = false;
+        return;
+    }
+
+    if (m_previewFile.isEmpty()) {
+        QString temp;
+        if (m_filename.isEmpty()) {
+            // The temporary file stays as the companion ".tmp" that closing deletes.
+            QTemporaryFile file(QDir::tempPath() + QStringLiteral("/pmXXXXXX.tmp"));
+            file.setAutoRemove(false);
+            if (file.open()) temp = file.fileName();
+        }
+        m_previewFile = PreviewRules::PreviewFileFor(m_filename, temp);
+    }
+    const QString text = m_convertLineEnds ? m_edit->textForSaving() : m_edit->Text();
+    Document::Error error;
+    if (!m_document.saveCopy(m_previewFile, text, &error)) {
+        NormalCursor normal;
+        Prompter::instance().message(
+            QStringLiteral("Can't create file '") + m_previewFile
+                + QStringLiteral("' because of...") + kCrLf + kCrLf
+                + QStringLiteral("    Errornumber: ") + QString::number(error.number) + kCrLf
+                + QStringLiteral("    Errordescription: ") + error.description,
+            Prompter::Critical, Prompter::OkOnly);
+    }
+    PreviewBrowser *browser = webDoc();
+    m_stack->setCurrentWidget(browser);
+
+    PreviewRules::AddressInput in;
+    in.previewFile = m_previewFile;
+    in.projectOpen = !m_host.ProjectName().isEmpty();
+    in.psReplaceRoot = m_host.PSReplaceRoot();
+    in.psRootDir = m_host.PSRootDir();
+    in.psServerAdd = m_host.PSServerAdd();
+    in.serverReplace = isTrue(ini(QStringLiteral("Server"), QStringLiteral("Replace"),
+                                  QStringLiteral("0")));
+    in.serverRoot = ini(QStringLiteral("Server"), QStringLiteral("Root"), QString());
+    in.serverAddress = ini(QStringLiteral("Server"), QStringLiteral("Address"),
+                           QStringLiteral("http://127.0.0.1/"));
+    in.offlineSetting = isTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"),
+                                   QStringLiteral("1")));
+    const PreviewRules::Address address = PreviewRules::AddressFor(in);
+    browser->setOffline(!address.online);
+    m_host.setOfflineCheck(!address.online);
+    if (PreviewRules::ShowsAlready(browser->LocationURL(), address))
+        browser->Refresh();
+    else
+        browser->Navigate(PreviewRules::NavigationUrl(address, m_previewFile));
+    m_host.addressBoxAdd(m_previewFile);
+    m_host.selectBrowserToolbarTab();
+    m_switchingTab = false;
+}
+
+void frmDocument::deletePreviewFiles()
+{
+    if (m_previewFile.isEmpty()) return;
+    for (const QString &file : {m_previewFile, PreviewRules::CompanionTmp(m_previewFile)}) {
+        QFile f(file);
+        if (f.exists() && !f.remove()) {
+            Prompter::instance().message(
+                QStringLiteral("Can't delete temporary file.") + kCrLf
+                    + QStringLiteral("    Errornumber: ") + QString::number(int(f.error()))
+                    + kCrLf + QStringLiteral("    Errordescription: ") + f.errorString(),
+                Prompter::Exclamation, Prompter::OkOnly);
+        }
+    }
+    m_previewFile.clear();
+}
