@@ -408,9 +408,15 @@ bool EditControl::findNext(bool backwards)
     long start = 0, end = 0;
     bool found = backwards ? d->findInRange(selStart, 0, &start, &end)
                            : d->findInRange(selEnd, d->send(Sci::SCI_GETLENGTH), &start, &end);
-    // An empty match at the caret would never move on.
-    if (found && start == end && start == (backwards ? selStart : selEnd) && !backwards)
-        found = d->findInRange(selEnd + 1, d->send(Sci::SCI_GETLENGTH), &start, &end);
+    // An empty match (a regular expression) at the caret would never move on.
+    if (found && start == end) {
+        if (!backwards && start == selEnd)
+            found = d->findInRange(d->send(Sci::SCI_POSITIONAFTER, selEnd),
+                                   d->send(Sci::SCI_GETLENGTH), &start, &end);
+        else if (backwards && start == selStart)
+            found = selStart > 0
+                && d->findInRange(d->send(Sci::SCI_POSITIONBEFORE, selStart), 0, &start, &end);
+    }
     if (!found) {
         emit CmdFailure(backwards ? CmdFindPrev : CmdFindNext, FailureNotFound);
         return false;
@@ -467,10 +473,12 @@ int EditControl::replaceAll()
         d->view->SendScintilla(msg, with.size(), with.constData());
         ++count;
         from = d->send(Sci::SCI_GETTARGETEND);
-        if (end == start)
-            ++from;     // an empty match must not repeat
-        if (from > d->send(Sci::SCI_GETLENGTH))
-            break;
+        if (end == start) {
+            // An empty match must not repeat.
+            if (from >= d->send(Sci::SCI_GETLENGTH))
+                break;
+            from = d->send(Sci::SCI_POSITIONAFTER, from);
+        }
     }
     d->send(Sci::SCI_ENDUNDOACTION);
     return count;

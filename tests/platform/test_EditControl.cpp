@@ -163,6 +163,27 @@ TEST(EditControl, ReplaceAllCountsAndUndoesInOneStep)
     EXPECT_EQ(edit.Text(), QStringLiteral("a cat, a Cat, a CAT, concat"));
 }
 
+// A pattern that can match nothing still moves on and ends.
+TEST(EditControl, RegularExpressionsWithEmptyMatches)
+{
+    EditControl edit;
+    edit.setText(QStringLiteral("äb\näb"));
+    edit.setFindText(QStringLiteral("x*"));
+    edit.setReplaceText(QStringLiteral("-"));
+    edit.setSearchRegExp(true);
+    EXPECT_EQ(edit.replaceAll(), 6);
+    EXPECT_EQ(edit.Text(), QStringLiteral("-ä-b-\n-ä-b-"));
+    edit.setText(QStringLiteral("a1b22"));
+    edit.setFindText(QStringLiteral("[0-9]+"));
+    edit.SetSel({0, 0, 0, 0});
+    ASSERT_TRUE(edit.findNext());
+    EXPECT_EQ(edit.SelText(), QStringLiteral("1"));
+    ASSERT_TRUE(edit.findNext());
+    EXPECT_EQ(edit.SelText(), QStringLiteral("22"));
+    ASSERT_TRUE(edit.findNext(true));
+    EXPECT_EQ(edit.SelText(), QStringLiteral("1"));
+}
+
 TEST(EditControl, LineEndingFlagDecidesNewLinesAndSaving)
 {
     QTemporaryDir dir;
