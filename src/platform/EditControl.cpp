@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// EditControl: text, selection, state, files, editing and search.
+// EditControl: text, selection, state, editing operations and bookmarks.
 #include "platform/EditControl.h"
 
 #include "platform/EditControlPrivate.h"
 
 #include <Qsci/qscilexer.h>
-#include <Qsci/qsciprinter.h>
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
-#include <QSaveFile>
 #include <QSplitter>
-#include <QStringDecoder>
 
 using Sci = QsciScintillaBase;
 
@@ -329,31 +325,6 @@ void EditControl::setLineEndingCRLF(bool crlf)
     d->send(Sci::SCI_SETEOLMODE, crlf ? Sci::SC_EOL_CRLF : Sci::SC_EOL_LF);
 }
 
-QString EditControl::textForSaving() const
-{
-    const QString text = Text();
-    const QString eol = d->crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QString out;
-    out.reserve(text.size() + text.size() / 32);
-    const QChar *p = text.constData();
-    const QChar *end = p + text.size();
-    const QChar *run = p;
-    // One pass: copy runs between line breaks, write each break in the chosen form.
-    while (p < end) {
-        const char16_t c = p->unicode();
-        if (c == u'\r' || c == u'\n') {
-            out.append(run, p - run);
-            out.append(eol);
-            if (c == u'\r' && p + 1 < end && p[1] == u'\n')
-                ++p;
-            run = p + 1;
-        }
-        ++p;
-    }
-    out.append(run, end - run);
-    return out;
-}
-
 bool EditControl::DisplayWhitespace() const
 {
     return d->whitespace;
@@ -364,51 +335,6 @@ void EditControl::setDisplayWhitespace(bool on)
     d->whitespace = on;
     for (EditView *v : d->views())
         v->setWhitespaceVisibility(on ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
-}
-
-// --- files ---
-
-bool EditControl::load(const QString &path, QString *errorText)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    // Stateless: a cut-off sequence at the end is an error, not input kept for later.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        QStringDecoder cp1252("windows-1252");
-        text = cp1252.decode(bytes);
-    }
-    setText(text);
-    setModified(false);
-    return true;
-}
-
-bool EditControl::store(const QString &path, QString *errorText)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    file.write(textForSaving().toUtf8());
-    if (!file.commit()) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 // --- edit operations ---
@@ -470,33 +396,4 @@ QList<int> EditControl::bookmarks() const
 void EditControl::clearBookmarks()
 {
     d->send(Sci::SCI_MARKERDELETEALL, Private::BookmarkMarker);
-}
-
-// --- printing ---
-
-bool EditControl::PrintContents(QPrinter *printer, bool selectionOnly)
-{
-    if (!printer)
-        return false;
-    // QScintilla lays out pages on a printer of its own; it takes the caller's choices.
-    QsciPrinter sp(QPrinter::HighResolution);
-    sp.setOutputFormat(printer->outputFormat());
-    sp.setOutputFileName(printer->outputFileName());
-    if (printer->outputFormat() == QPrinter::NativeFormat)
-        sp.setPrinterName(printer->printerName());
-    sp.setPageLayout(printer->pageLayout());
-    sp.setPageRanges(printer->pageRanges());
-    sp.setCopyCount(printer->copyCount());
-    sp.setCollateCopies(printer->collateCopies());
-    sp.setColorMode(printer->colorMode());
-    sp.setDuplex(printer->duplex());
-    sp.setDocName(printer->docName());
-    sp.setFullPage(printer->fullPage());
-    sp.setWrapMode(QsciScintilla::WrapWord);
-    int from = -1, to = -1;
-    if (selectionOnly && d->send(Sci::SCI_GETSELECTIONEMPTY) == 0) {
-        from = int(d->send(Sci::SCI_LINEFROMPOSITION, d->send(Sci::SCI_GETSELECTIONSTART)));
-        to = int(d->send(Sci::SCI_LINEFROMPOSITION, d->send(Sci::SCI_GETSELECTIONEND)));
-    }
-    return sp.printRange(d->view, from, to) > 0;
 }
