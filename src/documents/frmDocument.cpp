@@ -9,6 +9,9 @@
 #include "documents/FileCommands.h"
 #include "documents/FileTypes.h"
 #include "documents/PreviewRules.h"
+#include "editor_config/HelpFiles.h"
+#include "editor_config/mCodeMax.h"
+#include "editor_config/mHelpView.h"
 #include "markup/mHTML.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
@@ -112,6 +115,8 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
         if (code == EditControl::FailureNotFound) bNotFount = true;
     });
     connect(m_edit, &EditControl::RegisteredCmd, this, &frmDocument::onRegisteredCmd);
+    connect(m_edit, &EditControl::PropsChange, this,
+            [this] { mCodeMax::SaveEditSettings(m_edit, m_host.appPaths()); });
     connect(m_edit, &EditControl::MouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, const QPoint &pos) {
                 onMouseMove(pos);
@@ -143,6 +148,7 @@ void frmDocument::Form_Load()
     m_host.DocCount += 1;
     m_edit->setOvertype(m_host.GlobalOvertype);
     m_edit->setLineEndingCRLF(m_commands.EnableCRLF());
+    mCodeMax::LoadEditSettings(m_edit, false, m_host.appPaths());
 }
 
 void frmDocument::applyRulerSettings()
@@ -183,6 +189,8 @@ void frmDocument::setExtenshion(const QString &ext)
     int mode = m_mode;
     if (FileTypes::ModeFor(m_extension, &mode)) setMode(mode);
     m_helpType = FileTypes::HelpTypeFor(m_extension);
+    m_defHelp = mHelpFiles::FindDefHelp(
+        m_host.appPaths().profileFile(QStringLiteral("helpfiles.ini")), m_helpType);
 }
 
 void frmDocument::setMode(int mode)
@@ -347,8 +355,11 @@ void frmDocument::onRegisteredCmd(int command)
     case 2002:
         m_host.Einfuegen(QStringLiteral("<NOBR>"), QStringLiteral("</NOBR>"));
         break;
+    case 2003:
+        mHelpView::DisplayHelp(m_edit, m_defHelp);
+        break;
     default:
-        break;   // 2003 (help for the word at the caret) is the main window's
+        break;
     }
 }
 

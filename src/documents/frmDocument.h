@@ -34,8 +34,9 @@ public:
     void setExtenshion(const QString &ext);
     int Mode() const { return m_mode; }
     void setMode(int mode);
-    // Help-file type index of the file type (0 HTML ... 12 text files).
+    // Help-file type index of the file type (0 HTML ... 12 text files) and its default help.
     int HelpType() const { return m_helpType; }
+    QString DefHelp() const { return m_defHelp; }
     bool ReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
     // The modified flag of the editor.
@@ -122,6 +123,7 @@ private:
     QString m_extension;
     int m_mode = 8;
     int m_helpType = 12;
+    QString m_defHelp;
     bool m_readOnly = false;
     int m_indent = 0;
     bool m_convSpecChar = true;

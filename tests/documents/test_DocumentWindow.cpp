@@ -480,6 +480,20 @@ TEST_F(DocumentWindow, PrintsTheSourceToPdf)
     doc->setSave(false);
 }
 
+TEST_F(DocumentWindow, NewWindowsTakeTheEditorSettingsAndTheLineEndFlag)
+{
+    mINI::WriteINI(host.iniFile(), QStringLiteral("Editor"), QStringLiteral("TabWidth"),
+                   QStringLiteral("7"));
+    host.lineDel = 1;
+    frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
+    EXPECT_EQ(doc->htmText()->TabSize(), 7);
+    EXPECT_FALSE(doc->htmText()->lineEndingCRLF());
+    host.lineDel = 0;
+    frmDocument *second = host.commands->LoadNewDoc(QString(), false, true);
+    EXPECT_TRUE(second->htmText()->lineEndingCRLF());
+    EXPECT_FALSE(doc->htmText()->lineEndingCRLF());   // open windows keep theirs
+}
+
 TEST_F(DocumentWindow, DateAndTimeTexts)
 {
     mINI::WriteINI(host.iniFile(), QStringLiteral("Allg"), QStringLiteral("DateFormat"),
