@@ -98,9 +98,6 @@ void FileCommands::watchActivation()
     m_watching = true;
     connect(m_host.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         auto *doc = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
-        if (m_lastActive && m_lastActive != doc && !m_lastActive->isUnloaded())
-            m_lastActive->Form_Deactivate();
-        m_lastActive = doc;
         if (doc && !doc->isUnloaded()) doc->Form_Activate();
     });
 }

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -131,5 +130,4 @@ private:
 
     DocumentHost &m_host;
     bool m_watching = false;
-    QPointer<frmDocument> m_lastActive;
 };

@@ -388,8 +388,6 @@ void frmDocument::Form_Activate()
     askReloadIfChangedOnDisk();
 }
 
-void frmDocument::Form_Deactivate() {}
-
 bool frmDocument::askReloadIfChangedOnDisk()
 {
     if (m_askingDisk || m_filename.isEmpty() || !m_document.changedOnDisk()) return false;

@@ -78,9 +78,8 @@ public:
     void showSource();
     void showPreview();
     bool isPreviewShown() const;
-    // Activation and deactivation by the main window's document area.
+    // Activation by the main window's document area.
     void Form_Activate();
-    void Form_Deactivate();
     // True once the window ran its clean-up (it is about to go away).
     bool isUnloaded() const { return m_unloaded; }
     // Closes without the save question (Reload, failed loads).

@@ -22,6 +22,14 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 bool isTrue(const QString &value) { return value.trimmed().toInt() != 0; }
 
+// A new temporary file "pm....tmp"; it stays as the companion ".tmp" that closing deletes.
+QString newTemporaryFile()
+{
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/pmXXXXXX.tmp"));
+    file.setAutoRemove(false);
+    return file.open() ? file.fileName() : QString();
+}
+
 } // namespace
 
 // --- source and preview -------------------------------------------------------------------
@@ -101,18 +109,21 @@ void frmDocument::onTabChanged(int index)
     }
 
     if (m_previewFile.isEmpty()) {
-        QString temp;
-        if (m_filename.isEmpty()) {
-            // The temporary file stays as the companion ".tmp" that closing deletes.
-            QTemporaryFile file(QDir::tempPath() + QStringLiteral("/pmXXXXXX.tmp"));
-            file.setAutoRemove(false);
-            if (file.open()) temp = file.fileName();
-        }
-        m_previewFile = PreviewRules::PreviewFileFor(m_filename, temp);
+        m_previewFile = PreviewRules::PreviewFileFor(
+            m_filename, m_filename.isEmpty() ? newTemporaryFile() : QString());
     }
     const QString text = m_convertLineEnds ? m_edit->textForSaving() : m_edit->Text();
     Document::Error error;
-    if (!m_document.saveCopy(m_previewFile, text, &error)) {
+    bool written = m_document.saveCopy(m_previewFile, text, &error);
+    if (!written && !m_filename.isEmpty()) {
+        // A folder we cannot write to still gets a preview, from a temporary file.
+        const QString temp = newTemporaryFile();
+        if (!temp.isEmpty()) {
+            m_previewFile = PreviewRules::PreviewFileFor(QString(), temp);
+            written = m_document.saveCopy(m_previewFile, text, &error);
+        }
+    }
+    if (!written) {
         NormalCursor normal;
         Prompter::instance().message(
             QStringLiteral("Can't create file '") + m_previewFile

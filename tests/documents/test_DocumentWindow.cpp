@@ -314,6 +314,24 @@ TEST_F(DocumentWindow, PreviewBesideASavedDocumentMovesWithSaveAs)
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("~pm_two.htm"))));
 }
 
+TEST_F(DocumentWindow, PreviewOfAFileInAReadOnlyFolderUsesATemporaryFile)
+{
+    MountedTmpfs fs(QStringLiteral("size=1m"));
+    if (!fs.error().isEmpty()) GTEST_SKIP() << "needs a tmpfs mount: " << fs.error().toStdString();
+    const QString path = fs.path(QStringLiteral("page.htm"));
+    TestEnv::writeAll(path, "<p>ro</p>");
+    frmDocument *doc = host.commands->LoadNewDoc(path);
+    ASSERT_NE(doc, nullptr);
+    if (!fs.remountReadOnly()) GTEST_SKIP() << "remount read-only failed";
+    doc->showPreview();
+    const QString preview = doc->PreviewFile();
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_FALSE(preview.startsWith(fs.dir()));
+    EXPECT_EQ(TestEnv::readAll(preview), QByteArray("<p>ro</p>"));
+    EXPECT_TRUE(closeDoc(doc));
+    EXPECT_FALSE(QFile::exists(preview));
+}
+
 TEST_F(DocumentWindow, SaveAsTextfilesStripsTagsAndBackupKeepsTheOldFile)
 {
     mINI::WriteINI(host.iniFile(), QStringLiteral("Allg"), QStringLiteral("Backup"),
