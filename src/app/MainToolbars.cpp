@@ -2,9 +2,12 @@
 // The main toolbar tbDoc and the toolbar area picToolbar with its seven tabbed toolbars.
 #include "app/MainToolbars.h"
 
+#include "app/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
+#include "markup/ColorToolbarWidget.h"
+#include "markup/TagPickerWidget.h"
 #include "widgets/DrawnIcon.h"
 
 #include <QAction>
@@ -20,13 +23,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-MainToolbars::MainToolbars(QMainWindow *window, CommandSet &commands, const MainMenus &menus)
+MainToolbars::MainToolbars(QMainWindow *window, CommandSet &commands, const MainMenus &menus,
+                           const AppPaths &paths)
     : QObject(window)
 {
     buildDoc(commands, menus);
     window->addToolBar(Qt::TopToolBarArea, tbDoc);
     window->addToolBarBreak(Qt::TopToolBarArea);
-    buildArea(window, commands);
+    buildArea(window, commands, paths);
 }
 
 QString MainToolbars::caption(const QString &key)
@@ -114,7 +118,7 @@ QToolBar *MainToolbars::newBar(const QString &key, const char *name)
     return bar;
 }
 
-void MainToolbars::buildArea(QMainWindow *window, CommandSet &c)
+void MainToolbars::buildArea(QMainWindow *window, CommandSet &c, const AppPaths &paths)
 {
     picToolbarHolder = new QToolBar(QStringLiteral("Toolbars"), window);
     picToolbarHolder->setObjectName(QStringLiteral("picToolbarHolder"));
@@ -140,9 +144,9 @@ void MainToolbars::buildArea(QMainWindow *window, CommandSet &c)
     picToolbarHolder->addWidget(picToolbar);
     window->addToolBar(Qt::TopToolBarArea, picToolbarHolder);
 
-    buildDefault(c);
+    buildDefault(c, paths);
     buildText(c);
-    buildOthers(c);
+    buildOthers(c, paths);
     for (const QString &key : MainLayout::tabKeys()) {
         const int i = tabToolbar->addTab(caption(key));
         tabToolbar->setTabData(i, key);
@@ -151,11 +155,23 @@ void MainToolbars::buildArea(QMainWindow *window, CommandSet &c)
     onTabChanged(tabToolbar->currentIndex());
 }
 
-void MainToolbars::buildDefault(CommandSet &c)
+void MainToolbars::buildDefault(CommandSet &c, const AppPaths &paths)
 {
     QToolBar *b = newBar("Default", "tbDefault");
-    button(b, c, "mnuFormatBody", "Document Body", "", "Bd");
+    // The tag picker brings its lists, "Insert immediately" and the two paste buttons, which
+    // show the main window's commands.
+    c.add("tbDefaultPasteTag", "Insert Tag")->setIcon(DrawnIcon::glyph(QStringLiteral("<T>")));
+    c.add("tbDefaultPasteBrace", "Insert parenthesis")
+        ->setIcon(DrawnIcon::glyph(QStringLiteral("{}")));
+    tagPicker = new TagPickerWidget(paths.programDir() + "config/", paths.iniFile(), b);
+    tagPicker->setPasteActions(c.action("tbDefaultPasteTag"), c.action("tbDefaultPasteBrace"));
+    chkSofortTags = tagPicker->chkSofortTags();
+    // The picker comes first: on a narrow window the rarer buttons go to the bar's overflow.
+    tagPicker->cboTags(0)->setMinimumContentsLength(12);
+    tagPicker->cboTags(1)->setMinimumContentsLength(6);
+    b->addWidget(tagPicker);
     b->addSeparator();
+    button(b, c, "mnuFormatBody", "Document Body", "", "Bd");
     button(b, c, "mnuInsertExtLink", "External Link", "", "www");
     button(b, c, "mnuInsertLocalLink", "Locale Link", "", "lnk");
     button(b, c, "mnuInsertEmail", "Email Link", "", "@");
@@ -165,7 +181,6 @@ void MainToolbars::buildDefault(CommandSet &c)
     button(b, c, "mnuInsertHorRule", "Horizontale Rule", "", "hr");
     button(b, c, "mnuInsertComment", "Comment", "", "!--");
     button(b, c, "mnuInsertSpecChar", "Special Character", "", "&");
-    b->addSeparator();
     button(b, c, "tbDefaultSpace", "Space", "", "nb");
     button(b, c, "tbDefaultDiv", "Div", "", "<>");
     auto *divMenu = new QMenu(b);
@@ -178,18 +193,6 @@ void MainToolbars::buildDefault(CommandSet &c)
     divButton->setMenu(divMenu);
     divButton->setPopupMode(QToolButton::MenuButtonPopup);
     button(b, c, "mnuFormatBR", "Linebreak", "", "br");
-    b->addSeparator();
-    cboTags = new QComboBox(b);
-    cboTags->setObjectName(QStringLiteral("cboTags"));
-    cboTags->setEditable(true);
-    cboTags->setMinimumContentsLength(16);
-    cboTags->setEnabled(false);
-    b->addWidget(cboTags);
-    button(b, c, "tbDefaultPasteTag", "Insert Tag", "", "T");
-    button(b, c, "tbDefaultPasteBrace", "Insert Brace", "", "{}");
-    chkSofortTags = new QCheckBox(QStringLiteral("Insert immediately"), b);
-    chkSofortTags->setObjectName(QStringLiteral("chkSofortTags"));
-    b->addWidget(chkSofortTags);
 }
 
 void MainToolbars::buildText(CommandSet &c)
@@ -221,7 +224,7 @@ void MainToolbars::buildText(CommandSet &c)
     button(b, c, "mnuFormatFontColor", "Fontcolor", "", "Fc");
 }
 
-void MainToolbars::buildOthers(CommandSet &c)
+void MainToolbars::buildOthers(CommandSet &c, const AppPaths &paths)
 {
     QToolBar *t = newBar("Table", "tbTab");
     button(t, c, "tbTabTable", "Table", "", "Tb");
@@ -257,10 +260,8 @@ void MainToolbars::buildOthers(CommandSet &c)
                QLatin1String(k.glyph));
 
     QToolBar *col = newBar("Color", "tbColor");
-    picColor = new QLabel(col);
-    picColor->setObjectName(QStringLiteral("picColor"));
-    col->addWidget(picColor);
-    button(col, c, "tbColorScreen", "Screen", "color-select", "+");
+    colorBar = new ColorToolbarWidget(paths.iniFile(), paths.programDir(), col);
+    col->addWidget(colorBar);
 
     QToolBar *br = newBar("Browser", "tbBrowser");
     button(br, c, "tbBrowserBack", "Back", "go-previous", "<");

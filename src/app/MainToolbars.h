@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QStringList>
 
+class AppPaths;
+class ColorToolbarWidget;
 class CommandSet;
+class TagPickerWidget;
 class MainMenus;
 class QCheckBox;
 class QComboBox;
@@ -21,17 +24,18 @@ class QWidget;
 class MainToolbars : public QObject {
     Q_OBJECT
 public:
-    MainToolbars(QMainWindow *window, CommandSet &commands, const MainMenus &menus);
+    MainToolbars(QMainWindow *window, CommandSet &commands, const MainMenus &menus,
+                 const AppPaths &paths);
 
     QToolBar *tbDoc = nullptr;
     QToolBar *picToolbarHolder = nullptr;   // the window's toolbar row that holds picToolbar
     QWidget *picToolbar = nullptr;
     QTabBar *tabToolbar = nullptr;
+    TagPickerWidget *tagPicker = nullptr;      // cboTags, chkSofortTags, PasteTag/PasteBrace
+    ColorToolbarWidget *colorBar = nullptr;    // the Color toolbar's controls
     QCheckBox *chkSofortTags = nullptr;
-    QComboBox *cboTags = nullptr;
     QComboBox *cboAddress = nullptr;
     QCheckBox *chkOffline = nullptr;
-    QLabel *picColor = nullptr;
 
     // Drop-down menus of tbDoc by key: "New", "Open", "Save", "SaveAs", "Close", "DateTime".
     QMenu *dropDown(const QString &key) const { return m_dropDowns.value(key); }
@@ -62,10 +66,10 @@ signals:
 
 private:
     void buildDoc(CommandSet &c, const MainMenus &menus);
-    void buildArea(QMainWindow *window, CommandSet &c);
-    void buildDefault(CommandSet &c);
+    void buildArea(QMainWindow *window, CommandSet &c, const AppPaths &paths);
+    void buildDefault(CommandSet &c, const AppPaths &paths);
     void buildText(CommandSet &c);
-    void buildOthers(CommandSet &c);
+    void buildOthers(CommandSet &c, const AppPaths &paths);
     QToolBar *newBar(const QString &key, const char *name);
     void button(QToolBar *bar, CommandSet &c, const QString &action, const QString &tip,
                 const QString &theme, const QString &glyph);

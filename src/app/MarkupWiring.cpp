@@ -5,12 +5,16 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/MainToolbars.h"
 #include "app/MarkupMenus.h"
+#include "app/mError.h"
 #include "app/frmMain.h"
 #include "app/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
+#include "markup/ColorToolbarWidget.h"
 #include "markup/MarkupCommands.h"
+#include "markup/TagPickerWidget.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
@@ -43,6 +47,27 @@ MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
         const Command *cmd = &command;
         c.setHandler(name, [this, cmd] { run(*cmd); }, docOpen);
     }
+    // The tag picker and the Color toolbar hand their texts to the insertion engine.
+    TagPickerWidget *picker = main.toolbars().tagPicker;
+    c.setHandler("tbDefaultPasteTag", [picker] { picker->PasteTag(); }, docOpen);
+    c.setHandler("tbDefaultPasteBrace", [picker] { picker->PasteBrace(); }, docOpen);
+    picker->setCanInsert(docOpen);
+    main.toolbars().colorBar->setCanInsert(docOpen);
+    auto insert = [this](const QString &open, const QString &close, bool wrap) {
+        mError::runSteps(QStringLiteral("frmMain"), QStringLiteral("tbDefault_ButtonClick"), {
+            [&] {
+                if (wrap)
+                    m_main.Einfuegen(open, close);
+                else
+                    m_main.EinfuegenOne(open);
+            }});
+    };
+    connect(picker, &TagPickerWidget::insertWrap, this,
+            [insert](const QString &o, const QString &cl) { insert(o, cl, true); });
+    connect(picker, &TagPickerWidget::insertOne, this,
+            [insert](const QString &t) { insert(t, QString(), false); });
+    connect(main.toolbars().colorBar, &ColorToolbarWidget::insertText, this,
+            [insert](const QString &t) { insert(t, QString(), false); });
     c.setHandler("mnuFormatExtSA", [this] { runStyleSheetProgram(); }, [&main] {
         return !mINI::GetINIString(main.appPaths().iniFile(), "StyleAss", "Name_0", "")
                     .isEmpty();

@@ -12,6 +12,7 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/mINI.h"
+#include "markup/TagPickerWidget.h"
 #include "widgets/StatusPanels.h"
 
 #include <QAction>
@@ -140,29 +141,9 @@ void ViewCommands::resizeDocumentWindow(int index)
     w->setGeometry(QRect(QPoint(0, 0), size));
 }
 
-void ViewCommands::loadColorPalette()
-{
-    const QString ini = m_main.appPaths().iniFile();
-    const QString file = mINI::GetINIString(ini, "Allg", "ColorPal",
-                                            m_main.appPaths().configFile("pal.bmp"));
-    QLabel *pic = m_main.toolbars().picColor;
-    QPixmap pixmap;
-    if (!file.isEmpty() && QFile::exists(file))
-        pixmap.load(file);
-    if (pixmap.isNull()) {
-        pic->hide();
-        return;
-    }
-    pic->setPixmap(pixmap);
-    pic->setFixedWidth(pixmap.width());
-    pic->show();
-}
-
 void ViewCommands::SetComboLines()
 {
-    const QString ini = m_main.appPaths().iniFile();
-    const int lines = MainLayout::toInt(mINI::GetINIString(ini, "Settings", "CboLines", "20"), 20);
-    m_main.toolbars().cboTags->setMaxVisibleItems(qMax(1, lines));
+    m_main.toolbars().tagPicker->SetComboLines();
 }
 
 void ViewCommands::statusPanelClicked(int index)

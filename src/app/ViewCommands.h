@@ -22,8 +22,6 @@ public:
     // The active document window becomes normal, at the top left, w x h pixels outside.
     void resizeDocumentWindow(int index);
 
-    // Allg/ColorPal into picColor; hidden when there is no such picture.
-    void loadColorPalette();
     // The tag picker's drop-down shows Settings/CboLines lines.
     void SetComboLines();
     void statusPanelClicked(int index);

@@ -69,7 +69,7 @@ void frmMain::buildFrame()
 {
     m_commands = new CommandSet(this);
     m_menus = new MainMenus(menuBar(), *m_commands);
-    m_toolbars = new MainToolbars(this, *m_commands, *m_menus);
+    m_toolbars = new MainToolbars(this, *m_commands, *m_menus, m_paths);
 
     // Document area with the output pane below it (its top edge sizes it) and the window bar.
     auto *central = new QWidget(this);
@@ -195,7 +195,6 @@ void frmMain::MDIForm_Load(const QString &commandLine)
             if (!layout.barVisible("WinBar"))
                 m_windowBar->hide();
         }),
-        guarded([&] { m_view->loadColorPalette(); }),
         guarded([&] { readOptions(); }),
         guarded([&] {
             if (!layout.barVisible("StatBar"))

@@ -41,6 +41,8 @@ void frmMain::EinfuegenOne(const QString &text)
 void frmMain::setStatusPanel(const QString &key, const QString &text)
 {
     m_status->setText(key, text);
+    // The overtype state is shared by all editors; it shows with the caret's moves.
+    m_status->setActive(7, GlobalOvertype);
 }
 
 void frmMain::applyCommandStates(const CommandStates &states)

@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <QDropEvent>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -319,4 +322,20 @@ TEST(MainStart, CommandLineOpensWholeNameFirstThenItsPieces)
         EXPECT_EQ(main.captions(), QStringList({a}));
         main.close();
     }
+}
+
+TEST_F(MainDocuments, FilesDroppedOnTheMainWindowAreOpened)
+{
+    const QString a = file("a.htm");
+    const QString b = file("b.css");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_main.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_main.get(), &drop);
+    EXPECT_EQ(m_main->captions(), QStringList({a, b}));
+    EXPECT_EQ(m_main->windowBar()->keys(), QStringList({a, b}));
 }
