@@ -339,3 +339,37 @@ TEST_F(MainDocuments, FilesDroppedOnTheMainWindowAreOpened)
     EXPECT_EQ(m_main->captions(), QStringList({a, b}));
     EXPECT_EQ(m_main->windowBar()->keys(), QStringList({a, b}));
 }
+
+TEST_F(MainDocuments, ToolbarDropDownsAndRecentSlotsFollowTheDocuments)
+{
+    const QString a = files().LoadNewDoc(file("a.htm"))->caption();
+    const QString b = files().LoadNewDoc(file("b.htm"))->caption();
+    // The File menu's first recent slot shows the newest file.
+    QAction *slot0 = m_main->commands().action("mnuFileRecent0");
+    EXPECT_TRUE(slot0->isVisible());
+    EXPECT_EQ(slot0->data().toString(), b);
+
+    QMenu *close = m_main->findChild<QMenu *>("tbDocMenuClose");
+    ASSERT_NE(close, nullptr);
+    emit close->aboutToShow();
+    QStringList texts;
+    for (QAction *entry : close->actions())
+        texts.append(entry->text());
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts.at(0).endsWith("a.htm"));
+    close->actions().at(0)->trigger();
+    EXPECT_EQ(m_main->captions(), QStringList({b}));
+    EXPECT_EQ(m_main->windowBar()->keys(), QStringList({b}));
+
+    QMenu *open = m_main->findChild<QMenu *>("tbDocMenuOpen");
+    ASSERT_NE(open, nullptr);
+    emit open->aboutToShow();
+    QAction *first = nullptr;
+    for (QAction *entry : open->actions()) {
+        if (!entry->isSeparator() && entry->toolTip() == a)
+            first = entry;
+    }
+    ASSERT_NE(first, nullptr);
+    first->trigger();
+    EXPECT_EQ(m_main->captions(), QStringList({b, a}));
+}
