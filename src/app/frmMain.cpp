@@ -144,6 +144,7 @@ void frmMain::buildStatusBar()
     setStatusBar(m_status);
     connect(m_status, &StatusPanels::panelClicked, this,
             [this](int index) { m_view->statusPanelClicked(index); });
+    qApp->installEventFilter(this);
 }
 
 void frmMain::setFileCommands(FileCommands *files, FileHooks hooks)
@@ -211,6 +212,7 @@ void frmMain::MDIForm_Load(const QString &commandLine)
         guarded([&] { applyPlacement(); }),
         guarded([&] {
             show();
+            showLockKeys();
             QCoreApplication::processEvents();
         }),
         guarded([&] { openStartDocuments(commandLine); }),

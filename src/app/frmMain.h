@@ -123,6 +123,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildFrame();
@@ -134,6 +135,8 @@ private:
     void MDIForm_Unload();
     void onWindowActivated(QMdiSubWindow *window);
     void documentsChanged();
+    // CAPS, NUM and SCRL from the keyboard's indicators.
+    void showLockKeys();
     int twipsX(int twips) const;
     int twipsY(int twips) const;
 

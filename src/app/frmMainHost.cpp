@@ -11,12 +11,14 @@
 #include "editor_config/mHelpView.h"
 #include "platform/Prompter.h"
 #include "projects/mDateien.h"
+#include "widgets/LockKeys.h"
 #include "widgets/StatusPanels.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QCheckBox>
@@ -216,4 +218,27 @@ void frmMain::dropEvent(QDropEvent *event)
     if (!files.isEmpty() && m_fileHooks.filesDropped)
         m_fileHooks.filesDropped(files);
     event->acceptProposedAction();
+}
+
+// --- Lock key panels ---------------------------------------------------------------------
+
+void frmMain::showLockKeys()
+{
+    const LockKeys keys = LockKeys::current();
+    m_status->setActive(5, keys.caps);
+    m_status->setActive(6, keys.num);
+    m_status->setActive(8, keys.scroll);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the lock keys themselves and activation change what the panels show.
+    if (event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+            showLockKeys();
+    } else if (event->type() == QEvent::ApplicationActivate) {
+        showLockKeys();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
