@@ -8,6 +8,8 @@
 #include "documents/DocumentHost.h"
 #include "documents/FileCommands.h"
 #include "documents/FileTypes.h"
+#include "documents/FindReplaceKeys.h"
+#include "documents/IntelliSense.h"
 #include "documents/PreviewRules.h"
 #include "editor_config/HelpFiles.h"
 #include "editor_config/mCodeMax.h"
@@ -122,6 +124,16 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
                 onMouseMove(pos);
             });
     connect(m_edit, &EditControl::FilesDropped, this, &frmDocument::onFilesDropped);
+    m_intelli = new IntelliSense(
+        m_edit,
+        {m_host.appPaths().configFile(QStringLiteral("tags.txt")), iniFile(),
+         [this] { return m_mode; },
+         [this](const QString &open, const QString &close) { m_host.Einfuegen(open, close); },
+         [this](const QString &text) { m_host.EinfuegenOne(text); }},
+        this);
+    FindReplaceKeys::attach(m_edit, iniFile());
+    // A new window hides the list of the document that was active until now.
+    if (frmDocument *previous = m_commands.activeDocument()) previous->intelli()->HideIntelli();
     Form_Load();
 }
 
@@ -443,6 +455,7 @@ void frmDocument::closeEvent(QCloseEvent *event)
 
 bool frmDocument::Form_QueryUnload()
 {
+    m_intelli->HideIntelli();
     if (!Save()) return true;
     const auto answer = Prompter::instance().message(
         QStringLiteral("The File '") + caption()

@@ -13,6 +13,7 @@ class ctlRuler;
 class DocumentHost;
 class EditControl;
 class FileCommands;
+class IntelliSense;
 class PreviewBrowser;
 class QStackedWidget;
 class QTabBar;
@@ -54,6 +55,8 @@ public:
     void setCaption(const QString &caption) { setWindowTitle(caption); }
 
     EditControl *htmText() const { return m_edit; }
+    // The typing aids of the editor (the tag list, entities, Ctrl+click).
+    IntelliSense *intelli() const { return m_intelli; }
     // The preview browser; made on first use.
     PreviewBrowser *webDoc();
     bool hasBrowser() const { return m_browser != nullptr; }
@@ -111,6 +114,7 @@ private:
     DocumentHost &m_host;
     Document m_document;
     EditControl *m_edit = nullptr;
+    IntelliSense *m_intelli = nullptr;
     PreviewBrowser *m_browser = nullptr;
     ctlRuler *m_ruler1 = nullptr;
     ctlRuler *m_ruler2 = nullptr;

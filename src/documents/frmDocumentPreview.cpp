@@ -4,6 +4,7 @@
 
 #include "app/mINI.h"
 #include "documents/DocumentHost.h"
+#include "documents/IntelliSense.h"
 #include "documents/PreviewRules.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
@@ -93,6 +94,7 @@ void frmDocument::onTabChanged(int index)
 {
     if (m_switchingTab) return;
     m_switchingTab = true;
+    m_intelli->HideIntelli();
     Hourglass hourglass;
     const int toolbarTab = m_host.toolbarTabIndex();
     if (!(toolbarTab == 7 && m_host.toolbarTabCount() == 7)) m_lastToolbarTab = toolbarTab;
