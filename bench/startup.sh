@@ -65,8 +65,11 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 run() {   # label name command...
   local label=$1 name=$2; shift 2
   local times="" rsss=""
+  local out
   for _ in $(seq "$runs"); do
-    read -r t r < <(measure "$name" "$@")
+    # A start that ends before its window shows is reported and measured again.
+    out=$(measure "$name" "$@") || out=$(measure "$name" "$@")
+    read -r t r <<<"$out"
     times+="$t"$'\n'; rsss+="$r"$'\n'
   done
   local t r
