@@ -270,3 +270,20 @@ TEST_F(MainFrame, OutputPaneTakesAndKeepsItsHeight)
     }
     EXPECT_EQ(key("Settings", "OutputHeight"), "3000");
 }
+
+TEST_F(MainFrame, NoTwoCommandsShareAKey)
+{
+    // An ambiguous key fires neither command.
+    auto main = start();
+    QHash<QString, QString> owner;
+    for (QAction *a : main->findChildren<QAction *>()) {
+        if (a->shortcut().isEmpty())
+            continue;
+        const QString key = a->shortcut().toString();
+        EXPECT_FALSE(owner.contains(key))
+            << key.toStdString() << ": " << owner.value(key).toStdString() << " and "
+            << a->objectName().toStdString();
+        owner.insert(key, a->objectName());
+    }
+    EXPECT_GE(owner.size(), 40);
+}
