@@ -337,8 +337,15 @@ void frmMain::openStartDocuments(const QString &commandLine)
 
 void frmMain::onWindowActivated(QMdiSubWindow *window)
 {
-    if (window)
+    if (window) {
         m_windowBar->select(window->windowTitle());
+        // The window menu of a document brings keys of its own (Ctrl+W, Ctrl+F4) that are the
+        // main window's commands here.
+        if (QMenu *system = window->systemMenu()) {
+            for (QAction *a : system->actions())
+                a->setShortcuts({});
+        }
+    }
     ListWindows();
     documentsChanged();
 }

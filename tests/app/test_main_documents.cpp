@@ -14,6 +14,7 @@
 #include "support/ScriptedPrompter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -372,4 +373,38 @@ TEST_F(MainDocuments, ToolbarDropDownsAndRecentSlotsFollowTheDocuments)
     ASSERT_NE(first, nullptr);
     first->trigger();
     EXPECT_EQ(m_main->captions(), QStringList({b, a}));
+}
+
+TEST_F(MainDocuments, MenuKeysReachTheirCommandsFromTheEditor)
+{
+    // The edit control has bindings of its own for some of these keys; the menu's win.
+    frmDocument *d = files().LoadNewDoc(QString(), false, true);
+    ASSERT_NE(d, nullptr);
+    QApplication::setActiveWindow(m_main.get());
+    d->htmText()->SetFocus();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    struct Row {
+        const char *name;
+        QKeyCombination key;
+        const char *result;
+    };
+    const Row rows[] = {
+        {"Bold", Qt::CTRL | Qt::Key_B, "<B>w</B>"},
+        {"Strikethrough", Qt::CTRL | Qt::Key_D, "<S>w</S>"},
+        {"Underline", Qt::CTRL | Qt::Key_T, "<U>w</U>"},
+        {"Left", Qt::CTRL | Qt::Key_L, "<DIV align=\"left\">w</DIV>"},
+        {"Listitem", Qt::CTRL | Qt::Key_W, "<LI>w</LI>"},
+        {"Right", Qt::CTRL | Qt::Key_R, "<DIV align=\"right\">w</DIV>"},
+        {"Block", Qt::CTRL | Qt::Key_K, "<P align=\"justify\">w</P>"},
+        {"Indent", Qt::CTRL | Qt::Key_E, "<UL>w</UL>"},
+        {"Comment", Qt::CTRL | Qt::Key_F11, "<!-- w -->"},
+        {"Horizontale Rule", Qt::CTRL | Qt::Key_F9, "<HR>"},
+    };
+    for (const Row &row : rows) {
+        d->htmText()->setText("w");
+        d->htmText()->SetSel({0, 0, 0, 1});
+        QTest::keyClick(QApplication::focusWidget(), row.key.key(), row.key.keyboardModifiers());
+        EXPECT_EQ(d->htmText()->Text(), row.result) << row.name;
+    }
 }
