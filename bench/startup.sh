@@ -88,5 +88,6 @@ read -r ge1 ger1 < <(run "Geany, 20 MB page" Geany geany -i -c "$cfg" "$page")
 echo
 printf "window time ratio Pennimore/Geany: no file %.2f, 20 MB page %.2f (aim <= 1.5)\n" \
   "$(echo "$pm0/$ge0" | bc -l)" "$(echo "$pm1/$ge1" | bc -l)"
-printf "RSS ratio Pennimore/Geany: no file %.2f, 20 MB page %.2f; Pennimore no file %.1f MB (aim < 130)\n" \
-  "$(echo "$pmr0/$ger0" | bc -l)" "$(echo "$pmr1/$ger1" | bc -l)" "$(echo "$pmr0/1024" | bc -l)"
+printf "RSS ratio Pennimore/Geany: no file %.2f, 20 MB page %.2f; %s %.1f MB (aim < 130)\n" \
+  "$(echo "$pmr0/$ger0" | bc -l)" "$(echo "$pmr1/$ger1" | bc -l)" "Pennimore no file" \
+  "$(echo "$pmr0/1024" | bc -l)"

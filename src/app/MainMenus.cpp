@@ -175,7 +175,8 @@ void MainMenus::buildView(CommandSet &c)
     for (int i = 0; i < resizeSizes().size(); ++i) {
         const QSize s = resizeSizes().at(i);
         c.addTo(viewResize, QStringLiteral("mnuViewResize%1").arg(i),
-                QStringLiteral("%1x%2").arg(s.width()).arg(s.height()), key(Qt::Key(Qt::Key_F4 + i)))
+                QStringLiteral("%1x%2").arg(s.width()).arg(s.height()),
+                key(Qt::Key(Qt::Key_F4 + i)))
             ->setCheckable(true);
     }
     c.addTo(view, "mnuViewWhitespace", "Show Whitespace")->setCheckable(true);

@@ -41,8 +41,8 @@ ViewCommands::ViewCommands(frmMain &main) : QObject(&main), m_main(main)
                  [&main] { return main.outputPane()->canClear(); });
     auto docOpen = [&main] { return main.activeWindow() != nullptr; };
     for (int i = 0; i < MainMenus::resizeSizes().size(); ++i)
-        c.setHandler(QStringLiteral("mnuViewResize%1").arg(i), [this, i] { resizeDocumentWindow(i); },
-                     docOpen);
+        c.setHandler(QStringLiteral("mnuViewResize%1").arg(i),
+                     [this, i] { resizeDocumentWindow(i); }, docOpen);
     connect(main.outputPane(), &OutputPane::closeRequested, this, [this] {
         if (m_main.outputPane()->isVisible())
             toggleOutput();
@@ -55,13 +55,15 @@ void ViewCommands::updateViewMenu()
     const QString ini = m_main.appPaths().iniFile();
     for (int i = 0; i < 3; ++i) {
         QAction *a = c.action(QStringLiteral("mnuViewExt%1").arg(i));
-        const QString name = mINI::GetINIString(ini, "Browser", QStringLiteral("Name_%1").arg(i), "");
+        const QString name =
+            mINI::GetINIString(ini, "Browser", QStringLiteral("Name_%1").arg(i), "");
         a->setText(name.isEmpty() ? QStringLiteral("Extetrnal Browser %1").arg(i + 1) : name);
         if (!c.hasHandler(a->objectName()) || name.isEmpty())
             a->setEnabled(false);
     }
     const struct { const char *action, *section, *fallback; } programs[] = {
-        {"mnuViewGrafProg", "Grafik", "Graphicprogram"}, {"mnuViewFTP", "FTP_Prog", "FTP Program"}};
+        {"mnuViewGrafProg", "Grafik", "Graphicprogram"},
+        {"mnuViewFTP", "FTP_Prog", "FTP Program"}};
     for (const auto &p : programs) {
         QAction *a = c.action(p.action);
         const QString name = mINI::GetINIString(ini, p.section, "Name_0", "");
@@ -72,7 +74,8 @@ void ViewCommands::updateViewMenu()
     MainToolbars &tb = m_main.toolbars();
     c.action("mnuViewTbMain")->setChecked(!tb.tbDoc->isHidden());
     for (const QString &key : MainLayout::tabKeys())
-        c.action("mnuViewTb" + key)->setChecked(tb.tabShown(key) && !tb.picToolbarHolder->isHidden());
+        c.action("mnuViewTb" + key)
+            ->setChecked(tb.tabShown(key) && !tb.picToolbarHolder->isHidden());
     c.action("mnuViewOutput")->setChecked(!m_main.outputPane()->isHidden());
     c.action("mnuViewWinBar")->setChecked(!m_main.windowBar()->isHidden());
     c.action("mnuViewStatBar")->setChecked(!m_main.statusPanels()->isHidden());

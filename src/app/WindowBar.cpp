@@ -31,7 +31,8 @@ WindowBar::WindowBar(QWidget *parent) : QWidget(parent)
     };
     int loop = 0;
     for (const Button &b : buttons) {
-        QAction *a = m_nav->addAction(DrawnIcon::make(b.theme, b.glyph), QString::fromLatin1(b.tip));
+        QAction *a =
+            m_nav->addAction(DrawnIcon::make(b.theme, b.glyph), QString::fromLatin1(b.tip));
         a->setObjectName(QStringLiteral("tbNav") + QLatin1String(b.key));
         a->setToolTip(QString::fromLatin1(b.tip));
         connect(a, &QAction::triggered, this, [this, loop] { emit navigate(loop); });

@@ -257,7 +257,8 @@ TEST_F(MainFrame, OutputPaneTakesAndKeepsItsHeight)
         CommandSet &c = main->commands();
         c.action("mnuViewOutput")->trigger();
         EXPECT_TRUE(main->outputPane()->isVisible());
-        EXPECT_EQ(main->outputPane()->height(), MainLayout::twipsToPixels(3000, main->logicalDpiY()));
+        EXPECT_EQ(main->outputPane()->height(),
+                  MainLayout::twipsToPixels(3000, main->logicalDpiY()));
         main->outputPane()->txtOut()->setPlainText("cc -c x.c");
         main->findChild<QMenu *>("mnuView")->aboutToShow();
         EXPECT_TRUE(c.action("mnuViewOutput")->isChecked());

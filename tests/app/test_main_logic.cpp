@@ -94,8 +94,10 @@ TEST(WindowList, LoopWrapsAroundAtBothEnds)
         {"single tab stays", WindowList::Next, 0, 1, 0},
         {"no tab", WindowList::Next, -1, 0, -1},
     };
-    for (const Row &row : rows)
-        EXPECT_EQ(WindowList::loopTarget(row.loop, row.selected, row.count), row.target) << row.name;
+    for (const Row &row : rows) {
+        EXPECT_EQ(WindowList::loopTarget(row.loop, row.selected, row.count), row.target)
+            << row.name;
+    }
 }
 
 TEST(WindowList, MenuListsActiveCheckedAndSevenOthers)
