@@ -5,14 +5,20 @@
 
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
+#include "app/MainToolbars.h"
 #include "app/frmMain.h"
 #include "app/mError.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "markup/InsertEngine.h"
 #include "platform/EditControl.h"
+#include "platform/PreviewBrowser.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 
 DocumentCommands::DocumentCommands(frmMain &main, FileCommands &files)
@@ -72,6 +78,67 @@ DocumentCommands::DocumentCommands(frmMain &main, FileCommands &files)
     }), doc);
 
     connect(main.menus().view, &QMenu::aboutToShow, this, &DocumentCommands::updateViewMenu);
+    wireBrowserToolbar();
+    connect(main.mdiArea(), &QMdiArea::subWindowActivated, this,
+            &DocumentCommands::documentsChanged);
+    documentsChanged();
+}
+
+void DocumentCommands::wireBrowserToolbar()
+{
+    CommandSet &c = m_main.commands();
+    // The buttons act on the active document's preview; a document never previewed has none.
+    auto browser = [this]() -> PreviewBrowser * {
+        frmDocument *d = active();
+        return d && d->hasBrowser() ? d->webDoc() : nullptr;
+    };
+    auto button = [&](const char *name, auto op, std::function<bool()> rule) {
+        c.setHandler(name, [browser, op] {
+            if (PreviewBrowser *b = browser())
+                mError::runIgnoring({[&] { op(b); }});
+        }, rule);
+    };
+    const frmMain *main = &m_main;
+    button("tbBrowserBack", [](PreviewBrowser *b) { b->GoBack(); },
+           [browser, main] { return browser() && main->canBrowserBack(); });
+    button("tbBrowserForward", [](PreviewBrowser *b) { b->GoForward(); },
+           [browser, main] { return browser() && main->canBrowserForward(); });
+    button("tbBrowserStop", [](PreviewBrowser *b) { b->Stop(); }, [browser] { return browser(); });
+    button("tbBrowserRefresh", [](PreviewBrowser *b) { b->Refresh(); },
+           [browser] { return browser() != nullptr; });
+
+    MainToolbars &tb = m_main.toolbars();
+    QComboBox *address = tb.cboAddress;
+    connect(address, &QComboBox::textActivated, this, [this, address](const QString &text) {
+        frmDocument *d = active();
+        if (!d || text.isEmpty())
+            return;
+        // The first entry that begins with the address counts as the same one.
+        for (int i = 0; i < address->count(); ++i) {
+            if (address->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+                address->removeItem(i);
+                break;
+            }
+        }
+        address->insertItem(0, text);
+        address->setCurrentIndex(0);
+        mError::runIgnoring({[&] {
+            if (!d->isPreviewShown())
+                d->showPreview();
+            d->webDoc()->Navigate(text);
+        }});
+    });
+    connect(tb.chkOffline, &QCheckBox::clicked, this, [this](bool offline) {
+        if (frmDocument *d = active())
+            mError::runIgnoring({[&] { d->webDoc()->setOffline(offline); }});
+    });
+}
+
+void DocumentCommands::documentsChanged()
+{
+    const bool open = active() != nullptr;
+    m_main.toolbars().cboAddress->setEnabled(open);
+    m_main.toolbars().chkOffline->setEnabled(open);
 }
 
 frmDocument *DocumentCommands::active() const

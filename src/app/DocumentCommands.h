@@ -16,9 +16,12 @@ public:
 
     // Einfuegen (wrap) and EinfuegenOne (replace) on the active document.
     void insert(const QString &open, const QString &close, bool wrap);
+    // The browser toolbar's address box and "Offline" work while a document is open.
+    void documentsChanged();
 
 private:
     void updateViewMenu();
+    void wireBrowserToolbar();
     frmDocument *active() const;
 
     frmMain &m_main;

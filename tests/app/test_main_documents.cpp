@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
+#include "app/MainToolbars.h"
 #include "app/WindowBar.h"
 #include "app/WindowCommands.h"
 #include "app/frmMain.h"
@@ -11,6 +12,7 @@
 #include "documents/frmDocument.h"
 #include "markup/MarkupCommands.h"
 #include "platform/EditControl.h"
+#include "platform/PreviewBrowser.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QAction>
@@ -23,6 +25,9 @@
 #include <QDropEvent>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -407,4 +412,41 @@ TEST_F(MainDocuments, MenuKeysReachTheirCommandsFromTheEditor)
         QTest::keyClick(QApplication::focusWidget(), row.key.key(), row.key.keyboardModifiers());
         EXPECT_EQ(d->htmText()->Text(), row.result) << row.name;
     }
+}
+
+TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)
+{
+    frmDocument *d = files().LoadNewDoc(file("a.htm"));
+    ASSERT_NE(d, nullptr);
+    const QString other = file("other.htm");
+    MainToolbars &tb = m_main->toolbars();
+    EXPECT_TRUE(tb.cboAddress->isEnabled());
+    EXPECT_FALSE(m_main->commands().action("tbBrowserBack")->isEnabled());
+
+    d->showPreview();
+    PreviewBrowser *web = d->webDoc();
+    QSignalSpy loaded(web, &PreviewBrowser::DocumentComplete);
+    ASSERT_TRUE(loaded.wait(30000));
+
+    const QString address = QUrl::fromLocalFile(other).toString();
+    tb.cboAddress->insertItem(0, address + "#old");
+    tb.cboAddress->setEditText(address);
+    loaded.clear();
+    emit tb.cboAddress->textActivated(address);
+    EXPECT_EQ(tb.cboAddress->itemText(0), address);
+    EXPECT_EQ(tb.cboAddress->findText(address + "#old"), -1);   // the older entry went
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_TRUE(web->LocationURL().endsWith("other.htm"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_main->canBrowserBack(), 10000);
+    m_main->commands().refreshAll();
+    ASSERT_TRUE(m_main->commands().action("tbBrowserBack")->isEnabled());
+    loaded.clear();
+    m_main->commands().action("tbBrowserBack")->trigger();
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_FALSE(web->LocationURL().endsWith("other.htm"));
+
+    tb.chkOffline->setChecked(!web->Offline());
+    emit tb.chkOffline->clicked(tb.chkOffline->isChecked());
+    EXPECT_EQ(web->Offline(), tb.chkOffline->isChecked());
 }
