@@ -86,6 +86,9 @@ void ViewCommands::updateViewMenu()
         a->setChecked(w && !w->isMaximized() && !w->isMinimized()
                       && w->size() == MainMenus::resizeSizes().at(i));
     }
+    // The two submenus themselves open only with a document.
+    m_main.menus().viewResize->menuAction()->setEnabled(w != nullptr);
+    m_main.menus().viewColorSch->menuAction()->setEnabled(w != nullptr);
     c.refresh(m_main.menus().view);
     c.refresh(m_main.menus().viewResize);
     c.refresh(m_main.menus().viewColorSch);

@@ -246,6 +246,14 @@ TEST_F(MainFrame, ExternalProgramItemsTakeTheirNamesOrStayDisabled)
     EXPECT_EQ(c.action("mnuViewExt1")->text(), "Extetrnal Browser 2");
     EXPECT_FALSE(c.action("mnuViewExt1")->isEnabled());
     EXPECT_EQ(c.action("mnuViewGrafProg")->text(), "Graphicprogram");
+    // Without a document the document items and their submenus are off.
+    for (const char *name : {"mnuViewResizeHead", "mnuViewColorSchHead", "mnuViewPreview",
+                             "mnuViewWhitespace", "mnuViewEditOptions"}) {
+        QAction *a = main->findChild<QMenu *>(name) ? main->findChild<QMenu *>(name)->menuAction()
+                                                   : c.action(name);
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_FALSE(a->isEnabled()) << name;
+    }
     EXPECT_FALSE(c.action("mnuViewGrafProg")->isEnabled());
 }
 
