@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Commands of the frame that act on the active document: the tag insertion applier, the
-// View menu's document items, the main toolbar's edit buttons and the status bar clicks.
+// View menu's document items, the browser toolbar and the status bar clicks.
 #include "app/DocumentCommands.h"
 
 #include "app/CommandSet.h"
@@ -10,6 +10,7 @@
 #include "app/mError.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
+#include "documents/frmGoto.h"
 #include "markup/InsertEngine.h"
 #include "platform/EditControl.h"
 #include "platform/PreviewBrowser.h"
@@ -25,7 +26,6 @@ DocumentCommands::DocumentCommands(frmMain &main, FileCommands &files)
     : QObject(&main), m_main(main), m_files(files)
 {
     CommandSet &c = main.commands();
-    const CommandStates &s = main.commandStates();
     auto doc = [this] { return active() != nullptr; };
     auto edit = [this](auto op) {
         return [this, op] {
@@ -42,34 +42,13 @@ DocumentCommands::DocumentCommands(frmMain &main, FileCommands &files)
         c.setHandler(QStringLiteral("mnuViewColorSch%1").arg(i),
                      edit([i](frmDocument *d) { d->setMode(i); }), doc);
 
-    // The main toolbar's edit buttons share the Edit menu's commands.
-    c.setHandler("mnuEditUndo", edit([](frmDocument *d) {
-        d->htmText()->Undo();
-        d->RefreshDisp();
-    }), [&s] { return s.undo; });
-    c.setHandler("mnuEditRedo", edit([](frmDocument *d) {
-        d->htmText()->Redo();
-        d->RefreshDisp();
-    }), [&s] { return s.redo; });
-    c.setHandler("mnuEditCut", edit([](frmDocument *d) { d->htmText()->Cut(); }),
-                 [&s] { return s.cut; });
-    c.setHandler("mnuEditCopy", edit([](frmDocument *d) {
-        d->htmText()->Copy();
-        d->RefreshDisp();
-    }), [&s] { return s.copy; });
-    c.setHandler("mnuEditPaste", edit([](frmDocument *d) { d->htmText()->Paste(); }),
-                 [&s] { return s.paste; });
-    c.setHandler("mnuEditFind", edit([](frmDocument *d) {
-        d->htmText()->ExecuteCmd(EditControl::CmdFindDialog);
-    }), doc);
-
     // Status panels "Pos", "R" and "Mod".
     c.add("sbPos", "Pos");
     c.add("sbRead", "R");
     c.add("sbMod", "Mod");
     c.setHandler("sbPos", edit([](frmDocument *d) {
         if (!d->isPreviewShown())
-            d->htmText()->ExecuteCmd(EditControl::CmdGotoLine, true);
+            frmGoto::GotoLine(d->htmText());
     }), doc);
     c.setHandler("sbRead", edit([](frmDocument *d) { d->setReadOnly(!d->ReadOnly()); }), doc);
     c.setHandler("sbMod", edit([this](frmDocument *d) {

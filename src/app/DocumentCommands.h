@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Commands of the frame that act on the active document: the tag insertion applier, the
-// View menu's document items, the main toolbar's edit buttons and the status bar clicks.
+// View menu's document items, the browser toolbar and the status bar clicks.
 #pragma once
 
 #include <QObject>

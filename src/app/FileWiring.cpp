@@ -5,6 +5,7 @@
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/DocumentCommands.h"
+#include "app/EditWiring.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/MarkupWiring.h"
@@ -54,6 +55,8 @@ FileWiring::FileWiring(frmMain &main, FileCommands &files)
     connect(&main.toolbars(), &MainToolbars::dropDownAboutToShow, this, &FileWiring::fillDropDown);
     auto *docs = new DocumentCommands(main, files);
     new MarkupWiring(main);
+    // Last: the editing commands take over the Edit menu items the others left or set.
+    new EditWiring(main, files);
     main.setFileCommands(&files, {[this](const QString &c) { openStartDocuments(c); },
                                   [this](const QStringList &f) { filesDropped(f); },
                                   [this] { fillRecentSlots(); },

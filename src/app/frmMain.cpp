@@ -18,6 +18,7 @@
 #include "app/mINI.h"
 #include "documents/FileCommands.h"
 #include "editor_config/mCodeMax.h"
+#include "markup/frmSpecChar.h"
 #include "platform/Prompter.h"
 #include "widgets/StatusPanels.h"
 
@@ -300,6 +301,11 @@ void frmMain::MDIForm_Unload()
         [&] {
             for (QMdiSubWindow *w : m_mdi->subWindowList())
                 w->close();
+        },
+        [&] {
+            // The "Special Character" window writes its place when it closes.
+            if (auto *specChar = findChild<frmSpecChar *>())
+                specChar->close();
         },
         [] { mCodeMax::UnregisterCommands(); },
         [&] {

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Connects the editing commands, the whole-document transforms, the editor's help and the
+// "Special Character" window to the main window's commands.
+#include "app/EditWiring.h"
+
+#include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/frmMain.h"
+#include "app/mError.h"
+#include "documents/EditCommands.h"
+#include "documents/FileCommands.h"
+#include "documents/frmDocument.h"
+#include "editor_config/mHelpView.h"
+#include "markup/frmSpecChar.h"
+#include "platform/EditControl.h"
+#include "platform/Hourglass.h"
+#include "platform/Prompter.h"
+
+#include <QCoreApplication>
+
+EditWiring::EditWiring(frmMain &main, FileCommands &files)
+    : QObject(&main), m_main(main), m_files(files)
+{
+    CommandSet &c = main.commands();
+    EditCommands::Context ec;
+    ec.iniFile = main.appPaths().iniFile();
+    ec.activeEditor = [this]() -> EditControl * {
+        frmDocument *d = active();
+        return d ? d->htmText() : nullptr;
+    };
+    ec.refreshDisp = [this] {
+        if (frmDocument *d = active())
+            d->RefreshDisp();
+    };
+    ec.einfuegenOne = [&main](const QString &t) { main.EinfuegenOne(t); };
+    ec.showSource = [this] {
+        if (frmDocument *d = active(); d && d->isPreviewShown())
+            d->showSource();
+    };
+    ec.mode = [this] {
+        frmDocument *d = active();
+        return d ? d->Mode() : 8;
+    };
+    ec.hasHelp = [this] {
+        frmDocument *d = active();
+        return d && !d->DefHelp().isEmpty();
+    };
+    m_editing = new EditCommands(ec, this);
+    m_editing->install(&main, [&c](const QString &n, std::function<void()> run,
+                                   std::function<bool()> rule) {
+        c.setHandler(n, std::move(run), std::move(rule));
+    });
+
+    using K = DocTransforms::Kind;
+    const struct {
+        const char *name;
+        K kind;
+    } transforms[] = {{"mnuEditReplaceTabs", K::ReplaceTabWithSpace},
+                      {"mnuEditStripTags", K::StripTags},
+                      {"mnuEditSC2HTM", K::SpecChar2HTM},
+                      {"mnuEditHTM2SC", K::HTM2SpecChar}};
+    for (const auto &t : transforms) {
+        const QString name = QString::fromLatin1(t.name);
+        const K kind = t.kind;
+        c.setHandler(name, [this, kind] { runTransform(kind); }, m_editing->rule(name));
+    }
+    c.setHandler("mnuDocHelp", [this] {
+        if (frmDocument *d = active())
+            mHelpView::DisplayHelp(d->htmText(), d->DefHelp());
+    }, m_editing->rule(QStringLiteral("mnuDocHelp")));
+    c.setHandler("mnuDocSpecChar", [this] { showSpecChar(); },
+                 m_editing->rule(QStringLiteral("mnuDocSpecChar")));
+    c.setHandler("mnuInsertSpecChar", [this] { showSpecChar(); },
+                 [this] { return active() != nullptr; });
+    // Following links comes with its own part; until then the item follows its rule only.
+    c.setRule(QStringLiteral("mnuDocFollowLink"),
+              m_editing->rule(QStringLiteral("mnuDocFollowLink")));
+}
+
+frmDocument *EditWiring::active() const
+{
+    return m_files.activeDocument();
+}
+
+void EditWiring::runTransform(DocTransforms::Kind kind)
+{
+    frmDocument *d = active();
+    if (!d)
+        return;
+    const DocTransforms::Info &info = DocTransforms::info(kind);
+    if (*info.question) {
+        if (Prompter::instance().message(QString::fromUtf8(info.question), Prompter::Question,
+                                         Prompter::YesNo)
+            != Prompter::Yes)
+            return;
+    }
+    EditControl *e = d->htmText();
+    {
+        Hourglass busy;
+        m_main.setStatusPanel(QStringLiteral("Browser"), QString::fromUtf8(info.statusText));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The control stays visible again whatever fails in between.
+        struct Shown {
+            EditControl *e;
+            ~Shown() { e->show(); }
+        } shown{e};
+        mError::runSteps(QStringLiteral("frmMain"), QString::fromUtf8(info.procedure), {
+            [&] {
+                e->hide();
+                const EditControl::Range r = e->GetSel(false);
+                const InsertEngine::SelRange remembered{r.startLine, r.startCol, r.endLine,
+                                                        r.endCol};
+                e->ExecuteCmd(EditControl::CmdSelectAll);
+                e->setSelText(DocTransforms::Apply(kind, e->Text(), e->TabSize()));
+                const InsertEngine::SelRange s =
+                    DocTransforms::RestoreRange(remembered, e->LineCount());
+                e->SetSel({s.startLine, s.startCol, s.endLine, s.endCol}, true);
+            },
+        });
+    }
+    d->RefreshDisp();
+    m_main.setStatusPanel(QStringLiteral("Browser"), QString());
+}
+
+void EditWiring::showSpecChar()
+{
+    if (!m_specChar) {
+        const AppPaths &paths = m_main.appPaths();
+        m_specChar = new frmSpecChar(paths.configFile(QStringLiteral("SpecChar.txt")),
+                                     paths.iniFile(), &m_main);
+        m_specChar->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_specChar, &frmSpecChar::insertText, this, [this](const QString &entity) {
+            mError::runSteps(QStringLiteral("frmMain"), QStringLiteral("lstSpecChar_Click"),
+                             {[&] { m_main.EinfuegenOne(entity); }});
+        });
+    }
+    m_specChar->show();
+    m_specChar->raise();
+}

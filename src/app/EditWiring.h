@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Connects the editing commands, the whole-document transforms, the editor's help and the
+// "Special Character" window to the main window's commands.
+#pragma once
+
+#include "markup/DocTransforms.h"
+
+#include <QObject>
+#include <QPointer>
+
+class EditCommands;
+class FileCommands;
+class frmDocument;
+class frmMain;
+class frmSpecChar;
+
+class EditWiring : public QObject {
+    Q_OBJECT
+public:
+    // Replaces handlers the frame gave the Edit menu's items before; create it last.
+    EditWiring(frmMain &main, FileCommands &files);
+
+    // Runs one of the four transforms of the Edit menu on the active document.
+    void runTransform(DocTransforms::Kind kind);
+    // Opens the "Special Character" window (one at a time) or brings it to the front.
+    void showSpecChar();
+    EditCommands *editing() const { return m_editing; }
+
+private:
+    frmDocument *active() const;
+
+    frmMain &m_main;
+    FileCommands &m_files;
+    EditCommands *m_editing = nullptr;
+    QPointer<frmSpecChar> m_specChar;
+};

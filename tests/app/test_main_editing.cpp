@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's editing commands on real documents: the whole-document transforms, the
+// Edit menu's rules, the "Special Character" window, go to line from the status bar.
+#include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/MainMenus.h"
+#include "app/frmMain.h"
+#include "app/mINI.h"
+#include "documents/FileCommands.h"
+#include "documents/frmDocument.h"
+#include "markup/frmSpecChar.h"
+#include "markup/mHTML.h"
+#include "platform/EditControl.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestEnv.h"
+#include "widgets/StatusPanels.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class MainEditing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        // The program folder of the test holds the shipped entity table.
+        QDir().mkpath(m_dir.filePath("config"));
+        const QString table = m_dir.filePath("config/SpecChar.txt");
+        QFile::copy(qEnvironmentVariable("PM_SOURCE_DIR") + "/data/config/SpecChar.txt", table);
+        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
+        mHTML::Configure(table, m_paths->iniFile());
+        m_main = std::make_unique<frmMain>(*m_paths);
+        m_main->MDIForm_Load(QString());
+    }
+    void TearDown() override
+    {
+        for (frmDocument *d : m_main->fileCommands()->documents())
+            d->setSave(false);
+        m_prompter.defaultAnswer = Prompter::No;
+        m_main->close();
+    }
+    frmDocument *open(const QString &name, const QByteArray &text)
+    {
+        const QString path = m_dir.filePath(name);
+        TestEnv::writeAll(path, text);
+        frmDocument *d = m_main->fileCommands()->LoadNewDoc(path);
+        EXPECT_NE(d, nullptr);
+        return d;
+    }
+    QAction *action(const char *name) const
+    {
+        QAction *a = m_main->commands().action(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    // As a user reaches it: the Edit menu opens, then the item is chosen when enabled.
+    bool choose(const char *name)
+    {
+        emit m_main->menus().edit->aboutToShow();
+        m_main->commands().refreshAll();
+        QAction *a = action(name);
+        if (!a->isEnabled())
+            return false;
+        a->trigger();
+        return true;
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedPrompter m_prompter;
+    std::unique_ptr<AppPaths> m_paths;
+    std::unique_ptr<frmMain> m_main;
+};
+
+} // namespace
+
+TEST_F(MainEditing, EditMenuTransformsChangeTheWholeTextAndKeepTheSelection)
+{
+    struct Row {
+        const char *name;
+        const char *action;
+        QString before;
+        QString after;
+        int answer;   // to the question before removing tags; -1: no question
+    } rows[] = {
+        {"entities", "mnuEditSC2HTM", QStringLiteral("<p>\u00e4 & \u00fc</p>"),
+         QStringLiteral("<p>&auml; &amp; &uuml;</p>"), -1},
+        // The exceptions ("<" among them) stay encoded.
+        {"characters", "mnuEditHTM2SC", QStringLiteral("<p>&auml; &lt;</p>"),
+         QStringLiteral("<p>\u00e4 &lt;</p>"), -1},
+        {"tabs", "mnuEditReplaceTabs", QStringLiteral("\ta\tb"), QStringLiteral("  a  b"), -1},
+        {"strip, yes", "mnuEditStripTags", QStringLiteral("<p>one</p>\n<b>two</b>"),
+         QStringLiteral("one\ntwo"), Prompter::Yes},
+        {"strip, no", "mnuEditStripTags", QStringLiteral("<p>one</p>"),
+         QStringLiteral("<p>one</p>"), Prompter::No},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        frmDocument *d = open(QStringLiteral("t.htm"), QByteArray());
+        EditControl *e = d->htmText();
+        e->setTabSize(2);
+        e->setText(row.before);
+        e->SetSel({0, 1, 0, 2});
+        m_prompter.clear();
+        if (row.answer >= 0)
+            m_prompter.answer(row.answer);
+        ASSERT_TRUE(choose(row.action));
+        EXPECT_EQ(e->Text(), row.after);
+        EXPECT_EQ(m_prompter.messages(),
+                  row.answer >= 0 ? QStringList{"Would you like to remove all HTML Tags?"}
+                                  : QStringList());
+        EXPECT_EQ(e->GetSel(true), (EditControl::Range{0, 1, 0, 2}));
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_TRUE(m_main->statusPanels()->text("Browser").isEmpty());
+        d->setSave(false);
+        d->closeWithoutQuestion();
+    }
+}
+
+TEST_F(MainEditing, EditMenuItemsFollowTheActiveDocument)
+{
+    for (const char *name : {"mnuEditSC2HTM", "mnuEditFind", "mnuEditUndo"})
+        EXPECT_FALSE(choose(name)) << name << " without a document";
+
+    frmDocument *d = open(QStringLiteral("empty.htm"), QByteArray());
+    for (const char *name : {"mnuEditStripTags", "mnuEditSelectAll", "mnuEditCut"})
+        EXPECT_FALSE(choose(name)) << name << " on an empty text";
+    // Find opens the program's find dialog, not the control's own.
+    ASSERT_TRUE(choose("mnuEditFind"));
+    QWidget *find = nullptr;
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == QStringLiteral("frmFind") && w->isVisible()) find = w;
+    ASSERT_NE(find, nullptr);
+    find->hide();
+
+    QTest::keyClicks(d->htmText()->focusProxy(), QStringLiteral("abc"));
+    EXPECT_TRUE(choose("mnuEditUndo"));
+    EXPECT_TRUE(d->htmText()->Text().isEmpty());
+}
+
+TEST_F(MainEditing, SpecialCharacterWindowInsertsAndKeepsItsPlace)
+{
+    frmDocument *d = open(QStringLiteral("s.htm"), "x");
+    d->htmText()->SetSel({0, 1, 0, 1});
+    emit m_main->menus().documentMenu->aboutToShow();
+    m_main->commands().refreshAll();
+    ASSERT_TRUE(action("mnuInsertSpecChar")->isEnabled());
+    action("mnuInsertSpecChar")->trigger();
+    auto *window = m_main->findChild<frmSpecChar *>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    // The context menu's item brings the same window, not a second one.
+    action("mnuDocSpecChar")->trigger();
+    EXPECT_EQ(m_main->findChildren<frmSpecChar *>().size(), 1);
+
+    QListWidget *list = window->lstSpecChar();
+    QListWidgetItem *auml = nullptr;
+    for (int i = 0; i < list->count() && !auml; ++i)
+        if (list->item(i)->text().endsWith(QStringLiteral("\t&auml;"))) auml = list->item(i);
+    ASSERT_NE(auml, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(auml).center());
+    EXPECT_EQ(d->htmText()->Text(), QStringLiteral("x&auml;"));
+    EXPECT_TRUE(d->Save());
+
+    // Ending the program closes the window, which writes its place.
+    window->move(window->pos() + QPoint(30, 20));
+    d->setSave(false);
+    m_main->close();
+    EXPECT_FALSE(mINI::GetINIString(m_paths->iniFile(), "Windows", "SpecCharLeft", "").isEmpty());
+}
+
+TEST_F(MainEditing, PositionPanelGoesToALine)
+{
+    frmDocument *d = open(QStringLiteral("g.htm"), "one\r\ntwo\r\nthree\r\n");
+    m_prompter.answer(QStringLiteral("3"));
+    emit m_main->statusPanels()->panelClicked(2);
+    ASSERT_EQ(m_prompter.asked().size(), 1);
+    EXPECT_EQ(m_prompter.asked().first().kind, QStringLiteral("text"));
+    EXPECT_EQ(d->htmText()->caretLine(), 2);
+}
