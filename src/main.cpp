@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "app/mMain.h"
 #include "editor_config/mHelpView.h"
+#include "markup/mHTML.h"
 #include "platform/Prompter.h"
 #include "widgets/DrawnIcon.h"
 
@@ -47,6 +48,8 @@ int main(int argc, char **argv)
                          AppPaths::logonName());
     mMain::SetContextHelpFile(paths.contextHelpPath());
     mHelpView::SetHelpFilePath(paths.helpFilePath());
+    // The entity table is read on its first use.
+    mHTML::Configure(paths.configFile(QStringLiteral("SpecChar.txt")), paths.iniFile());
     if (!paths.failedProfileDir().isEmpty()) {
         Prompter::instance().message("An error occurred while creating the folder '"
                                          + paths.failedProfileDir() + "'.",
