@@ -53,8 +53,10 @@ MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
     c.setHandler("tbDefaultPasteBrace", [picker] { picker->PasteBrace(); }, docOpen);
     picker->setCanInsert(docOpen);
     main.toolbars().colorBar->setCanInsert(docOpen);
-    auto insert = [this](const QString &open, const QString &close, bool wrap) {
-        mError::runSteps(QStringLiteral("frmMain"), QStringLiteral("tbDefault_ButtonClick"), {
+    // Errors are reported under the procedure of the control that inserts.
+    auto insert = [this](const char *procedure, const QString &open, const QString &close,
+                         bool wrap) {
+        mError::runSteps(QStringLiteral("frmMain"), QString::fromLatin1(procedure), {
             [&] {
                 if (wrap)
                     m_main.Einfuegen(open, close);
@@ -63,11 +65,13 @@ MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
             }});
     };
     connect(picker, &TagPickerWidget::insertWrap, this,
-            [insert](const QString &o, const QString &cl) { insert(o, cl, true); });
+            [insert](const QString &o, const QString &cl) {
+                insert("cboTags_Click", o, cl, true);
+            });
     connect(picker, &TagPickerWidget::insertOne, this,
-            [insert](const QString &t) { insert(t, QString(), false); });
+            [insert](const QString &t) { insert("cboTags_Click", t, QString(), false); });
     connect(main.toolbars().colorBar, &ColorToolbarWidget::insertText, this,
-            [insert](const QString &t) { insert(t, QString(), false); });
+            [insert](const QString &t) { insert("Picture2_Click", t, QString(), false); });
     c.setHandler("mnuFormatExtSA", [this] { runStyleSheetProgram(); }, [&main] {
         return !mINI::GetINIString(main.appPaths().iniFile(), "StyleAss", "Name_0", "")
                     .isEmpty();
