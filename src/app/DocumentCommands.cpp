@@ -11,6 +11,7 @@
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "documents/frmGoto.h"
+#include "editor_config/EditorSettings.h"
 #include "markup/InsertEngine.h"
 #include "platform/EditControl.h"
 #include "platform/PreviewBrowser.h"
@@ -129,11 +130,9 @@ void DocumentCommands::updateViewMenu()
 {
     CommandSet &c = m_main.commands();
     frmDocument *d = active();
-    const int mode = d ? d->Mode() : -1;
-    for (int i = 0; i < 8; ++i) {
-        c.action(QStringLiteral("mnuViewColorSch%1").arg(i))
-            ->setChecked(d && (mode == i || (i == 7 && (mode < 0 || mode > 7))));
-    }
+    const int checked = d ? mCodeMax::colorSchemeItem(d->Mode()) : -1;
+    for (int i = 0; i < 8; ++i)
+        c.action(QStringLiteral("mnuViewColorSch%1").arg(i))->setChecked(i == checked);
     c.action("mnuViewWhitespace")->setChecked(d && d->htmText()->DisplayWhitespace());
 }
 

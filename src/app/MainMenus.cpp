@@ -4,6 +4,7 @@
 
 #include "app/CommandSet.h"
 #include "app/MarkupMenus.h"
+#include "editor_config/EditorSettings.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -181,7 +182,7 @@ void MainMenus::buildView(CommandSet &c)
     }
     c.addTo(view, "mnuViewWhitespace", "Show Whitespace")->setCheckable(true);
     viewColorSch = submenu(view, "mnuViewColorSchHead", "Colorsheme");
-    const QStringList schemes{"HTML", "XML", "Java", "Basic", "C/C++", "Pascal", "SQL", "None"};
+    const QStringList schemes = mCodeMax::colorSchemeCaptions();
     for (int i = 0; i < schemes.size(); ++i)
         c.addTo(viewColorSch, QStringLiteral("mnuViewColorSch%1").arg(i), schemes.at(i))
             ->setCheckable(true);
