@@ -38,9 +38,8 @@ MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
             continue;
         bool usable = command.kind == Kind::Wrap || command.kind == Kind::Single;
         if (command.kind == Kind::Generated) {
-            // The script chooser and the tag picker come with their own windows.
-            usable = command.gen != Gen::Script && command.gen != Gen::PasteTag
-                     && command.gen != Gen::PasteBrace;
+            // The tag picker's paste buttons come with the picker.
+            usable = command.gen != Gen::PasteTag && command.gen != Gen::PasteBrace;
         }
         if (!usable)
             continue;
@@ -123,6 +122,25 @@ void MarkupWiring::run(const Command &command)
         const QStringList chosen = ask.openFiles(request);
         if (!chosen.isEmpty())
             context.chosenFile = chosen.first();
+        break;
+    }
+    case Gen::Script: {
+        // A plain file dialog on the program's Scripts folder stands for the template
+        // chooser until that exists.
+        Prompter::FileRequest request;
+        request.title = MarkupCommands::ScriptChooser::caption;
+        request.directory =
+            m_main.appPaths().programDir() + MarkupCommands::ScriptChooser::folder;
+        request.filter = QStringLiteral("All Files (*)");
+        const QStringList chosen = ask.openFiles(request);
+        if (chosen.isEmpty())
+            return;
+        const MarkupCommands::ScriptFile script = MarkupCommands::ReadScriptFile(chosen.first());
+        if (!script.ok) {
+            ask.message(script.message, Prompter::Critical, Prompter::OkOnly);
+            return;
+        }
+        context.scriptText = script.text;
         break;
     }
     default:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's editing commands on real documents: the whole-document transforms, the
-// Edit menu's rules, the "Special Character" window, go to line from the status bar.
+// Edit menu's rules, the "Special Character" window, go to line from the status bar, scripts.
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
@@ -187,4 +187,33 @@ TEST_F(MainEditing, PositionPanelGoesToALine)
     ASSERT_EQ(m_prompter.asked().size(), 1);
     EXPECT_EQ(m_prompter.asked().first().kind, QStringLiteral("text"));
     EXPECT_EQ(d->htmText()->caretLine(), 2);
+}
+
+TEST_F(MainEditing, ScriptInsertionReadsTheChosenFile)
+{
+    QDir().mkpath(m_dir.filePath("Scripts"));
+    const QString script = m_dir.filePath("Scripts/clock.js");
+    TestEnv::writeAll(script, "<SCRIPT>tick();</SCRIPT>\r\n");
+    frmDocument *d = open(QStringLiteral("s.htm"), "x");
+    d->htmText()->SetSel({0, 1, 0, 1});
+
+    m_prompter.answer(QStringList{script});
+    action("mnuInsertScriptHead")->trigger();
+    ASSERT_FALSE(m_prompter.asked().isEmpty());
+    EXPECT_EQ(m_prompter.asked().first().text, QStringLiteral("Insert Script"));
+    EXPECT_EQ(d->htmText()->Text(), QStringLiteral("x<SCRIPT>tick();</SCRIPT>\r\n"));
+
+    // A chosen name that is not a readable file gives the message and inserts nothing.
+    m_prompter.clear();
+    m_prompter.answer(QStringList{m_dir.filePath("Scripts")});
+    action("mnuInsertScriptHead")->trigger();
+    EXPECT_EQ(m_prompter.messages(),
+              QStringList{"Can't insert this script.\r\n    Errornumber: 53\r\n"
+                          "    Errordescription: File not found"});
+    EXPECT_EQ(d->htmText()->Text(), QStringLiteral("x<SCRIPT>tick();</SCRIPT>\r\n"));
+
+    // Cancelled: nothing at all.
+    m_prompter.clear();
+    action("mnuInsertScriptHead")->trigger();
+    EXPECT_EQ(m_prompter.messages(), QStringList());
 }
