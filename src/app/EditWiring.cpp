@@ -5,6 +5,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/MainMenus.h"
 #include "app/frmMain.h"
 #include "app/mError.h"
 #include "documents/EditCommands.h"
@@ -17,6 +18,7 @@
 #include "platform/Prompter.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 
 EditWiring::EditWiring(frmMain &main, FileCommands &files)
     : QObject(&main), m_main(main), m_files(files)
@@ -75,6 +77,14 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
     // Following links comes with its own part; until then the item follows its rule only.
     c.setRule(QStringLiteral("mnuDocFollowLink"),
               m_editing->rule(QStringLiteral("mnuDocFollowLink")));
+
+    // The rules look at the editor as it is when a menu opens.
+    const MainMenus &m = main.menus();
+    for (QMenu *menu : {m.edit, m.editBookmarks, m.macros, m.documentMenu,
+                        m.documentMenu->findChild<QMenu *>(QStringLiteral("mnuDocBookmark"))}) {
+        if (menu)
+            connect(menu, &QMenu::aboutToShow, this, [&c, menu] { c.refresh(menu); });
+    }
 }
 
 frmDocument *EditWiring::active() const

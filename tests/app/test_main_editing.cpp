@@ -67,7 +67,6 @@ protected:
     bool choose(const char *name)
     {
         emit m_main->menus().edit->aboutToShow();
-        m_main->commands().refreshAll();
         QAction *a = action(name);
         if (!a->isEnabled())
             return false;
