@@ -51,7 +51,8 @@ QString AppPaths::programDirFor(const QString &exeDir)
 
 QString AppPaths::logonName()
 {
-    if (const passwd *pw = getpwuid(geteuid()); pw && pw->pw_name) return QString::fromLocal8Bit(pw->pw_name);
+    if (const passwd *pw = getpwuid(geteuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
     const QString env = qEnvironmentVariable("USER");
     return env.isEmpty() ? QStringLiteral("nouser") : env;
 }

@@ -85,8 +85,9 @@ QList<FileCommands::MenuEntry> FileCommands::openDropDown() const
     for (int i = 0; i < order.paths.size(); ++i) {
         if (i == order.projectCount && order.projectCount > 0)
             menu << MenuEntry{{}, {}, {}, true, true};
-        menu << MenuEntry{QStringLiteral("o%1").arg(i + 1), mDateien::ShortFileName(order.paths[i], 30),
-                          order.paths[i], true, false};
+        menu << MenuEntry{QStringLiteral("o%1").arg(i + 1),
+                          mDateien::ShortFileName(order.paths[i], 30), order.paths[i], true,
+                          false};
     }
     const bool any = !order.paths.isEmpty();
     menu << MenuEntry{{}, {}, {}, true, true};

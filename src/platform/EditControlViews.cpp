@@ -93,7 +93,8 @@ void EditControl::Private::setupView(EditView *v)
     applyLexer(v);
 
     QObject::connect(v, &QsciScintillaBase::SCN_UPDATEUI, q, [this, v](int updated) {
-        if (updated & Sci::SC_UPDATE_SELECTION && v == view)
+        // Typing moves the caret but Scintilla reports it as a content update only.
+        if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT) && v == view)
             emit q->SelChange();
         if (updated & (Sci::SC_UPDATE_V_SCROLL | Sci::SC_UPDATE_CONTENT))
             updateLineNumberText(v);
