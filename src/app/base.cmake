@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # pm_base: the logic every subsystem builds on (settings file, paths, links, error convention,
-# colour texts). QtCore only.
+# colour texts, Windows-1252 and UTF-8 texts). QtCore only.
 set(PM_BASE_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
 pm_logic_library(pm_base
   SOURCES
@@ -9,6 +9,7 @@ pm_logic_library(pm_base
     ${PM_BASE_DIR}/app/mError.h ${PM_BASE_DIR}/app/mError.cpp
     ${PM_BASE_DIR}/app/ErrProtocol.h ${PM_BASE_DIR}/app/ErrProtocol.cpp
     ${PM_BASE_DIR}/app/mMain.h ${PM_BASE_DIR}/app/mMain.cpp
-    ${PM_BASE_DIR}/projects/mDateien.h ${PM_BASE_DIR}/projects/mDateien.cpp)
+    ${PM_BASE_DIR}/projects/mDateien.h ${PM_BASE_DIR}/projects/mDateien.cpp
+    ${PM_BASE_DIR}/markup/AnsiText.h ${PM_BASE_DIR}/markup/AnsiText.cpp)
 # The version shown in error protocols when the application sets none.
 target_compile_definitions(pm_base PRIVATE PM_VERSION="${PROJECT_VERSION}")

@@ -3,13 +3,13 @@
 #include "app/mINI.h"
 
 #include "app/mError.h"
+#include "markup/AnsiText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <sys/stat.h>
@@ -52,12 +52,9 @@ QString decode(const QByteArray &bytes)
 {
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(view);
-    if (!utf8.hasError()) return text;
-    QStringDecoder cp1252("windows-1252");
-    if (cp1252.isValid()) return cp1252.decode(view);
-    return QString::fromLatin1(view);
+    QString text;
+    if (AnsiText::decodeUtf8(view, &text)) return text;
+    return AnsiText::fromWindows1252(view);
 }
 
 // The section name of a "[name]" line, or nullopt for any other line.

@@ -2,56 +2,16 @@
 // A document's file: path, encoding, line endings, modified state, reading and writing bytes.
 #include "documents/Document.h"
 
+#include "markup/AnsiText.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
 
 namespace {
-
-// 0x80..0x9F of Windows-1252; the five unassigned bytes map to the C1 control of the same
-// value so that every byte survives a round trip.
-const char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decodeCp1252(const char *data, qsizetype size)
-{
-    QString out(size, Qt::Uninitialized);
-    QChar *dst = out.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        dst[i] = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
-    }
-    return out;
-}
-
-bool encodeCp1252(const QString &text, QByteArray *bytes)
-{
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char *dst = out.data();
-    const QChar *src = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = src[i].unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            dst[i] = static_cast<char>(c);
-            continue;
-        }
-        int found = -1;
-        for (int k = 0; k < 32; ++k) {
-            if (kCp1252High[k] == c) { found = k; break; }
-        }
-        if (found < 0) return false;
-        dst[i] = static_cast<char>(0x80 + found);
-    }
-    *bytes = out;
-    return true;
-}
 
 const QByteArray kBom("\xEF\xBB\xBF", 3);
 
@@ -65,21 +25,21 @@ Document::Error ioError(const QFileDevice &file, int savedErrno)
 QString Document::decode(const QByteArray &bytes, Encoding *encoding)
 {
     const bool bom = bytes.startsWith(kBom);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(QByteArrayView(bytes).sliced(bom ? 3 : 0));
-    if (!utf8.hasError()) {
+    QString text;
+    if (AnsiText::decodeUtf8(QByteArrayView(bytes).sliced(bom ? 3 : 0), &text)) {
         *encoding = bom ? Encoding::Utf8Bom : Encoding::Utf8;
         return text;
     }
+    // Every byte, a BOM's too, becomes one character, so the file saves back unchanged.
     *encoding = Encoding::Windows1252;
-    return decodeCp1252(bytes.constData(), bytes.size());
+    return AnsiText::fromWindows1252(bytes);
 }
 
 bool Document::encode(const QString &text, Encoding encoding, QByteArray *bytes)
 {
     switch (encoding) {
     case Encoding::Windows1252:
-        return encodeCp1252(text, bytes);
+        return AnsiText::toWindows1252(text, bytes);
     case Encoding::Utf8Bom:
         *bytes = kBom + text.toUtf8();
         return true;
@@ -165,7 +125,7 @@ bool Document::loadUtf8(const QString &path, QByteArray *utf8, Error *error)
         *utf8 = bom ? body.toByteArray() : bytes;
     } else {
         encoding = Encoding::Windows1252;
-        *utf8 = decodeCp1252(bytes.constData(), bytes.size()).toUtf8();
+        *utf8 = AnsiText::fromWindows1252(bytes).toUtf8();
     }
     takeOver(path, encoding, bytes);
     return true;

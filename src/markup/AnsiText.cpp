@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <utility>
+
 namespace AnsiText {
 
 namespace {
@@ -22,19 +24,55 @@ QChar charForCode(int code)
     return QChar(char16_t(code & 0xFF));
 }
 
-QString decode(const QByteArray &bytes)
+QString fromWindows1252(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
-    }
-    text.resize(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i)
         out[i] = charForCode(static_cast<unsigned char>(bytes[i]));
+    return text;
+}
+
+bool toWindows1252(QStringView text, QByteArray *bytes)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *dst = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            dst[i] = static_cast<char>(c);
+            continue;
+        }
+        int found = -1;
+        for (int k = 0; k < 32 && found < 0; ++k) {
+            if (charForCode(0x80 + k) == QChar(c))
+                found = k;
+        }
+        if (found < 0)
+            return false;
+        dst[i] = static_cast<char>(0x80 + found);
+    }
+    *bytes = out;
+    return true;
+}
+
+bool decodeUtf8(QByteArrayView bytes, QString *text)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(bytes);
+    if (utf8.hasError())
+        return false;
+    *text = std::move(decoded);
+    return true;
+}
+
+QString decode(const QByteArray &bytes)
+{
+    QString text;
+    if (!decodeUtf8(bytes, &text))
+        return fromWindows1252(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
     return text;
 }
 

@@ -3,15 +3,27 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace AnsiText {
 
 // The character of a Windows-1252 code (0-255). The five codes the code page leaves undefined
 // map to the C1 control of the same number, as Windows does.
 QChar charForCode(int code);
+
+// The text of Windows-1252 bytes, one character per byte (see charForCode).
+QString fromWindows1252(QByteArrayView bytes);
+
+// The Windows-1252 bytes of text; false when a character has no code there.
+bool toWindows1252(QStringView text, QByteArray *bytes);
+
+// True and the text when the bytes are valid UTF-8; a BOM stays in the text. Stateless, so a
+// sequence cut off at the end is invalid rather than held back for more input.
+bool decodeUtf8(QByteArrayView bytes, QString *text);
 
 // The file's text: UTF-8 when the bytes are valid UTF-8 (a BOM is dropped), else Windows-1252,
 // so files written by older versions on Windows still read.

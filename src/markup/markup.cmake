@@ -3,7 +3,6 @@
 # colour texts, list files). QtCore only; the forms live in their own library.
 pm_logic_library(pm_markup
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/AnsiText.h ${CMAKE_CURRENT_LIST_DIR}/AnsiText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FindChar.h
     ${CMAKE_CURRENT_LIST_DIR}/mColor.h ${CMAKE_CURRENT_LIST_DIR}/mColor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ListFile.h ${CMAKE_CURRENT_LIST_DIR}/ListFile.cpp

@@ -4,11 +4,12 @@
 
 #include "platform/EditControlPrivate.h"
 
+#include "markup/AnsiText.h"
+
 #include <Qsci/qsciprinter.h>
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 using Sci = QsciScintillaBase;
 
@@ -53,13 +54,9 @@ bool EditControl::load(const QString &path, QString *errorText)
             *errorText = file.errorString();
         return false;
     }
-    // Stateless: a cut-off sequence at the end is an error, not input kept for later.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        QStringDecoder cp1252("windows-1252");
-        text = cp1252.decode(bytes);
-    }
+    QString text;
+    if (!AnsiText::decodeUtf8(bytes, &text))
+        text = AnsiText::fromWindows1252(bytes);
     setText(text);
     setModified(false);
     return true;
