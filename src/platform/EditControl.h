@@ -297,17 +297,10 @@ public:
     static QList<KeyBinding> KeyBindings();
     static void setKeyBindings(const QList<KeyBinding> &bindings);
     static QList<KeyBinding> defaultKeyBindings();
-    // The key table as bytes for the hotkey file and back; false leaves the table unchanged.
-    static QByteArray keyBindingsData();
-    static bool setKeyBindingsData(const QByteArray &data);
 
     static constexpr int MacroSlots = 10;
     static Macro macro(int slot);               // slot 0..9
     static void setMacro(int slot, const Macro &macro);
-    static QByteArray macroData(int slot);      // empty for an empty slot
-    static bool setMacroData(int slot, const QByteArray &data);
-    static QByteArray serializeMacro(const Macro &macro);
-    static bool deserializeMacro(const QByteArray &data, Macro *macro);
 
     static void registerCommand(int number, const QString &name, const QString &description);
     static void unregisterCommand(int number);

@@ -5,9 +5,6 @@
 #include "platform/EditControlPrivate.h"
 #include "platform/Prompter.h"
 
-#include <QDataStream>
-#include <QIODevice>
-
 using Sci = QsciScintillaBase;
 
 namespace {
@@ -23,10 +20,6 @@ Shared &shared()
     static Shared s;
     return s;
 }
-
-constexpr quint32 KeyTableMagic = 0x504b4231;  // "PKB1"
-constexpr quint32 MacroMagic = 0x504d4331;     // "PMC1"
-constexpr int MaxTextBytes = 1 << 24;
 
 bool isTextMessage(int message)
 {
@@ -111,40 +104,6 @@ void EditControl::setKeyBindings(const QList<KeyBinding> &bindings)
     shared().keys = bindings;
 }
 
-QByteArray EditControl::keyBindingsData()
-{
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << KeyTableMagic << quint32(shared().keys.size());
-    for (const KeyBinding &b : shared().keys)
-        out << qint32(b.key.toCombined()) << qint32(b.command);
-    return data;
-}
-
-bool EditControl::setKeyBindingsData(const QByteArray &data)
-{
-    QDataStream in(data);
-    in.setByteOrder(QDataStream::LittleEndian);
-    quint32 magic = 0, count = 0;
-    in >> magic >> count;
-    // Untrusted bytes: the count must match what is left before anything is allocated.
-    if (in.status() != QDataStream::Ok || magic != KeyTableMagic
-        || qint64(count) * 8 != data.size() - 8)
-        return false;
-    QList<KeyBinding> keys;
-    keys.reserve(count);
-    for (quint32 i = 0; i < count; ++i) {
-        qint32 key = 0, command = 0;
-        in >> key >> command;
-        keys.append({QKeyCombination::fromCombined(key), command});
-    }
-    if (in.status() != QDataStream::Ok)
-        return false;
-    shared().keys = keys;
-    return true;
-}
-
 EditControl::Macro EditControl::macro(int slot)
 {
     return slot >= 0 && slot < MacroSlots ? shared().macros[slot] : Macro();
@@ -154,66 +113,6 @@ void EditControl::setMacro(int slot, const Macro &macro)
 {
     if (slot >= 0 && slot < MacroSlots)
         shared().macros[slot] = macro;
-}
-
-QByteArray EditControl::macroData(int slot)
-{
-    const Macro m = macro(slot);
-    return m.isEmpty() ? QByteArray() : serializeMacro(m);
-}
-
-bool EditControl::setMacroData(int slot, const QByteArray &data)
-{
-    Macro m;
-    if (slot < 0 || slot >= MacroSlots || (!data.isEmpty() && !deserializeMacro(data, &m)))
-        return false;
-    shared().macros[slot] = m;
-    return true;
-}
-
-QByteArray EditControl::serializeMacro(const Macro &macro)
-{
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << MacroMagic << quint32(macro.size());
-    for (const MacroStep &s : macro) {
-        const QByteArray text = s.text.toUtf8();
-        out << qint32(s.message) << qint64(s.wParam) << qint64(s.lParam) << quint32(text.size());
-        out.writeRawData(text.constData(), int(text.size()));
-    }
-    return data;
-}
-
-bool EditControl::deserializeMacro(const QByteArray &data, Macro *macro)
-{
-    QDataStream in(data);
-    in.setByteOrder(QDataStream::LittleEndian);
-    quint32 magic = 0, count = 0;
-    in >> magic >> count;
-    constexpr qint64 stepHeader = 4 + 8 + 8 + 4;
-    if (in.status() != QDataStream::Ok || magic != MacroMagic
-        || qint64(count) * stepHeader > data.size() - 8)
-        return false;
-    Macro m;
-    m.reserve(count);
-    for (quint32 i = 0; i < count; ++i) {
-        qint32 message = 0;
-        qint64 w = 0, l = 0;
-        quint32 length = 0;
-        in >> message >> w >> l >> length;
-        if (in.status() != QDataStream::Ok || length > MaxTextBytes
-            || qint64(length) > data.size() - in.device()->pos())
-            return false;
-        QByteArray text(qsizetype(length), Qt::Uninitialized);
-        if (in.readRawData(text.data(), int(length)) != int(length))
-            return false;
-        m.append({message, w, l, QString::fromUtf8(text)});
-    }
-    if (!in.atEnd())
-        return false;
-    *macro = m;
-    return true;
 }
 
 void EditControl::registerCommand(int number, const QString &name, const QString &description)

@@ -588,11 +588,8 @@ TEST_F(EditShared, MacroRecordAndPlayBack)
     const EditControl::Macro macro = EditControl::macro(2);
     ASSERT_FALSE(macro.isEmpty());
 
-    // The bytes bring back the same macro, and playing slot 3 repeats the steps.
-    EditControl::Macro back;
-    ASSERT_TRUE(EditControl::deserializeMacro(EditControl::macroData(2), &back));
-    EXPECT_EQ(back, macro);
-    EXPECT_TRUE(EditControl::setMacroData(4, EditControl::macroData(2)));
+    // Playing the macro from another slot repeats the steps.
+    EditControl::setMacro(4, macro);
     edit.ExecuteCmd(EditControl::CmdPlayMacro1 + 4);
     EXPECT_EQ(edit.Text(), QStringLiteral("<ONE\n<TWO"));
     edit.Undo();
@@ -617,38 +614,13 @@ TEST_F(EditShared, PlaybackSkipsMessagesThatAreNoEditing)
     EXPECT_EQ(edit.Text(), QStringLiteral("ok"));
 }
 
-TEST_F(EditShared, DamagedMacroAndKeyBytesAreRefused)
-{
-    const EditControl::Macro macro = {{2170, 0, 0, QStringLiteral("abc")}, {2300, 0, 0, {}}};
-    const QByteArray good = EditControl::serializeMacro(macro);
-    EditControl::Macro back;
-    for (qsizetype cut = 1; cut < good.size(); ++cut)
-        EXPECT_FALSE(EditControl::deserializeMacro(good.left(cut), &back)) << cut;
-    QByteArray huge = good;
-    huge[4] = '\xff';
-    huge[5] = '\xff';
-    huge[6] = '\xff';
-    huge[7] = '\x7f';
-    EXPECT_FALSE(EditControl::deserializeMacro(huge, &back));
-    EXPECT_FALSE(EditControl::setMacroData(10, good));
-
-    const QByteArray keys = EditControl::keyBindingsData();
-    EXPECT_FALSE(EditControl::setKeyBindingsData(keys.left(keys.size() - 1)));
-    EXPECT_FALSE(EditControl::setKeyBindingsData(QByteArray(4, '\0')));
-    EXPECT_EQ(EditControl::keyBindingsData(), keys);
-}
-
-TEST_F(EditShared, KeyBindingsRoundTripAndDriveKeys)
+TEST_F(EditShared, KeyBindingsDriveKeys)
 {
     QList<EditControl::KeyBinding> keys = EditControl::defaultKeyBindings();
     keys.append({QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_K),
                  EditControl::CmdUpperCase});
     keys.append({QKeyCombination(Qt::ControlModifier, Qt::Key_B), 2000});
     EditControl::setKeyBindings(keys);
-    const QByteArray data = EditControl::keyBindingsData();
-    EditControl::setKeyBindings({});
-    ASSERT_TRUE(EditControl::setKeyBindingsData(data));
-    EXPECT_EQ(EditControl::KeyBindings(), keys);
 
     EditControl::registerCommand(2000, QStringLiteral("InsertBR"),
                                  QStringLiteral("Inserts a <BR> into the text."));
