@@ -14,6 +14,7 @@
 #include "platform/EditControl.h"
 #include "platform/PreviewBrowser.h"
 #include "support/ScriptedPrompter.h"
+#include "widgets/StatusPanels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -411,6 +412,41 @@ TEST_F(MainDocuments, MenuKeysReachTheirCommandsFromTheEditor)
         d->htmText()->SetSel({0, 0, 0, 1});
         QTest::keyClick(QApplication::focusWidget(), row.key.key(), row.key.keyboardModifiers());
         EXPECT_EQ(d->htmText()->Text(), row.result) << row.name;
+    }
+}
+
+TEST_F(MainDocuments, TypingInTheEditorMovesThePosPanel)
+{
+    // Typing changes the text and moves the caret in one step; the panel must follow it.
+    frmDocument *d = files().LoadNewDoc(QString(), false, true);
+    ASSERT_NE(d, nullptr);
+    QApplication::setActiveWindow(m_main.get());
+    d->htmText()->setText(QString());
+    d->htmText()->SetFocus();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    StatusPanels *status = m_main->statusPanels();
+    struct Row {
+        const char *name;
+        const char *keys;
+        Qt::Key key;
+        const char *pos;
+    };
+    const Row rows[] = {
+        {"Letters", "abc", Qt::Key_unknown, "Pos: Ln 1 (1), Col 4"},
+        {"Enter", "", Qt::Key_Return, "Pos: Ln 2 (2), Col 1"},
+        {"LetterOnNewLine", "x", Qt::Key_unknown, "Pos: Ln 2 (2), Col 2"},
+        {"BackspaceDeletesLetter", "", Qt::Key_Backspace, "Pos: Ln 2 (2), Col 1"},
+        {"BackspaceJoinsLines", "", Qt::Key_Backspace, "Pos: Ln 1 (1), Col 4"},
+    };
+    for (const Row &row : rows) {
+        if (row.key == Qt::Key_unknown)
+            QTest::keyClicks(focus, QString::fromLatin1(row.keys));
+        else
+            QTest::keyClick(focus, row.key);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return status->text("Pos") == QLatin1String(row.pos); }, 5000))
+            << row.name << ": " << status->text("Pos").toStdString();
     }
 }
 
