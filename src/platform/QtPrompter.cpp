@@ -54,6 +54,19 @@ Prompter::Answer fromStandard(int b, Prompter::Buttons set)
     return Prompter::Cancel;
 }
 
+// Runs a file dialog with the request's filter (by index) and file name preselected; on
+// acceptance the chosen filter's index goes back into the request.
+bool runFileDialog(QFileDialog &dlg, Prompter::FileRequest &request)
+{
+    const QStringList filters = dlg.nameFilters();
+    if (request.filterIndex >= 0 && request.filterIndex < filters.size())
+        dlg.selectNameFilter(filters.at(request.filterIndex));
+    if (!request.fileName.isEmpty()) dlg.selectFile(request.fileName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    request.filterIndex = std::max(0, int(filters.indexOf(dlg.selectedNameFilter())));
+    return true;
+}
+
 } // namespace
 
 Prompter &Prompter::instance()
@@ -98,12 +111,7 @@ QStringList QtPrompter::openFiles(FileRequest &request)
                     request.filter);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    const QStringList filters = dlg.nameFilters();
-    if (request.filterIndex >= 0 && request.filterIndex < filters.size())
-        dlg.selectNameFilter(filters.at(request.filterIndex));
-    if (!request.fileName.isEmpty()) dlg.selectFile(request.fileName);
-    if (dlg.exec() != QDialog::Accepted) return {};
-    request.filterIndex = std::max(0, int(filters.indexOf(dlg.selectedNameFilter())));
+    if (!runFileDialog(dlg, request)) return {};
     return dlg.selectedFiles();
 }
 
@@ -114,12 +122,7 @@ QString QtPrompter::saveFile(FileRequest &request)
                     request.filter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = dlg.nameFilters();
-    if (request.filterIndex >= 0 && request.filterIndex < filters.size())
-        dlg.selectNameFilter(filters.at(request.filterIndex));
-    if (!request.fileName.isEmpty()) dlg.selectFile(request.fileName);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
-    request.filterIndex = std::max(0, int(filters.indexOf(dlg.selectedNameFilter())));
+    if (!runFileDialog(dlg, request)) return {};
     return dlg.selectedFiles().constFirst();
 }
 
