@@ -227,30 +227,31 @@ static QStringList localFiles(const QMimeData *mime)
     return files;
 }
 
-void EditView::dragEnterEvent(QDragEnterEvent *e)
+// Dragged files are always taken; other drags are refused while text dragging is off. True
+// when that settles the event, false when the control handles it.
+static bool settledDrag(QDragMoveEvent *e, bool textDragging)
 {
     if (!localFiles(e->mimeData()).isEmpty()) {
         e->acceptProposedAction();
-        return;
+        return true;
     }
-    if (!m_owner->d->dragDrop) {
+    if (!textDragging) {
         e->ignore();
-        return;
+        return true;
     }
-    QsciScintilla::dragEnterEvent(e);
+    return false;
+}
+
+void EditView::dragEnterEvent(QDragEnterEvent *e)
+{
+    if (!settledDrag(e, m_owner->d->dragDrop))
+        QsciScintilla::dragEnterEvent(e);
 }
 
 void EditView::dragMoveEvent(QDragMoveEvent *e)
 {
-    if (!localFiles(e->mimeData()).isEmpty()) {
-        e->acceptProposedAction();
-        return;
-    }
-    if (!m_owner->d->dragDrop) {
-        e->ignore();
-        return;
-    }
-    QsciScintilla::dragMoveEvent(e);
+    if (!settledDrag(e, m_owner->d->dragDrop))
+        QsciScintilla::dragMoveEvent(e);
 }
 
 void EditView::dropEvent(QDropEvent *e)
