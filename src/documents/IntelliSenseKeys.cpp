@@ -19,28 +19,23 @@ Decision IntelliSenseKeys::keyDown(int key, Qt::KeyboardModifiers modifiers)
     if (mods != Qt::NoModifier)
         return {};
     m_ctrlClick = false;
+    // With no list shown, every key is the control's own.
+    if (!m_listShown)
+        return {};
     switch (key) {
     case Qt::Key_Tab:
-        if (!m_listShown)
-            return {};
         m_listShown = false;
         return {Action::Insert, true, {}};
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // The entry goes in, then the control gets the Enter: a new line follows it.
-        if (!m_listShown)
-            return {};
         m_listShown = false;
         return {Action::Insert, false, {}};
     case Qt::Key_Escape:
-        if (!m_listShown)
-            return {};
         m_listShown = false;
         return {Action::Hide, false, {}};
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (!m_listShown)
-            return {};
         m_navigatedKey = key;
         return {key == Qt::Key_Up ? Action::SelectPrev : Action::SelectNext, true, {}};
     default:
