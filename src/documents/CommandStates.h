@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which file and edit commands are usable right now; the main window applies it to its actions.
+// Which file commands are usable right now; the main window applies it to its actions.
 #pragma once
 
 #include <QString>
@@ -17,11 +17,6 @@ struct CommandStates {
     bool saveAsMenu = false;     // File menu "Save as...": a document open or project files known
     bool hasFileName = false;    // "Prop", "Reload Document", "Properties...": the active
                                  // document has a file name
-    bool undo = false;           // "Undo": the active editor can undo
-    bool redo = false;           // "Redo"
-    bool cut = false;            // "Cut": the active editor has a selection
-    bool copy = false;           // "Copy"
-    bool paste = false;          // "Paste": the active editor can paste
     bool readOnly = false;       // status panel "R" shows "READ"
     bool modified = false;       // status panel "Mod" shows "Modified"
 

@@ -187,13 +187,7 @@ CommandStates FileCommands::commandStates() const
     s.saveAs = s.save;
     s.saveAsMenu = s.documentOpen || m_host.HasProjectFiles();
     if (doc) {
-        EditControl *edit = doc->htmText();
         s.hasFileName = !doc->Filename().isEmpty();
-        s.undo = edit->CanUndo();
-        s.redo = edit->CanRedo();
-        const EditControl::Range r = edit->GetSel(true);
-        s.cut = s.copy = r.startLine != r.endLine || r.startCol != r.endCol;
-        s.paste = edit->CanPaste();
         s.readOnly = doc->ReadOnly();
         s.modified = doc->Save();
     }
