@@ -1,71 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Format and Insert menus with their commands' captions and keys.
+// The Format and Insert menus: their order and separators over the markup command catalogue.
 #include "app/MarkupMenus.h"
 
 #include "app/CommandSet.h"
+#include "markup/MarkupCommands.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
 namespace {
+using MarkupCommands::Command;
+
 QStringList g_documentCommands;
 
-QAction *cmd(CommandSet &c, QMenu *menu, const QString &name, const QString &caption,
-             const QKeySequence &key = QKeySequence())
+const Command &command(const char *id)
 {
-    g_documentCommands.append(name);
-    return c.addTo(menu, name, caption, key);
+    const Command *found = MarkupCommands::Find(QString::fromLatin1(id));
+    Q_ASSERT(found);
+    return *found;
 }
 
-QMenu *submenu(QMenu *parent, const QString &name, const QString &caption)
+// Captions and keys come from the catalogue so menu, toolbar and shortcuts cannot drift apart.
+QAction *add(CommandSet &c, QMenu *menu, const Command &command, const QString &suffix = {})
 {
-    QMenu *menu = parent->addMenu(caption);
+    const QString name = MarkupCommands::ActionName(command);
+    g_documentCommands.append(name);
+    return c.addTo(menu, name, command.caption + suffix,
+                   QKeySequence(command.shortcut, QKeySequence::PortableText));
+}
+
+QAction *cmd(CommandSet &c, QMenu *menu, const char *id, const QString &suffix = {})
+{
+    return add(c, menu, command(id), suffix);
+}
+
+// A submenu with the catalogue's items of path ("Format/Font"), titled by its last part. A
+// separator sets the single items after the numbered ones apart.
+QMenu *submenu(CommandSet &c, QMenu *parent, const QString &name, const QString &path)
+{
+    QMenu *menu = parent->addMenu(path.section(u'/', -1));
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
+    bool numbered = false;
+    for (const Command *item : MarkupCommands::MenuItems(path)) {
+        if (item->kind == MarkupCommands::Kind::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        if (numbered && item->index < 0)
+            menu->addSeparator();
+        numbered = item->index >= 0;
+        add(c, menu, *item);
+    }
     return menu;
 }
 } // namespace
-
-const QStringList &MarkupMenus::textStyles()
-{
-    static const QStringList s{"Address", "Emphatic", "Blockqoute", "Sample", "Code",
-                               "Definition", "Big", "Strong", "Keyboard", "Small", "Comment",
-                               "Listing", "Typing", "Textfile", "Variable", "Cite"};
-    return s;
-}
-
-const QStringList &MarkupMenus::fontSizes()
-{
-    static const QStringList s{"+4", "+3", "+2", "+1", "-1", "-2",
-                               "1", "2", "3", "4", "5", "6", "7"};
-    return s;
-}
-
-const QStringList &MarkupMenus::fontNames()
-{
-    static const QStringList s{"arial", "arial, tahoma", "tahoma, arial",
-                               "courier new, courier, mono", "times new roman, times, serif",
-                               "arial, helvetica, sans-serief, veranda", "monospace"};
-    return s;
-}
-
-const QStringList &MarkupMenus::events()
-{
-    static const QStringList s{"onLoad", "onUnload", "onClick", "onDBLClick", "onMouseDown",
-                               "onMouseUp", "onMouseOver", "onMouseMove", "onMouseOut",
-                               "onFocus", "onBlur", "onKeyDown", "onKeyPress", "onKeyUp",
-                               "onSubmit", "onReset", "onSelect", "onChange"};
-    return s;
-}
-
-const QStringList &MarkupMenus::listItems()
-{
-    static const QStringList s{"Listitem <LI>", "", "Bullet List <UL>",
-                               "Numeric List (1, 2, 3)", "Alphabetic List (A, B, C)",
-                               "Alphabetic List (a, b, c)", "Romeric List (I, II, III)",
-                               "Romeric List (i, ii, iii)", "", "Definition List <DL>"};
-    return s;
-}
 
 const QStringList &MarkupMenus::documentCommands()
 {
@@ -87,87 +76,55 @@ void MarkupMenus::build(QMenuBar *bar, CommandSet &c)
     g_documentCommands.clear();
     QMenu *f = bar->addMenu(QStringLiteral("F&ormat"));
     f->setObjectName(QStringLiteral("mnuFormat"));
-    cmd(c, f, "mnuFormatBody", "Document &Body...");
-    c.addTo(f, "mnuFormatExtSA", "Ext. Style Sheets Wizard");
+    cmd(c, f, "mnuFormatBody");
+    // The style sheet tool runs without a document.
+    c.addTo(f, "mnuFormatExtSA", command("mnuFormatExtSA").caption);
     f->addSeparator();
-    QMenu *h = submenu(f, "mnuFormatH", "Header");
-    for (int i = 0; i < 6; ++i)
-        cmd(c, h, QStringLiteral("mnuFormatH%1").arg(i), QStringLiteral("&%1. Order").arg(i + 1));
-    QMenu *ta = submenu(f, "mnuFormatTextart", "Textstyle");
-    for (int i = 0; i < textStyles().size(); ++i)
-        cmd(c, ta, QStringLiteral("mnuFormatTextart%1").arg(i), textStyles().at(i));
+    submenu(c, f, "mnuFormatH", "Format/Header");
+    submenu(c, f, "mnuFormatTextart", "Format/Textstyle");
     f->addSeparator();
-    cmd(c, f, "mnuFormatP", "Paragraph");
+    cmd(c, f, "mnuFormatP");
     // The edit control handles these keys itself; the menu only shows them.
-    cmd(c, f, "mnuFormatBR", "Linebreak\tCtrl+Enter");
-    cmd(c, f, "mnuFormatNOBR", "No Linebreak\tShift+Enter");
-    cmd(c, f, "mnuFormatPre", "Preformatted Text");
+    cmd(c, f, "mnuFormatBR", "\tCtrl+Enter");
+    cmd(c, f, "mnuFormatNOBR", "\tShift+Enter");
+    cmd(c, f, "mnuFormatPre");
     f->addSeparator();
-    QMenu *fs = submenu(f, "mnuFormatFontSizeHead", "Fontsize");
-    for (int i = 0; i < fontSizes().size(); ++i)
-        cmd(c, fs, QStringLiteral("mnuFormatFontSize%1").arg(i), fontSizes().at(i));
-    fs->addSeparator();
-    cmd(c, fs, "mnuFormatBaseFontSize", "Base Fontsize...");
-    QMenu *fn = submenu(f, "mnuFormatFontNameHead", "Font");
-    for (int i = 0; i < fontNames().size(); ++i)
-        cmd(c, fn, QStringLiteral("mnuFormatFontName%1").arg(i), fontNames().at(i));
-    fn->addSeparator();
-    cmd(c, fn, "mnuFormatFontOther", "Other Font...");
-    cmd(c, fn, "mnuFormatBaseFont", "Base Font...");
-    cmd(c, f, "mnuFormatFontColor", "Fontcolor");
+    submenu(c, f, "mnuFormatFontSizeHead", "Format/Fontsize");
+    submenu(c, f, "mnuFormatFontNameHead", "Format/Font");
+    cmd(c, f, "mnuFormatFontColor");
     f->addSeparator();
-    cmd(c, f, "mnuFormatBold", "Bold", QKeySequence(Qt::CTRL | Qt::Key_B));
-    cmd(c, f, "mnuFormatItalic", "Italic", QKeySequence(Qt::CTRL | Qt::Key_I));
-    cmd(c, f, "mnuFormatUnderline", "Underline", QKeySequence(Qt::CTRL | Qt::Key_T));
-    cmd(c, f, "mnuFormatStrike", "Strikethrough", QKeySequence(Qt::CTRL | Qt::Key_D));
+    for (const char *id : {"mnuFormatBold", "mnuFormatItalic", "mnuFormatUnderline",
+                           "mnuFormatStrike"})
+        cmd(c, f, id);
     f->addSeparator();
-    cmd(c, f, "mnuFormatLeft", "Left", QKeySequence(Qt::CTRL | Qt::Key_L));
-    cmd(c, f, "mnuFormatCenter", "Center", QKeySequence(Qt::CTRL | Qt::Key_Q));
-    cmd(c, f, "mnuFormatRight", "Right", QKeySequence(Qt::CTRL | Qt::Key_R));
-    cmd(c, f, "mnuFormatBlock", "Block", QKeySequence(Qt::CTRL | Qt::Key_K));
-    cmd(c, f, "mnuFormateinr", "Indent", QKeySequence(Qt::CTRL | Qt::Key_E));
+    for (const char *id : {"mnuFormatLeft", "mnuFormatCenter", "mnuFormatRight",
+                           "mnuFormatBlock", "mnuFormateinr"})
+        cmd(c, f, id);
     f->addSeparator();
-    cmd(c, f, "mnuFormatHigh", "Superscript");
-    cmd(c, f, "mnuFormatTief", "Subscript");
-    cmd(c, f, "mnuFormatBlink", "Blink (NS)");
-    cmd(c, f, "mnuFormatMarquee", "Marquee (IE)");
+    for (const char *id : {"mnuFormatHigh", "mnuFormatTief", "mnuFormatBlink",
+                           "mnuFormatMarquee"})
+        cmd(c, f, id);
 
     QMenu *in = bar->addMenu(QStringLiteral("&Insert"));
     in->setObjectName(QStringLiteral("mnuInsert"));
-    cmd(c, in, "mnuInsertExtLink", "External Link...", QKeySequence(Qt::CTRL | Qt::Key_F3));
-    cmd(c, in, "mnuInsertLocalLink", "Locale Link...", QKeySequence(Qt::CTRL | Qt::Key_F4));
-    cmd(c, in, "mnuInsertOwnHP", "Own Homepage", QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    cmd(c, in, "mnuInsertEmail", "Email Link", QKeySequence(Qt::CTRL | Qt::Key_F5));
-    cmd(c, in, "mnuInsertOwnEmail", "Own Emal address", QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    for (const char *id : {"mnuInsertExtLink", "mnuInsertLocalLink", "mnuInsertOwnHP",
+                           "mnuInsertEmail", "mnuInsertOwnEmail"})
+        cmd(c, in, id);
     in->addSeparator();
-    cmd(c, in, "mnuInsertTarget", "Target", QKeySequence(Qt::CTRL | Qt::Key_F6));
-    cmd(c, in, "mnuInsertGotoTargert", "Goto Target", QKeySequence(Qt::SHIFT | Qt::Key_F6));
-    cmd(c, in, "mnuInsertAllTargets", "All Targets...");
+    for (const char *id : {"mnuInsertTarget", "mnuInsertGotoTargert", "mnuInsertAllTargets"})
+        cmd(c, in, id);
     in->addSeparator();
-    cmd(c, in, "mnuInsertFootnotes", "Footnotes...");
-    cmd(c, in, "mnuInsertPicture", "Picture...", QKeySequence(Qt::CTRL | Qt::Key_F8));
-    cmd(c, in, "mnuInsertFrame", "Frame...");
-    cmd(c, in, "mnuInsertHorRule", "Horizontale Rule", QKeySequence(Qt::CTRL | Qt::Key_F9));
-    cmd(c, in, "mnuInsertComment", "Comment", QKeySequence(Qt::CTRL | Qt::Key_F11));
-    cmd(c, in, "mnuInsertSpecChar", "Special Character...");
-    cmd(c, in, "mnuInsertFilename", "Filename...");
+    for (const char *id : {"mnuInsertFootnotes", "mnuInsertPicture", "mnuInsertFrame",
+                           "mnuInsertHorRule", "mnuInsertComment", "mnuInsertSpecChar",
+                           "mnuInsertFilename"})
+        cmd(c, in, id);
     in->addSeparator();
-    QMenu *list = submenu(in, "mnuInsertListHead", "List");
     g_documentCommands.append(QStringLiteral("mnuInsertListHead"));
-    for (int i = 0; i < listItems().size(); ++i) {
-        if (listItems().at(i).isEmpty())
-            list->addSeparator();
-        else
-            cmd(c, list, QStringLiteral("mnuInsertList%1").arg(i), listItems().at(i),
-                i == 0 ? QKeySequence(Qt::CTRL | Qt::Key_W) : QKeySequence());
-    }
-    cmd(c, in, "mnuInsertMeta", "Metatags...");
-    cmd(c, in, "mnuInsertStyle", "Style Sheet...");
-    cmd(c, in, "mnuInsertScriptHead", "Script...");
-    cmd(c, in, "mnuInsertDefScritpL", "Define Scriptlanguage...");
-    QMenu *ev = submenu(in, "mnuInsertEventHead", "Events");
+    submenu(c, in, "mnuInsertListHead", "Insert/List");
+    for (const char *id : {"mnuInsertMeta", "mnuInsertStyle", "mnuInsertScriptHead",
+                           "mnuInsertDefScritpL"})
+        cmd(c, in, id);
     g_documentCommands.append(QStringLiteral("mnuInsertEventHead"));
-    for (int i = 0; i < events().size(); ++i)
-        cmd(c, ev, QStringLiteral("mnuInsertEvent%1").arg(i), events().at(i));
-    cmd(c, in, "mnuInsertApplet", "Java Applet...");
+    submenu(c, in, "mnuInsertEventHead", "Insert/Events");
+    cmd(c, in, "mnuInsertApplet");
 }

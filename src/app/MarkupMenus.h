@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Format and Insert menus with their commands' captions and keys.
+// The Format and Insert menus, built over the markup command catalogue.
 #pragma once
 
 #include <QStringList>
@@ -15,12 +15,6 @@ public:
 
     // The names of the commands that need an open document (all but the style sheet tool).
     static const QStringList &documentCommands();
-
-    static const QStringList &textStyles();
-    static const QStringList &fontSizes();
-    static const QStringList &fontNames();
-    static const QStringList &events();
-    static const QStringList &listItems();    // "" for a separator
 
     static QMenu *formatMenu(QMenuBar *bar);
     static QMenu *insertMenu(QMenuBar *bar);
