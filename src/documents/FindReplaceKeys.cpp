@@ -7,25 +7,6 @@
 #include "documents/frmGoto.h"
 #include "platform/EditControl.h"
 
-namespace {
-
-int boundCommand(const EditControl::KeyEvent &ev)
-{
-    Qt::KeyboardModifiers mods = ev.modifiers & ~Qt::KeypadModifier;
-    int key = ev.key;
-    if (key == Qt::Key_Backtab) {
-        key = Qt::Key_Tab;
-        mods |= Qt::ShiftModifier;
-    }
-    const QKeyCombination combo(mods, Qt::Key(key));
-    for (const EditControl::KeyBinding &b : EditControl::KeyBindings())
-        if (b.key == combo)
-            return b.command;
-    return 0;
-}
-
-} // namespace
-
 FindReplaceKeys *FindReplaceKeys::attach(EditControl *editor, const QString &iniFile)
 {
     return new FindReplaceKeys(editor, iniFile);
@@ -38,7 +19,7 @@ FindReplaceKeys::FindReplaceKeys(EditControl *editor, const QString &iniFile)
     connect(editor, &EditControl::KeyDown, this, [this](EditControl::KeyEvent *ev) {
         if (ev->cancel)
             return;
-        const int command = boundCommand(*ev);
+        const int command = EditControl::boundCommand(ev->key, ev->modifiers);
         std::function<void()> ours;
         switch (command) {
         case EditControl::CmdFindDialog:

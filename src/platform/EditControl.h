@@ -297,6 +297,9 @@ public:
     static QList<KeyBinding> KeyBindings();
     static void setKeyBindings(const QList<KeyBinding> &bindings);
     static QList<KeyBinding> defaultKeyBindings();
+    // The command the key table binds to a key (Backtab counts as Shift+Tab, keypad keys as
+    // plain keys); 0 for none.
+    static int boundCommand(int key, Qt::KeyboardModifiers modifiers);
 
     static constexpr int MacroSlots = 10;
     static Macro macro(int slot);               // slot 0..9

@@ -104,6 +104,20 @@ void EditControl::setKeyBindings(const QList<KeyBinding> &bindings)
     shared().keys = bindings;
 }
 
+int EditControl::boundCommand(int key, Qt::KeyboardModifiers modifiers)
+{
+    Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Backtab) {
+        key = Qt::Key_Tab;
+        mods |= Qt::ShiftModifier;
+    }
+    const QKeyCombination combo(mods, Qt::Key(key));
+    for (const KeyBinding &b : shared().keys)
+        if (b.key == combo)
+            return b.command;
+    return 0;
+}
+
 EditControl::Macro EditControl::macro(int slot)
 {
     return slot >= 0 && slot < MacroSlots ? shared().macros[slot] : Macro();

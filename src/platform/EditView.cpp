@@ -15,25 +15,9 @@ using Sci = QsciScintillaBase;
 
 namespace {
 
-// The key as the key table knows it: Backtab is Shift+Tab, keypad keys are plain keys.
-QKeyCombination normalized(const QKeyEvent *e)
-{
-    Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
-    int key = e->key();
-    if (key == Qt::Key_Backtab) {
-        key = Qt::Key_Tab;
-        mods |= Qt::ShiftModifier;
-    }
-    return QKeyCombination(mods, Qt::Key(key));
-}
-
 int boundCommand(const QKeyEvent *e)
 {
-    const QKeyCombination key = normalized(e);
-    for (const EditControl::KeyBinding &b : EditControl::KeyBindings())
-        if (b.key == key)
-            return b.command;
-    return 0;
+    return EditControl::boundCommand(e->key(), e->modifiers());
 }
 
 bool typesText(const QKeyEvent *e)
