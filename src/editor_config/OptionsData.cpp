@@ -14,8 +14,6 @@ namespace mOptions {
 
 namespace {
 
-QString withSlash(const QString &dir) { return dir.endsWith(QLatin1Char('/')) ? dir : dir + '/'; }
-
 struct Reader {
     const QString &ini;
     QString text(const char *sec, const char *key, const QString &def) const
@@ -46,7 +44,7 @@ int programNumber(int row) { return row < 3 ? row : 0; }
 OptionsData defaults(const QString &programDir)
 {
     OptionsData d;
-    const QString dir = withSlash(programDir);
+    const QString dir = mDateien::AddBackslash(programDir);
     d.logFile = dir + QStringLiteral("pmlog.txt");
     d.logFolder = dir;
     d.exDefPath = dir;
