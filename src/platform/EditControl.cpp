@@ -108,10 +108,24 @@ void EditControl::Private::replaceAll(const char *utf8, qsizetype length)
     const bool readOnly = send(Sci::SCI_GETREADONLY) != 0;
     send(Sci::SCI_SETREADONLY, 0);
     send(Sci::SCI_SETUNDOCOLLECTION, 0);
+    // Each view hands every change it is told of to accessibility as a QString, which for a
+    // large page costs as much as the insertion itself; the views hear of it once, below.
+    const QList<EditView *> all = views();
+    QList<long> eventMasks;
+    for (EditView *v : all) {
+        eventMasks.append(v->SendScintilla(Sci::SCI_GETMODEVENTMASK));
+        v->SendScintilla(Sci::SCI_SETMODEVENTMASK, 0UL);
+    }
     send(Sci::SCI_CLEARALL);
     view->SendScintilla(Sci::SCI_APPENDTEXT, uintptr_t(length), utf8);
+    for (qsizetype i = 0; i < all.size(); ++i)
+        all[i]->SendScintilla(Sci::SCI_SETMODEVENTMASK, eventMasks[i]);
     send(Sci::SCI_EMPTYUNDOBUFFER);
     send(Sci::SCI_SETUNDOCOLLECTION, undoLimit != 0);
+    emit primary->textChanged();
+    emit primary->linesChanged();
+    if (lineNumbering)
+        applyMargins();     // the number margin as wide as the new last line number
     send(Sci::SCI_SETREADONLY, readOnly);
     send(Sci::SCI_GOTOPOS, 0);
     highlightedLine = -1;
