@@ -2,6 +2,8 @@
 // The program folder, the user's profile folder and the settings file, fixed once at start.
 #include "app/AppPaths.h"
 
+#include "projects/mDateien.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -11,8 +13,6 @@
 
 namespace {
 
-QString withSlash(const QString &dir) { return dir.endsWith('/') ? dir : dir + '/'; }
-
 bool makeFolder(const QString &dir)
 {
     return QFileInfo(dir).isDir() || QDir().mkpath(dir);
@@ -21,7 +21,7 @@ bool makeFolder(const QString &dir)
 } // namespace
 
 AppPaths::AppPaths(const QString &programDir, const QString &userName)
-    : m_programDir(withSlash(QDir::cleanPath(QFileInfo(programDir).absoluteFilePath())))
+    : m_programDir(mDateien::AddBackslash(QDir::cleanPath(QFileInfo(programDir).absoluteFilePath())))
 {
     // The profile folder lives in the program folder when it can; on a shared installation
     // that folder is read-only, so the user's configuration folder takes its place.
@@ -31,7 +31,7 @@ AppPaths::AppPaths(const QString &programDir, const QString &userName)
     } else {
         const QString config =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        const QString xdg = config.isEmpty() ? QString() : withSlash(config) + "pennimore/";
+        const QString xdg = config.isEmpty() ? QString() : mDateien::AddBackslash(config) + "pennimore/";
         if (!xdg.isEmpty() && makeFolder(xdg)) {
             m_profileDir = xdg;
         } else {
@@ -44,9 +44,9 @@ AppPaths::AppPaths(const QString &programDir, const QString &userName)
 
 QString AppPaths::programDirFor(const QString &exeDir)
 {
-    const QString dir = withSlash(QDir::cleanPath(exeDir));
+    const QString dir = mDateien::AddBackslash(QDir::cleanPath(exeDir));
     if (QFileInfo(dir + "config").isDir()) return dir;
-    return withSlash(QDir::cleanPath(dir + "../share/pennimore"));
+    return mDateien::AddBackslash(QDir::cleanPath(dir + "../share/pennimore"));
 }
 
 QString AppPaths::logonName()

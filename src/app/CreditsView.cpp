@@ -2,10 +2,11 @@
 // The About box's credits: centred lines that scroll upwards and start again from the bottom.
 #include "app/CreditsView.h"
 
+#include "markup/AnsiText.h"
+
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QStringDecoder>
 
 CreditsView::CreditsView(QWidget *parent) : QWidget(parent)
 {
@@ -23,16 +24,7 @@ void CreditsView::loadFile(const QString &file)
         setLines({});
         return;
     }
-    const QByteArray bytes = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QStringDecoder("windows-1252").decode(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    setLines(lines);
+    setLines(AnsiText::splitLines(AnsiText::decode(f.readAll())));
 }
 
 void CreditsView::setLines(const QStringList &lines)

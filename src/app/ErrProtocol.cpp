@@ -2,6 +2,8 @@
 // The error protocol: its text, its printed layout and the files it is written to.
 #include "app/ErrProtocol.h"
 
+#include "projects/mDateien.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -45,8 +47,6 @@ bool appendTo(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
     return f.write(bytes) == bytes.size() && f.flush();
 }
-
-QString withSlash(const QString &dir) { return dir.endsWith(u'/') ? dir : dir + u'/'; }
 
 bool folderWritable(const QString &dir)
 {
@@ -195,7 +195,7 @@ QString appendToLog(const QString &protocol, const QString &programDir,
     const QByteArray bytes = (protocol + kCrLf).toUtf8();
     for (const QString &dir : {programDir, profileDir}) {
         if (dir.isEmpty()) continue;
-        const QString path = withSlash(dir) + base + QStringLiteral(".ept");
+        const QString path = mDateien::AddBackslash(dir) + base + QStringLiteral(".ept");
         if (appendTo(path, bytes)) return path;
     }
     return {};
@@ -205,7 +205,7 @@ QString savedPath(const QString &programDir, const QString &profileDir, const QS
 {
     const QString dir = folderWritable(programDir) || profileDir.isEmpty() ? programDir
                                                                             : profileDir;
-    return withSlash(dir) + base + QStringLiteral(".err");
+    return mDateien::AddBackslash(dir) + base + QStringLiteral(".err");
 }
 
 bool save(const QString &path, const QString &protocol)
