@@ -84,6 +84,9 @@ struct EditControl::Private {
     void applyStyles(EditView *v);
     void applyMargins();
     void applyMargins(EditView *v);
+    QString numberMarginText() const;     // the widest line number, as the margin is sized for
+    void fitNumberMargin();                // widens or narrows it when the text grows or shrinks
+    int numberMarginChars = 0;             // length of the text the margin was last sized for
     void updateLineNumberText();           // custom numbering, visible lines only
     void updateLineNumberText(EditView *v);
     void updateModified();

@@ -346,11 +346,8 @@ void EditControl::Private::applyMargins(EditView *view)
     const bool custom = lineNumberStart != 1 || lineNumberStyle != LineNumbersDecimal;
     view->setMarginType(0, custom ? QsciScintilla::TextMargin : QsciScintilla::NumberMargin);
     if (lineNumbering) {
-        const int lines = q->LineCount();
-        const QString widest = custom
-            ? formatNumber(std::max(lines - 1 + lineNumberStart, lineNumberStart), lineNumberStyle)
-            : QString::number(lines);
-        view->setMarginWidth(0, QString(std::max<qsizetype>(widest.size(), 3) + 1, u'9'));
+        numberMarginChars = int(numberMarginText().size());
+        view->setMarginWidth(0, QString(std::max(numberMarginChars, 3) + 1, u'9'));
     } else {
         view->setMarginWidth(0, 0);
     }
@@ -359,6 +356,21 @@ void EditControl::Private::applyMargins(EditView *view)
     view->setMarginMarkerMask(1, (1 << BookmarkMarker));
     view->setMarginMarkerMask(0, 0);
     updateLineNumberText(view);
+}
+
+QString EditControl::Private::numberMarginText() const
+{
+    const int lines = q->LineCount();
+    if (lineNumberStart != 1 || lineNumberStyle != LineNumbersDecimal)
+        return formatNumber(std::max(lines - 1 + lineNumberStart, lineNumberStart),
+                            lineNumberStyle);
+    return QString::number(lines);
+}
+
+void EditControl::Private::fitNumberMargin()
+{
+    if (lineNumbering && numberMarginText().size() != numberMarginChars)
+        applyMargins();
 }
 
 void EditControl::Private::updateLineNumberText()

@@ -96,6 +96,8 @@ void EditControl::Private::setupView(EditView *v)
         // Typing moves the caret but Scintilla reports it as a content update only.
         if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT) && v == view)
             emit q->SelChange();
+        if (updated & Sci::SC_UPDATE_CONTENT && v == view)
+            fitNumberMargin();
         if (updated & (Sci::SC_UPDATE_V_SCROLL | Sci::SC_UPDATE_CONTENT))
             updateLineNumberText(v);
     });

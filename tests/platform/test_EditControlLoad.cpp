@@ -7,6 +7,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -55,4 +56,23 @@ TEST(EditControlLoad, LineNumberMarginFitsTheLastLine)
     ASSERT_NE(view, nullptr);
     const long needed = view->SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "123457");
     EXPECT_GE(view->SendScintilla(Sci::SCI_GETMARGINWIDTHN, 0UL), needed);
+}
+
+// An edit that takes the text past another power of ten widens the margin as well.
+TEST(EditControlLoad, LineNumberMarginFollowsEditsThatAddDigits)
+{
+    EditControl edit;
+    edit.resize(400, 300);
+    edit.show();
+    edit.setLineNumbering(true);
+    edit.setTextUtf8(QByteArray("x\r\n").repeated(99));
+    QsciScintilla *view = primaryView(edit);
+    ASSERT_NE(view, nullptr);
+    const long needed = view->SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "1000001");
+    ASSERT_LT(view->SendScintilla(Sci::SCI_GETMARGINWIDTHN, 0UL), needed);
+
+    edit.SetSel({0, 0, 0, 0});
+    edit.setSelText(QStringLiteral("y\r\n").repeated(1000000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view->SendScintilla(Sci::SCI_GETMARGINWIDTHN, 0UL) >= needed; }, 5000));
 }
