@@ -269,6 +269,7 @@ void FileCommands::FileOpen()
     request.title = QStringLiteral("Open File");
     request.filter = FileTypes::DialogFilter();
     request.multiSelect = true;
+    request.readOnlyBox = true;
     const QString last = mINI::GetINIString(iniFile(), QStringLiteral("Recent"),
                                             QStringLiteral("0"), QString());
     if (!last.isEmpty() && QFileInfo(last).isFile()) {
@@ -288,7 +289,14 @@ void FileCommands::FileOpen()
             m_host.AddProjectOnlyFile(file);
             continue;
         }
-        LoadNewDoc(file);
+        // The box applies to the window that shows the file, new or already open.
+        frmDocument *doc = LoadNewDoc(file);
+        if (!doc && (doc = activeDocument())) {
+            if (QFileInfo(doc->Filename()).canonicalFilePath()
+                != QFileInfo(file).canonicalFilePath())
+                doc = nullptr;
+        }
+        if (doc) doc->setReadOnly(request.readOnly);
         UpdateRecent(file);
     }
 }

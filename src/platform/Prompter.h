@@ -25,6 +25,8 @@ public:
         QString filter;         // "Name (*.a *.b);;Other (*)"
         int filterIndex = 0;    // 0-based preselected filter; set to the chosen one on return
         bool multiSelect = false;
+        bool readOnlyBox = false;  // open dialogs: offer the "Open as read-only" check box
+        bool readOnly = false;     // its state when the dialog was accepted
     };
 
     virtual ~Prompter() = default;

@@ -5,9 +5,11 @@
 #include "platform/Hourglass.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -111,7 +113,19 @@ QStringList QtPrompter::openFiles(FileRequest &request)
                     request.filter);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    QCheckBox *readOnly = nullptr;
+    if (request.readOnlyBox) {
+        // Only Qt's own dialog can carry an extra control; it goes below the file type row.
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto *grid = qobject_cast<QGridLayout *>(dlg.layout())) {
+            readOnly = new QCheckBox(QObject::tr("Open as &read-only"), &dlg);
+            readOnly->setObjectName(QStringLiteral("chkReadOnly"));
+            readOnly->setChecked(request.readOnly);
+            grid->addWidget(readOnly, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
     if (!runFileDialog(dlg, request)) return {};
+    request.readOnly = readOnly && readOnly->isChecked();
     return dlg.selectedFiles();
 }
 

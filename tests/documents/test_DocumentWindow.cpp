@@ -175,6 +175,28 @@ TEST_F(DocumentWindow, OpeningAnOpenFileAgainActivatesItsWindow)
     EXPECT_FALSE(subA->isMinimized());
 }
 
+TEST_F(DocumentWindow, OpenDialogsReadOnlyBoxMarksTheOpenedWindow)
+{
+    const QString a = file(QStringLiteral("a.htm"), "a");
+    const QString b = file(QStringLiteral("b.htm"), "b");
+    prompter.readOnlyAnswer = true;
+    prompter.answer(QStringList{a});
+    host.commands->FileOpen();
+    ASSERT_EQ(host.docs().size(), 1);
+    EXPECT_TRUE(host.commands->activeDocument()->ReadOnly());
+
+    prompter.readOnlyAnswer = false;
+    prompter.answer(QStringList{b});
+    host.commands->FileOpen();
+    EXPECT_FALSE(host.commands->activeDocument()->ReadOnly());
+    // Opening a again without the box activates its window and clears its state.
+    prompter.answer(QStringList{a});
+    host.commands->FileOpen();
+    EXPECT_EQ(host.docs().size(), 2);
+    EXPECT_EQ(host.commands->activeDocument()->Filename(), a);
+    EXPECT_FALSE(host.commands->activeDocument()->ReadOnly());
+}
+
 TEST_F(DocumentWindow, TemplatesPlaceTheCaretAndLeaveTheTrailerOut)
 {
     const QString tpl = file(QStringLiteral("t.htm"),

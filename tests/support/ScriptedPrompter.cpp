@@ -30,6 +30,7 @@ Prompter::Answer ScriptedPrompter::message(const QString &text, Icon icon, Butto
 QStringList ScriptedPrompter::openFiles(FileRequest &request)
 {
     m_asked.append({QStringLiteral("openFiles"), request.title});
+    request.readOnly = request.readOnlyBox && readOnlyAnswer;
     return next().toStringList();
 }
 

@@ -26,6 +26,8 @@ public:
     // dialog is cancelled.
     void answer(const QVariant &a) { m_answers.append(a); }
     Answer defaultAnswer = Ok;
+    // The state of an open dialog's "Open as read-only" box when it offers one.
+    bool readOnlyAnswer = false;
 
     const QList<Asked> &asked() const { return m_asked; }
     QStringList messages() const;
