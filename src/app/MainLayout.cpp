@@ -18,11 +18,6 @@ const QStringList &MainLayout::restoredTabKeys()
     return keys;
 }
 
-bool MainLayout::isTrue(const QString &value)
-{
-    return toInt(value, 0) != 0;
-}
-
 int MainLayout::toInt(const QString &value, int def)
 {
     bool ok = false;
@@ -41,7 +36,7 @@ QString MainLayout::get(const QString &section, const QString &key, const QStrin
 
 bool MainLayout::barVisible(const QString &key) const
 {
-    return isTrue(get("ToolBar", key, "-1"));
+    return mINI::IsTrue(get("ToolBar", key, "-1"));
 }
 
 void MainLayout::setBarVisible(const QString &key, bool visible) const
@@ -84,7 +79,7 @@ void MainLayout::writeOutputHeight(int twips) const
 
 bool MainLayout::sofortTags() const
 {
-    return isTrue(get("Settings", "SofortTags", "0"));
+    return mINI::IsTrue(get("Settings", "SofortTags", "0"));
 }
 
 void MainLayout::writeSofortTags(bool on) const
@@ -95,8 +90,8 @@ void MainLayout::writeSofortTags(bool on) const
 MainLayout::Explorer MainLayout::explorer() const
 {
     Explorer e;
-    e.show = isTrue(get("Explorer", "Show", "1"));
-    e.docked = isTrue(get("Explorer", "ExDocked", "1"));
+    e.show = mINI::IsTrue(get("Explorer", "Show", "1"));
+    e.docked = mINI::IsTrue(get("Explorer", "ExDocked", "1"));
     e.left = toInt(get("Explorer", "ExLeft", "10"), 10);
     e.top = toInt(get("Explorer", "ExTop", "10"), 10);
     e.width = toInt(get("Explorer", "ExWidth", "3000"), 3000);

@@ -25,8 +25,6 @@ public:
     // The tabs whose visibility the start-up restores (Color is only written).
     static const QStringList &restoredTabKeys();
 
-    // Any non-zero number reads as true; a missing key gives def.
-    static bool isTrue(const QString &value);
     static int toInt(const QString &value, int def);
 
     // ToolBar/<key>, default shown.

@@ -182,7 +182,7 @@ void frmMain::MDIForm_Load(const QString &commandLine)
             m_toolbars->picToolbar->setMinimumHeight(twipsY(820));
             m_windowBar->clear();
         }),
-        guarded([&] { LogStatBar = MainLayout::isTrue(
+        guarded([&] { LogStatBar = mINI::IsTrue(
                           mINI::GetINIString(ini, "Log", "StatBar", "1")); }),
         guarded([&] {
             if (!layout.barVisible("Main"))
@@ -229,7 +229,7 @@ void frmMain::MDIForm_Load(const QString &commandLine)
 
 void frmMain::readOptions()
 {
-    m_tagLcase = MainLayout::isTrue(
+    m_tagLcase = mINI::IsTrue(
         mINI::GetINIString(m_paths.iniFile(), "Editor", "TagLCase", "0"));
     m_view->SetComboLines();
 }

@@ -324,4 +324,14 @@ int WriteINI(const QString &file, const QString &section, const QString &key,
     return result;
 }
 
+bool IsTrue(const QString &value)
+{
+    bool ok = false;
+    const QString text = value.trimmed();
+    const int n = text.toInt(&ok);
+    if (ok) return n != 0;
+    const double d = text.toDouble(&ok);
+    return ok && static_cast<int>(d) != 0;
+}
+
 } // namespace mINI

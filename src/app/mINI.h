@@ -18,4 +18,8 @@ QString GetINIString(const QString &file, const QString &section, const QString 
 int WriteINI(const QString &file, const QString &section, const QString &key,
              const QString &value);
 
+// A truth value as the settings store it: any non-zero number is true ("-1", "1"); text that
+// is no number, and "0", are false. A decimal fraction counts by its whole part.
+bool IsTrue(const QString &value);
+
 } // namespace mINI

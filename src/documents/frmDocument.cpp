@@ -63,7 +63,6 @@ QColor settingsColor(const QString &value, const QPalette &palette)
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-bool isTrue(const QString &value) { return value.trimmed().toInt() != 0; }
 
 } // namespace
 
@@ -154,7 +153,7 @@ void frmDocument::Form_Load()
 {
     // The window's place (step 1) is set by FileCommands on the sub-window; the preview
     // browser is made when first shown, so a window that never previews costs nothing.
-    m_convSpecChar = isTrue(ini(QStringLiteral("Editor"), QStringLiteral("ConvSpChar"),
+    m_convSpecChar = mINI::IsTrue(ini(QStringLiteral("Editor"), QStringLiteral("ConvSpChar"),
                                 QStringLiteral("1")));
     applyRulerSettings();
     m_host.DocCount += 1;
@@ -165,7 +164,7 @@ void frmDocument::Form_Load()
 
 void frmDocument::applyRulerSettings()
 {
-    m_rulerVisible = isTrue(ini(QStringLiteral("Editor"), QStringLiteral("RulerVisible"),
+    m_rulerVisible = mINI::IsTrue(ini(QStringLiteral("Editor"), QStringLiteral("RulerVisible"),
                                 QStringLiteral("1")));
     m_ruler1->setVisible(m_rulerVisible);
     m_ruler2->setVisible(m_rulerVisible);
@@ -394,7 +393,7 @@ void frmDocument::Form_Activate()
     m_host.setStatusPanel(QStringLiteral("R"), m_readOnly ? QStringLiteral("READ") : QString());
     m_host.windowBarSelect(caption());
     m_host.setOfflineCheck(m_browser ? m_browser->Offline()
-        : isTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"), QStringLiteral("1"))));
+        : mINI::IsTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"), QStringLiteral("1"))));
     RefreshDisp();
     m_host.ListWindows();
     askReloadIfChangedOnDisk();

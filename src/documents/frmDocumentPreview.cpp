@@ -21,7 +21,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool isTrue(const QString &value) { return value.trimmed().toInt() != 0; }
 
 // A new temporary file "pm....tmp"; it stays as the companion ".tmp" that closing deletes.
 QString newTemporaryFile()
@@ -39,7 +38,7 @@ PreviewBrowser *frmDocument::webDoc()
 {
     if (!m_browser) {
         m_browser = new PreviewBrowser(this);
-        m_browser->setOffline(isTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"),
+        m_browser->setOffline(mINI::IsTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"),
                                          QStringLiteral("1"))));
         m_stack->addWidget(m_browser);
         connectBrowser();
@@ -143,12 +142,12 @@ void frmDocument::onTabChanged(int index)
     in.psReplaceRoot = m_host.PSReplaceRoot();
     in.psRootDir = m_host.PSRootDir();
     in.psServerAdd = m_host.PSServerAdd();
-    in.serverReplace = isTrue(ini(QStringLiteral("Server"), QStringLiteral("Replace"),
+    in.serverReplace = mINI::IsTrue(ini(QStringLiteral("Server"), QStringLiteral("Replace"),
                                   QStringLiteral("0")));
     in.serverRoot = ini(QStringLiteral("Server"), QStringLiteral("Root"), QString());
     in.serverAddress = ini(QStringLiteral("Server"), QStringLiteral("Address"),
                            QStringLiteral("http://127.0.0.1/"));
-    in.offlineSetting = isTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"),
+    in.offlineSetting = mINI::IsTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"),
                                    QStringLiteral("1")));
     const PreviewRules::Address address = PreviewRules::AddressFor(in);
     browser->setOffline(!address.online);

@@ -224,3 +224,14 @@ TEST(IniRobust, FullDiskLeavesOldFileIntact)
 }
 
 } // namespace
+
+TEST(mINI, IsTrueTakesAnyNonZeroNumber)
+{
+    const struct {
+        const char *value;
+        bool truth;
+    } rows[] = {{"-1", true}, {"1", true}, {" 2 ", true}, {"0", false}, {"", false},
+                {"yes", false}, {"1.5", true}, {"0.5", false}};
+    for (const auto &r : rows)
+        EXPECT_EQ(mINI::IsTrue(QString::fromLatin1(r.value)), r.truth) << r.value;
+}
