@@ -2,6 +2,7 @@
 // Entry point: fixes the profile folder and the settings file, then shows the main window.
 #include "app/AppPaths.h"
 #include "app/ErrPtnr.h"
+#include "app/SafeFile.h"
 #include "app/frmMain.h"
 #include "app/mMain.h"
 #include "editor_config/mHelpView.h"
@@ -46,6 +47,8 @@ int main(int argc, char **argv)
     // Steps 1 to 4: help file, user name, profile folder and settings file.
     const AppPaths paths(AppPaths::programDirFor(QCoreApplication::applicationDirPath()),
                          AppPaths::logonName());
+    // Files that can only be written in place are copied here first.
+    SafeFile::setBackupFolder(paths.profileDir() + QStringLiteral("backup/"));
     mMain::SetContextHelpFile(paths.contextHelpPath());
     mHelpView::SetHelpFilePath(paths.helpFilePath());
     // The entity table is read on its first use.
@@ -61,7 +64,11 @@ int main(int argc, char **argv)
     // Steps 5 and 6; from here on errors are the main window's own.
     frmMain main(paths);
     main.TempFiles = QStringList{QString()};
-    // The whole command line, as the old single-string command line gave it.
-    main.MDIForm_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    // The whole command line, as the old single-string command line gave it. Names are taken
+    // from the bytes (QApplication has removed its own options), so names that are not UTF-8
+    // still open.
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << SafeFile::decodeName(QByteArray(argv[i]));
+    main.MDIForm_Load(args.join(QLatin1Char(' ')));
     return app.exec();
 }

@@ -2,6 +2,7 @@
 // The error protocol: its text, its printed layout and the files it is written to.
 #include "app/ErrProtocol.h"
 
+#include "app/SafeFile.h"
 #include "projects/mDateien.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -41,11 +41,14 @@ QString systemLocaleName()
     return {};
 }
 
+// The log is rewritten whole with the record added, so a full disk can't leave half a record
+// or cut the records before it.
 bool appendTo(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    return f.write(bytes) == bytes.size() && f.flush();
+    QByteArray all;
+    SafeFile::Error error;
+    if (SafeFile::exists(path) && !SafeFile::read(path, &all, &error)) return false;
+    return SafeFile::write(path, all + bytes, &error);
 }
 
 bool folderWritable(const QString &dir)
@@ -210,14 +213,8 @@ QString savedPath(const QString &programDir, const QString &profileDir, const QS
 
 bool save(const QString &path, const QString &protocol)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = (protocol + kCrLf).toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    SafeFile::Error error;
+    return SafeFile::write(path, (protocol + kCrLf).toUtf8(), &error);
 }
 
 } // namespace ErrProtocol

@@ -11,8 +11,10 @@
 #include "app/MarkupWiring.h"
 #include "app/StartPlan.h"
 #include "app/frmMain.h"
+#include "app/SafeFile.h"
 #include "app/mINI.h"
 #include "documents/FileCommands.h"
+#include "documents/RecentFiles.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -101,8 +103,8 @@ void FileWiring::openStartDocuments(const QString &commandLine)
     const QString ini = m_main.appPaths().iniFile();
     const StartPlan plan = StartPlan::make(
         commandLine, mINI::GetINIString(ini, "Allg", "Start", "0"),
-        mINI::GetINIString(ini, "Recent", "0", ""),
-        [](const QString &file) { return !file.isEmpty() && QFileInfo(file).isFile(); });
+        RecentFiles::NameFromStored(mINI::GetINIString(ini, "Recent", "0", "")),
+        [](const QString &file) { return !file.isEmpty() && SafeFile::info(file).isFile; });
     switch (plan.kind()) {
     case StartPlan::Files:
         for (const QString &file : plan.files())

@@ -2,14 +2,13 @@
 // Reading and writing keys of the program's INI settings files.
 #include "app/mINI.h"
 
+#include "app/SafeFile.h"
 #include "app/mError.h"
 #include "markup/AnsiText.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <sys/stat.h>
@@ -122,7 +121,7 @@ qint64 ns(const timespec &t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_ns
 std::optional<Stamp> stampOf(const QString &file)
 {
     struct stat st {};
-    if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(SafeFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return Stamp{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
 }
@@ -186,10 +185,9 @@ Cache &cache()
 // The file's bytes, or nullopt when it is missing, unreadable or too large.
 std::optional<QByteArray> readBytes(const QString &file)
 {
-    QFile f(file);
-    if (f.size() > kMaxFileSize || !f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = f.read(kMaxFileSize + 1);
-    if (f.error() != QFileDevice::NoError || bytes.size() > kMaxFileSize) return std::nullopt;
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(file, &bytes, &error, kMaxFileSize)) return std::nullopt;
     return bytes;
 }
 
@@ -285,20 +283,17 @@ int store(const QString &file, const QString &sectionIn, const QString &keyIn,
         if (!replaced) lines.insert(lastContent + 1, key + '=' + value + cr);
     }
 
-    // Temporary file beside the target, renamed over it: a crash or a full disk leaves the old
-    // file as it was. QSaveFile also refuses to replace a file that is not writable.
     const QByteArray bytes = (lines.join(u'\n') + u'\n').toUtf8();
     // Writers store their values whether they changed or not; an unchanged file is left alone.
     if (existed && bytes == oldBytes && QFileInfo(file).isWritable()) return 1;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return 0;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return 0;
-    }
+    // A full disk or a crash leaves the old file as it was; nobody looks at the result, so the
+    // reason goes to the log.
     cache().drop(file);
-    const bool ok = out.commit();
+    SafeFile::Error error;
+    const bool ok = SafeFile::write(file, bytes, &error);
     cache().drop(file);
+    if (!ok) qWarning("pennimore: settings not saved to %s: %s", qUtf8Printable(file),
+                      qUtf8Printable(error.description));
     return ok ? 1 : 0;
 }
 

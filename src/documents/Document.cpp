@@ -2,23 +2,14 @@
 // A document's file: path, encoding, line endings, modified state, reading and writing bytes.
 #include "documents/Document.h"
 
+#include "app/SafeFile.h"
 #include "markup/AnsiText.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
 #include <cstring>
 
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF", 3);
-
-Document::Error ioError(const QFileDevice &file, int savedErrno)
-{
-    return {savedErrno, file.errorString()};
-}
 
 } // namespace
 
@@ -60,31 +51,11 @@ Document::LineEnding Document::detectLineEnding(const QByteArray &bytes)
     return LineEnding::CRLF;
 }
 
-QString Document::writeTarget(const QString &path)
-{
-    QFileInfo info(path);
-    if (!info.isSymLink()) return path;
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty()) return canonical;
-    // A dangling link: create the file it points at.
-    return info.symLinkTarget();
-}
-
 bool Document::readBytes(const QString &path, QByteArray *bytes, Error *error)
 {
-    QFileInfo info(path);
-    if (info.isDir()) {
-        *error = {EISDIR, QStringLiteral("'%1' is a folder, not a file.").arg(path)};
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = ioError(file, errno);
-        return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = ioError(file, errno);
+    SafeFile::Error e;
+    if (!SafeFile::read(path, bytes, &e)) {
+        *error = {e.number, e.description};
         return false;
     }
     if (std::memchr(bytes->constData(), 0, bytes->size()) != nullptr) {
@@ -143,40 +114,54 @@ bool Document::saveUtf8(const QString &path, const QByteArray &utf8, Error *erro
 
 bool Document::writeFile(const QString &path, const QByteArray &bytes, Error *error)
 {
-    const QString target = writeTarget(path);
-    if (QFileInfo(target).isDir()) {
-        *error = {EISDIR, QStringLiteral("'%1' is a folder.").arg(target)};
-        return false;
+    SafeFile::Error e;
+    if (SafeFile::write(path, bytes, &e)) return true;
+    *error = {e.number, e.description};
+    return false;
+}
+
+bool Document::needsEncodingChange(const QString &text) const
+{
+    QByteArray bytes;
+    return m_encoding == Encoding::Windows1252 && !m_charRefs
+           && !AnsiText::toWindows1252(text, &bytes);
+}
+
+QByteArray Document::toWindows1252WithCharRefs(QStringView text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    QByteArray one;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) {
+            out.append(char(c.unicode()));
+            continue;
+        }
+        if (AnsiText::toWindows1252(QStringView(&c, 1), &one)) {
+            out.append(one);
+            continue;
+        }
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text[++i]);
+        out.append("&#" + QByteArray::number(quint32(code)) + ';');
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = ioError(file, errno);
-        return false;
-    }
-    if (QFile::exists(target)) file.setPermissions(QFile::permissions(target));
-    if (file.write(bytes) != bytes.size()) {
-        const int saved = errno;
-        *error = ioError(file, saved);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = ioError(file, errno);
-        return false;
-    }
-    return true;
+    return out;
 }
 
 bool Document::save(const QString &path, const QString &text, Error *error)
 {
     QByteArray bytes;
-    Encoding encoding = m_encoding;
-    if (!encode(text, encoding, &bytes)) {
-        encoding = Encoding::Utf8;
-        encode(text, encoding, &bytes);
+    if (!encode(text, m_encoding, &bytes)) {
+        if (!m_charRefs) {
+            *error = {0, QStringLiteral("The text holds characters that the file's encoding "
+                                        "(Windows-1252) can't hold.")};
+            return false;
+        }
+        bytes = toWindows1252WithCharRefs(text);
     }
     if (!writeFile(path, bytes, error)) return false;
-    m_encoding = encoding;
     m_path = path;
     takeStamp();
     return true;
@@ -185,15 +170,16 @@ bool Document::save(const QString &path, const QString &text, Error *error)
 bool Document::saveCopy(const QString &path, const QString &text, Error *error) const
 {
     QByteArray bytes;
-    if (!encode(text, m_encoding, &bytes)) encode(text, Encoding::Utf8, &bytes);
+    if (!encode(text, m_encoding, &bytes))
+        bytes = m_charRefs ? toWindows1252WithCharRefs(text) : text.toUtf8();
     return writeFile(path, bytes, error);
 }
 
 void Document::takeStamp()
 {
-    QFileInfo info(m_path);
-    m_diskSize = info.exists() ? info.size() : -1;
-    m_diskTime = info.exists() ? info.lastModified() : QDateTime();
+    const SafeFile::Info info = SafeFile::info(m_path);
+    m_diskSize = info.exists ? info.size : -1;
+    m_diskTimeNs = info.exists ? info.modifiedNs : 0;
 }
 
 void Document::acceptDiskState() { takeStamp(); }
@@ -201,7 +187,7 @@ void Document::acceptDiskState() { takeStamp(); }
 bool Document::changedOnDisk() const
 {
     if (m_path.isEmpty() || m_diskSize < 0) return false;
-    QFileInfo info(m_path);
-    if (!info.exists()) return false;
-    return info.size() != m_diskSize || info.lastModified() != m_diskTime;
+    const SafeFile::Info info = SafeFile::info(m_path);
+    if (!info.exists) return false;
+    return info.size != m_diskSize || info.modifiedNs != m_diskTimeNs;
 }

@@ -3,11 +3,13 @@
 #include "documents/FileCommands.h"
 
 #include "app/AppPaths.h"
+#include "app/SafeFile.h"
 #include "app/mError.h"
 #include "app/mINI.h"
 #include "documents/DocText.h"
 #include "documents/DocumentHost.h"
 #include "documents/FileTypes.h"
+#include "documents/RecentFiles.h"
 #include "documents/TemplateText.h"
 #include "documents/frmDocument.h"
 #include "markup/mHTML.h"
@@ -21,7 +23,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <cerrno>
 #include <cmath>
+
+#include <unistd.h>
 
 namespace {
 
@@ -111,7 +116,7 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
     Hourglass hourglass;
     QString file = fileIn;
     if (!file.isEmpty()) {
-        if (!QFileInfo::exists(file)) {
+        if (!SafeFile::exists(file)) {
             NormalCursor normal;
             missingFile(file);
             return finishLoad(nullptr);
@@ -270,8 +275,7 @@ void FileCommands::FileOpen()
     request.filter = FileTypes::DialogFilter();
     request.multiSelect = true;
     request.readOnlyBox = true;
-    const QString last = mINI::GetINIString(iniFile(), QStringLiteral("Recent"),
-                                            QStringLiteral("0"), QString());
+    const QString last = RecentFiles::Read(iniFile()).value(0);
     if (!last.isEmpty() && QFileInfo(last).isFile()) {
         request.directory = QFileInfo(last).absolutePath();
         request.fileName = last;
@@ -340,6 +344,7 @@ bool FileCommands::saveDocument(frmDocument *doc)
         activateDocument(doc);
         return saveDocumentAs(doc);
     }
+    if (!doc->ReadOnly()) BackupFile(doc->Filename());
     return doc->SaveFile(doc->Filename(), false);
 }
 
@@ -422,12 +427,22 @@ void FileCommands::FileSaveAll()
     UpdateItems();
 }
 
-void FileCommands::BackupFile(const QString &name)
+bool FileCommands::BackupFile(const QString &name)
 {
     const QString backup = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
                                               QStringLiteral("Backup"), QStringLiteral("0"));
-    if (backup.trimmed().toInt() == 0 || !QFileInfo(name).isFile()) return;
+    const SafeFile::Info info = SafeFile::info(name);
+    if (backup.trimmed().toInt() == 0 || !info.isFile) return true;
+    // A copy, not a rename: the file itself stays in place until the save replaces it, so a
+    // failed save still leaves it, and it keeps its owner and mode.
+    QByteArray bytes;
+    SafeFile::Error error;
     const QString bak = DocText::BackupName(name);
-    if (QFileInfo::exists(bak)) QFile::remove(bak);
-    QFile::rename(name, bak);
+    const bool ok = SafeFile::read(name, &bytes, &error)
+                    && (!SafeFile::exists(bak) || ::unlink(SafeFile::encodeName(bak)) == 0
+                        || errno == ENOENT)
+                    && SafeFile::write(bak, bytes, &error, nullptr, info.permissions & 0777);
+    if (!ok) qWarning("pennimore: no backup of %s: %s", qUtf8Printable(name),
+                      qUtf8Printable(error.description));
+    return ok;
 }

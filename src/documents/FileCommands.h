@@ -96,8 +96,9 @@ public:
     QList<MenuEntry> documentDropDown(QChar letter) const;
     void documentDropDownChosen(const MenuEntry &entry);
 
-    // With Allg/Backup on and the file existing: name + ".bak" replaces any older backup.
-    void BackupFile(const QString &name);
+    // With Allg/Backup on and the file existing: a copy named name + ".bak" (with the file's
+    // mode bits) replaces any older backup. False when that copy could not be made.
+    bool BackupFile(const QString &name);
     void filesDropped(const QStringList &files);
     void InsertDateTime(DateTimeKind kind);
     // The text InsertDateTime inserts (Allg/DateFormat, Allg/TimeFormat).

@@ -8,6 +8,7 @@
 #include "documents/DocText.h"
 #include "documents/DocumentHost.h"
 #include "documents/RecentFiles.h"
+#include "app/SafeFile.h"
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
@@ -73,7 +74,7 @@ void FileCommands::UpdateRecent(const QString &name)
 
 void FileCommands::openRecent(const QString &path)
 {
-    if (QFileInfo::exists(path)) LoadNewDoc(path);
+    if (SafeFile::exists(path)) LoadNewDoc(path);
     else missingFile(path);
 }
 

@@ -2,6 +2,7 @@
 // The recent-files list in the settings file (section Recent, keys 0 .. Allg/MaxRecent).
 #include "documents/RecentFiles.h"
 
+#include "app/SafeFile.h"
 #include "app/mINI.h"
 
 #include <QFileInfo>
@@ -10,6 +11,29 @@ namespace RecentFiles {
 
 namespace {
 const QString kSection = QStringLiteral("Recent");
+const QString kAddress = QStringLiteral("file://");
+
+bool needsAddress(const QString &name)
+{
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || (u >= 0xDC80 && u <= 0xDCFF)) return true;
+    }
+    return name.startsWith(kAddress, Qt::CaseInsensitive);
+}
+} // namespace
+
+QString StoredText(const QString &name)
+{
+    if (!needsAddress(name)) return name;
+    return kAddress + QString::fromLatin1(SafeFile::encodeName(name).toPercentEncoding("/"));
+}
+
+QString NameFromStored(const QString &stored)
+{
+    if (!stored.startsWith(kAddress, Qt::CaseInsensitive)) return stored;
+    return SafeFile::decodeName(QByteArray::fromPercentEncoding(
+        stored.mid(kAddress.size()).toLatin1()));
 }
 
 int MaxRecent(const QString &iniFile)
@@ -25,7 +49,8 @@ QStringList Read(const QString &iniFile)
     const int n = MaxRecent(iniFile);
     QStringList entries;
     for (int i = 0; i <= n; ++i)
-        entries << mINI::GetINIString(iniFile, kSection, QString::number(i), QString());
+        entries << NameFromStored(
+            mINI::GetINIString(iniFile, kSection, QString::number(i), QString()));
     return entries;
 }
 
@@ -48,7 +73,7 @@ void Update(const QString &iniFile, const QString &name)
     if (name.isEmpty()) return;
     const QStringList written = Updated(Read(iniFile), name, MaxRecent(iniFile));
     for (int i = 0; i < written.size(); ++i)
-        mINI::WriteINI(iniFile, kSection, QString::number(i), written[i]);
+        mINI::WriteINI(iniFile, kSection, QString::number(i), StoredText(written[i]));
 }
 
 DropDownOrder OrderForDropDown(const QStringList &entries)
@@ -70,7 +95,7 @@ void RemoveNotExisting(const QString &iniFile)
 {
     const QStringList entries = Read(iniFile);
     for (int i = 0; i < entries.size(); ++i) {
-        if (!entries[i].isEmpty() && !QFileInfo::exists(entries[i]))
+        if (!entries[i].isEmpty() && !SafeFile::exists(entries[i]))
             mINI::WriteINI(iniFile, kSection, QString::number(i), QString());
     }
 }

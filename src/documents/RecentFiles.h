@@ -13,6 +13,13 @@ int MaxRecent(const QString &iniFile);
 // Recent/0 .. Recent/<MaxRecent>, "" for unused slots.
 QStringList Read(const QString &iniFile);
 
+// How a name is stored: as it is, unless it holds a line break, another control character or
+// bytes that are not UTF-8 (SafeFile::decodeName); such a name is stored as a "file://" address
+// of its bytes, percent-encoded, so it reads back exactly. Full paths start with "/", so a
+// stored address is never a name.
+QString StoredText(const QString &name);
+QString NameFromStored(const QString &stored);
+
 // The keys to write when name is opened, given the entries now stored (index = key) and
 // MaxRecent n: name first, then the others in their order without any entry equal to name
 // (case-insensitive); Recent/n falls off. Only non-empty values are returned; keys beyond

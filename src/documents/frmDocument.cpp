@@ -208,6 +208,8 @@ void frmDocument::setMode(int mode)
 {
     m_mode = mode;
     m_edit->setLanguage(FileTypes::LanguageFor(mode));
+    // A page says which characters it means with references, whatever its encoding holds.
+    m_document.setCharRefs(mode == FileTypes::ModeHTML || mode == FileTypes::ModeXML);
 }
 
 void frmDocument::setReadOnly(bool readOnly)
@@ -280,6 +282,7 @@ bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
             Prompter::Exclamation, Prompter::YesNo);
         if (answer != Prompter::Yes) return false;
     }
+    if (!keepEncodingOrAsk(path)) return false;
     Hourglass hourglass;
     const bool wasModified = Save();
     Document::Error error;
@@ -296,6 +299,23 @@ bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
         return false;
     }
     setSave(saveThis.value_or(wasModified));
+    return true;
+}
+
+bool frmDocument::keepEncodingOrAsk(const QString &path)
+{
+    if (m_document.encoding() != Document::Encoding::Windows1252 || m_document.charRefs())
+        return true;
+    if (!m_document.needsEncodingChange(m_edit->Text())) return true;
+    const auto answer = Prompter::instance().message(
+        QStringLiteral("The File '") + path
+            + QStringLiteral("' is kept in the Windows-1252 encoding, which can't hold some "
+                             "characters of the text.") + kCrLf
+            + QStringLiteral("Would you like to save it in UTF-8? The whole file will then be "
+                             "written in UTF-8 (No leaves the file as it is, unsaved)."),
+        Prompter::Exclamation, Prompter::YesNo);
+    if (answer != Prompter::Yes) return false;
+    m_document.setEncoding(Document::Encoding::Utf8);
     return true;
 }
 

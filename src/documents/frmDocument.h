@@ -106,6 +106,8 @@ private:
     void connectBrowser();
     void deletePreviewFiles();
     bool askReloadIfChangedOnDisk();
+    // False when the text needs another encoding than the file's and the user said No.
+    bool keepEncodingOrAsk(const QString &path);
     QString iniFile() const;
     QString ini(const QString &section, const QString &key, const QString &def) const;
     bool isActiveDocument() const;

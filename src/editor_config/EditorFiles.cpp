@@ -2,9 +2,10 @@
 // The files "hotkeys.dat" and "macros.dat": their byte layouts, read as untrusted input.
 #include "editor_config/EditorFiles.h"
 
+#include "app/SafeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace mCodeMax {
@@ -27,10 +28,11 @@ std::optional<QByteArray> readFile(const QString &path)
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(bytes);
-    return f.commit();
+    SafeFile::Error error;
+    if (SafeFile::write(path, bytes, &error)) return true;
+    qWarning("pennimore: %s not saved: %s", qUtf8Printable(path),
+             qUtf8Printable(error.description));
+    return false;
 }
 
 } // namespace

@@ -2,10 +2,9 @@
 // The user's help files ("helpfiles.ini"), the default help per file type and the Help menu.
 #include "editor_config/HelpFiles.h"
 
+#include "app/SafeFile.h"
 #include "app/mINI.h"
 #include "editor_config/SettingText.h"
-
-#include <QSaveFile>
 
 namespace mHelpFiles {
 
@@ -83,10 +82,8 @@ bool writeHelpFiles(const QString &helpIni, const QList<HelpEntry> &entries)
                     .arg(e.helpfor)
                     .arg(SettingText::fromCheck(e.usehelp));
     }
-    QSaveFile f(helpIni);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(text.toUtf8());
-    return f.commit();
+    SafeFile::Error error;
+    return SafeFile::write(helpIni, text.toUtf8(), &error);
 }
 
 QString FindDefHelp(const QString &helpIni, int fileType)

@@ -188,7 +188,7 @@ public:
     // Fills the control from a file (UTF-8 when valid, else Windows-1252); false and errorText
     // set on failure, the text then unchanged. Clears the modified flag.
     bool load(const QString &path, QString *errorText = nullptr);
-    // Writes textForSaving() as UTF-8 through a temporary file; false and errorText on failure.
+    // Writes textForSaving() as UTF-8 with SafeFile::write; false and errorText on failure.
     // The modified flag is left alone.
     bool store(const QString &path, QString *errorText = nullptr);
 

@@ -4,12 +4,10 @@
 
 #include "platform/EditControlPrivate.h"
 
+#include "app/SafeFile.h"
 #include "markup/AnsiText.h"
 
 #include <Qsci/qsciprinter.h>
-
-#include <QFile>
-#include <QSaveFile>
 
 using Sci = QsciScintillaBase;
 
@@ -42,16 +40,11 @@ QString EditControl::textForSaving() const
 
 bool EditControl::load(const QString &path, QString *errorText)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(path, &bytes, &error)) {
         if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (errorText)
-            *errorText = file.errorString();
+            *errorText = error.description;
         return false;
     }
     QString text;
@@ -64,19 +57,12 @@ bool EditControl::load(const QString &path, QString *errorText)
 
 bool EditControl::store(const QString &path, QString *errorText)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    file.write(textForSaving().toUtf8());
-    if (!file.commit()) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    return true;
+    SafeFile::Error error;
+    if (SafeFile::write(path, textForSaving().toUtf8(), &error))
+        return true;
+    if (errorText)
+        *errorText = error.description;
+    return false;
 }
 
 // --- printing ---

@@ -15,3 +15,6 @@ pm_add_test(test_merror LABEL core
 pm_add_test(test_errptnr LABEL gui
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ErrPtnr.cpp
   LIBS pm_errptnr Qt6::Test)
+pm_add_test(test_safefile LABEL core
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_SafeFile.cpp
+  LIBS pm_base pm_editor_config)

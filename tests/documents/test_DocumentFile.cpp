@@ -74,19 +74,42 @@ INSTANTIATE_TEST_SUITE_P(Files, EncodingRoundTrip, ::testing::Values(
     RoundTrip{"Empty", QByteArray(), Document::Encoding::Utf8, Document::LineEnding::CRLF}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(DocumentFile, Cp1252TextWithCharactersItCannotHoldIsWrittenAsUtf8)
+// A 1252 file never silently becomes UTF-8: a page writes what 1252 can't hold as character
+// references; other files are refused (the window asks the user first).
+TEST(DocumentFile, Cp1252KeepsItsEncoding)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a.txt"));
-    TestEnv::writeAll(path, QByteArray("caf\xE9"));
-    Document doc;
-    QString text;
-    Document::Error error;
-    ASSERT_TRUE(doc.load(path, &text, &error));
-    ASSERT_EQ(text, QStringLiteral("caf\u00E9"));
-    ASSERT_TRUE(doc.save(path, text + QStringLiteral(" \u4E2D"), &error));
-    EXPECT_EQ(TestEnv::readAll(path), QByteArray("caf\xC3\xA9 \xE4\xB8\xAD"));
-    EXPECT_EQ(doc.encoding(), Document::Encoding::Utf8);
+    struct Row {
+        const char *name;
+        bool charRefs;
+        QString added;
+        bool saved;
+        QByteArray bytes;
+    } rows[] = {
+        {"page: arrow", true, QStringLiteral(" \u2192"), true, "caf\xE9 &#8594;"},
+        {"page: CJK and an emoji", true, QStringLiteral("\u4E2D\U0001F600\u20AC"), true,
+         "caf\xE9&#20013;&#128512;\x80"},
+        {"page: only 1252", true, QStringLiteral(" \u20AC"), true, "caf\xE9 \x80"},
+        {"text file: refused", false, QStringLiteral(" \u4E2D"), false, "caf\xE9"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString path = dir.filePath(QStringLiteral("a.txt"));
+        TestEnv::writeAll(path, QByteArray("caf\xE9"));
+        Document doc;
+        QString text;
+        Document::Error error;
+        ASSERT_TRUE(doc.load(path, &text, &error));
+        ASSERT_EQ(text, QStringLiteral("caf\u00E9"));
+        doc.setCharRefs(r.charRefs);
+        EXPECT_EQ(doc.needsEncodingChange(text + r.added), !r.saved);
+        EXPECT_EQ(doc.save(path, text + r.added, &error), r.saved);
+        EXPECT_EQ(TestEnv::readAll(path), r.bytes);
+        EXPECT_EQ(doc.encoding(), Document::Encoding::Windows1252);
+        if (!r.saved) {
+            EXPECT_FALSE(error.description.isEmpty());
+        }
+    }
 }
 
 TEST(DocumentFile, UnreadableFilesFailWithADescription)
