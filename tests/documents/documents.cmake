@@ -10,4 +10,5 @@ pm_add_test(test_documents_forms LABEL gui
     ${CMAKE_CURRENT_LIST_DIR}/MountedTmpfs.h
     ${CMAKE_CURRENT_LIST_DIR}/TestDocumentHost.h
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_DocumentSaving.cpp
   LIBS pm_documents_ui Qt6::Test)
