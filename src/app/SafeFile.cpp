@@ -133,8 +133,11 @@ QString boundText(qint64 size)
 QString notRegularText(const QString &path, mode_t mode)
 {
     if (S_ISDIR(mode)) return QStringLiteral("'%1' is a folder, not a file.").arg(path);
-    return QStringLiteral("'%1' is not a regular file (it is a device, a pipe or a socket) "
-                          "and can't be opened.").arg(path);
+    const QString kind = S_ISFIFO(mode) ? QStringLiteral("a pipe")
+                         : S_ISSOCK(mode) ? QStringLiteral("a socket")
+                                          : QStringLiteral("a device");
+    return QStringLiteral("'%1' is not a regular file (it is %2) and can't be opened.")
+        .arg(path, kind);
 }
 
 enum class Route { Done, Failed, InPlace };
@@ -443,6 +446,28 @@ bool write(const QString &path, QByteArrayView bytes, Error *error, Method *meth
     if (!writeInPlace(target, bytes, error)) return false;
     if (method) *method = Method::InPlace;
     return true;
+}
+
+bool copy(const QString &from, const QString &to, Error *error)
+{
+    QByteArray bytes;
+    if (!read(from, &bytes, error)) return false;
+    struct stat st {};
+    if (::stat(encodeName(from).constData(), &st) != 0) {
+        *error = errnoError(errno, from);
+        return false;
+    }
+    const QByteArray target = encodeName(writeTarget(to));
+    struct stat old {};
+    if (::stat(target.constData(), &old) == 0 && !S_ISREG(old.st_mode)) {
+        *error = {EINVAL, notRegularText(to, old.st_mode)};
+        return false;
+    }
+    Route route = replace(target, &st, bytes, -1, error);
+    // Not allowed to give the copy from's owner: it is the user's own, with from's mode bits.
+    if (route == Route::InPlace) route = replace(target, nullptr, bytes, int(st.st_mode & 0777),
+                                                 error);
+    return route == Route::Done;
 }
 
 void setBackupFolder(const QString &dir)

@@ -55,6 +55,10 @@ enum class Method {
 bool write(const QString &path, QByteArrayView bytes, Error *error, Method *method = nullptr,
            int newFileMode = -1);
 
+// A copy of from named to, replacing any older file of that name; the copy takes from's owner
+// and group where the user may give them, and its mode bits.
+bool copy(const QString &from, const QString &to, Error *error);
+
 // The folder for the backup copies that in-place writes make first (the profile folder's
 // "backup/"); set once at start. Without one, a file that needs an in-place write fails.
 void setBackupFolder(const QString &dir);

@@ -23,10 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include <cerrno>
 #include <cmath>
-
-#include <unistd.h>
 
 namespace {
 
@@ -434,14 +431,9 @@ bool FileCommands::BackupFile(const QString &name)
     const SafeFile::Info info = SafeFile::info(name);
     if (backup.trimmed().toInt() == 0 || !info.isFile) return true;
     // A copy, not a rename: the file itself stays in place until the save replaces it, so a
-    // failed save still leaves it, and it keeps its owner and mode.
-    QByteArray bytes;
+    // failed save still leaves it, and the save keeps its owner and mode.
     SafeFile::Error error;
-    const QString bak = DocText::BackupName(name);
-    const bool ok = SafeFile::read(name, &bytes, &error)
-                    && (!SafeFile::exists(bak) || ::unlink(SafeFile::encodeName(bak)) == 0
-                        || errno == ENOENT)
-                    && SafeFile::write(bak, bytes, &error, nullptr, info.permissions & 0777);
+    const bool ok = SafeFile::copy(name, DocText::BackupName(name), &error);
     if (!ok) qWarning("pennimore: no backup of %s: %s", qUtf8Printable(name),
                       qUtf8Printable(error.description));
     return ok;

@@ -97,7 +97,8 @@ public:
     void documentDropDownChosen(const MenuEntry &entry);
 
     // With Allg/Backup on and the file existing: a copy named name + ".bak" (with the file's
-    // mode bits) replaces any older backup. False when that copy could not be made.
+    // owner and mode, SafeFile::copy) replaces any older backup. False when that copy could not
+    // be made.
     bool BackupFile(const QString &name);
     void filesDropped(const QStringList &files);
     void InsertDateTime(DateTimeKind kind);

@@ -218,7 +218,17 @@ TEST(SafeFile, OwnerGroupAndModeAreKept)
         EXPECT_EQ(st.st_gid, r.gid);
         EXPECT_EQ(st.st_mode & 07777, r.mode);
         EXPECT_EQ(TestEnv::readAll(path), QByteArray("new"));
+        // A backup copy takes the same owner, group and mode, over an older copy.
+        const QString bak = path + QStringLiteral(".bak");
+        TestEnv::writeAll(bak, "older copy");
+        ASSERT_TRUE(SafeFile::copy(path, bak, &error)) << error.description.toStdString();
+        const struct stat copied = statOf(bak);
+        EXPECT_EQ(copied.st_uid, r.uid);
+        EXPECT_EQ(copied.st_gid, r.gid);
+        EXPECT_EQ(copied.st_mode & 07777, r.mode);
+        EXPECT_EQ(TestEnv::readAll(bak), QByteArray("new"));
         QFile::remove(path);
+        QFile::remove(bak);
     }
 }
 
@@ -333,9 +343,10 @@ TEST(SafeFile, ReadsOnlyRegularFilesOfASaneSize)
         int number;
         QString says;
     } rows[] = {
-        {"pipe", fifo, SafeFile::MaxReadSize, EINVAL, QStringLiteral("not a regular file")},
+        {"pipe", fifo, SafeFile::MaxReadSize, EINVAL,
+         QStringLiteral("is not a regular file (it is a pipe)")},
         {"device", QStringLiteral("/dev/zero"), SafeFile::MaxReadSize, EINVAL,
-         QStringLiteral("not a regular file")},
+         QStringLiteral("is not a regular file (it is a device)")},
         {"folder", dir.path(), SafeFile::MaxReadSize, EISDIR, QStringLiteral("is a folder")},
         {"1 GiB + 1", big, SafeFile::MaxReadSize, EFBIG,
          QStringLiteral("files above 1 GiB are not opened")},
