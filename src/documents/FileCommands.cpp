@@ -18,7 +18,6 @@
 #include "platform/Prompter.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -181,11 +180,12 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
         TemplateText parsed;
         const auto outcome = mError::runSteps(QStringLiteral("frmMain"),
                                               QStringLiteral("LoadNewDoc"), {[&] {
-            QFile f(file);
-            if (!f.open(QIODevice::ReadOnly))
-                throw mError::PmError(53, f.errorString());
+            QByteArray bytes;
+            SafeFile::Error error;
+            if (!SafeFile::read(file, &bytes, &error))
+                throw mError::PmError(53, error.description);
             Document::Encoding encoding;
-            parsed = TemplateText::parse(Document::decode(f.readAll(), &encoding));
+            parsed = TemplateText::parse(Document::decode(bytes, &encoding));
             if (parsed.badTrailer)
                 throw mError::PmError(13, QStringLiteral("Type mismatch"));
         }});
