@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -237,13 +238,57 @@ TEST_F(CodeMaxFixture, RecordedMacrosSurviveANormalEnd)
     EXPECT_TRUE(EditControl::macro(5).isEmpty());
     for (const auto &c : EditControl::registeredCommands()) EXPECT_LT(c.number, 2000);
 
-    // A damaged file leaves every slot empty.
+    // A file cut in its last record keeps the other slots.
     QByteArray bytes = TestEnv::readAll(paths.profileFile("macros.dat"));
     bytes.chop(1);
     TestEnv::writeAll(paths.profileFile("macros.dat"), bytes);
     EditControl::setMacro(0, {});
+    EditControl::setMacro(9, {});
     LoadMacros(paths);
-    EXPECT_TRUE(EditControl::macro(0).isEmpty());
+    EXPECT_EQ(EditControl::macro(0), macro);
+    EXPECT_TRUE(EditControl::macro(9).isEmpty());
+}
+
+// A macros.dat that did not load completely is written again only when a macro changed.
+TEST_F(CodeMaxFixture, PartlyReadMacrosFileIsKeptUntilAMacroChanges)
+{
+    const QString file = paths.profileFile("macros.dat");
+    const EditControl::Macro macro = {{2170, 0, 0, "<BR>"}, {2300, 0, 0, {}}};
+    for (int slot = 0; slot < EditControl::MacroSlots; ++slot) EditControl::setMacro(slot, macro);
+    SaveMacros(paths);
+    QByteArray damaged = TestEnv::readAll(file);
+    damaged.chop(3);
+    struct Row {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Row rows[] = {{"cut last record", damaged}, {"empty file", {}},
+                        {"foreign bytes", "not a macros file"}};
+    for (const Row &r : rows) {
+        TestEnv::writeAll(file, r.bytes);
+        for (int slot = 0; slot < EditControl::MacroSlots; ++slot) EditControl::setMacro(slot, {});
+        LoadMacros(paths);
+        SaveMacros(paths);
+        EXPECT_EQ(TestEnv::readAll(file), r.bytes) << r.name;
+    }
+
+    // After recording, the file holds what the slots hold now.
+    TestEnv::writeAll(file, damaged);
+    LoadMacros(paths);
+    EXPECT_EQ(EditControl::macro(8), macro);
+    EditControl::setMacro(9, {{2300, 0, 0, {}}, {2300, 0, 0, {}}});
+    SaveMacros(paths);
+    for (int slot = 0; slot < EditControl::MacroSlots; ++slot) EditControl::setMacro(slot, {});
+    LoadMacros(paths);
+    EXPECT_EQ(EditControl::macro(8), macro);
+    EXPECT_EQ(EditControl::macro(9).size(), 2);
+    EXPECT_NE(TestEnv::readAll(file), damaged);
+
+    // A whole file is written at exit as before, changed or not.
+    QFile::remove(file);
+    LoadMacros(paths);
+    SaveMacros(paths);
+    EXPECT_TRUE(QFile::exists(file));
 }
 
 TEST_F(CodeMaxFixture, ShippedHotkeysAreTheStartingTable)
