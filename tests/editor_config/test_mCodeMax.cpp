@@ -249,6 +249,31 @@ TEST_F(CodeMaxFixture, RecordedMacrosSurviveANormalEnd)
     EXPECT_TRUE(EditControl::macro(9).isEmpty());
 }
 
+// A stored macros.dat (the macro of the report, typing with find next and an insertion, and
+// positions with a program transform) reads step by step and writes back byte for byte.
+TEST_F(CodeMaxFixture, StoredMacrosFileReadsAndWritesBackByteForByte)
+{
+    const QByteArray stored = TestEnv::readAll(TestEnv::fixture("editor_config/macros.dat"));
+    ASSERT_FALSE(stored.isEmpty());
+    TestEnv::writeAll(paths.profileFile("macros.dat"), stored);
+    LoadMacros(paths);
+    using S = EditControl::MacroStep;
+    EXPECT_EQ(EditControl::macro(0), (EditControl::Macro{S{2315, 0, 0, {}},
+                                                        S{1, 0, 0, "mnuFormatBold"},
+                                                        S{2300, 0, 0, {}}, S{2331, 0, 0, {}}}));
+    EXPECT_EQ(EditControl::macro(1),
+              (EditControl::Macro{S{2170, 0, 0, QStringLiteral("caf\u00e9 ")},
+                                  S{EditControl::CmdFindNext, 1, 0, "x"},
+                                  S{2, 1, 3, "<I></I>"}}));
+    EXPECT_EQ(EditControl::macro(9), (EditControl::Macro{S{2003, -1, 0, "<BR>"},
+                                                        S{2025, 4, 0, {}},
+                                                        S{1, 0, 0, "mnuEditSC2HTM"}}));
+    for (int slot = 2; slot < 9; ++slot) EXPECT_TRUE(EditControl::macro(slot).isEmpty());
+    QFile::remove(paths.profileFile("macros.dat"));
+    SaveMacros(paths);
+    EXPECT_EQ(TestEnv::readAll(paths.profileFile("macros.dat")), stored);
+}
+
 // A macros.dat that did not load completely is written again only when a macro changed.
 TEST_F(CodeMaxFixture, PartlyReadMacrosFileIsKeptUntilAMacroChanges)
 {
