@@ -5,6 +5,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/MacroWiring.h"
 #include "app/MainMenus.h"
 #include "app/frmMain.h"
 #include "app/mError.h"
@@ -19,6 +20,18 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+
+namespace {
+
+const struct Transform {
+    const char *name;
+    DocTransforms::Kind kind;
+} kTransforms[] = {{"mnuEditReplaceTabs", DocTransforms::Kind::ReplaceTabWithSpace},
+                   {"mnuEditStripTags", DocTransforms::Kind::StripTags},
+                   {"mnuEditSC2HTM", DocTransforms::Kind::SpecChar2HTM},
+                   {"mnuEditHTM2SC", DocTransforms::Kind::HTM2SpecChar}};
+
+} // namespace
 
 EditWiring::EditWiring(frmMain &main, FileCommands &files)
     : QObject(&main), m_main(main), m_files(files)
@@ -53,17 +66,9 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
         c.setHandler(n, std::move(run), std::move(rule));
     });
 
-    using K = DocTransforms::Kind;
-    const struct {
-        const char *name;
-        K kind;
-    } transforms[] = {{"mnuEditReplaceTabs", K::ReplaceTabWithSpace},
-                      {"mnuEditStripTags", K::StripTags},
-                      {"mnuEditSC2HTM", K::SpecChar2HTM},
-                      {"mnuEditHTM2SC", K::HTM2SpecChar}};
-    for (const auto &t : transforms) {
+    for (const Transform &t : kTransforms) {
         const QString name = QString::fromLatin1(t.name);
-        const K kind = t.kind;
+        const DocTransforms::Kind kind = t.kind;
         c.setHandler(name, [this, kind] { runTransform(kind); }, m_editing->rule(name));
     }
     c.setHandler("mnuDocHelp", [this] {
@@ -92,13 +97,24 @@ frmDocument *EditWiring::active() const
     return m_files.activeDocument();
 }
 
-void EditWiring::runTransform(DocTransforms::Kind kind)
+bool EditWiring::runTransformNamed(const QString &actionName)
+{
+    for (const Transform &t : kTransforms) {
+        if (actionName == QLatin1String(t.name)) {
+            runTransform(t.kind, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+void EditWiring::runTransform(DocTransforms::Kind kind, bool ask)
 {
     frmDocument *d = active();
     if (!d)
         return;
     const DocTransforms::Info &info = DocTransforms::info(kind);
-    if (*info.question) {
+    if (ask && *info.question) {
         if (Prompter::instance().message(QString::fromUtf8(info.question), Prompter::Question,
                                          Prompter::YesNo)
             != Prompter::Yes)
@@ -114,18 +130,24 @@ void EditWiring::runTransform(DocTransforms::Kind kind)
             EditControl *e;
             ~Shown() { e->show(); }
         } shown{e};
-        mError::runSteps(QStringLiteral("frmMain"), QString::fromUtf8(info.procedure), {
-            [&] {
-                e->hide();
-                const EditControl::Range r = e->GetSel(false);
-                const InsertEngine::SelRange remembered{r.startLine, r.startCol, r.endLine,
-                                                        r.endCol};
-                e->ExecuteCmd(EditControl::CmdSelectAll);
-                e->setSelText(DocTransforms::Apply(kind, e->Text(), e->TabSize()));
-                const InsertEngine::SelRange s =
-                    DocTransforms::RestoreRange(remembered, e->LineCount());
-                e->SetSel({s.startLine, s.startCol, s.endLine, s.endCol}, true);
-            },
+        QString name;
+        for (const Transform &t : kTransforms)
+            if (t.kind == kind)
+                name = QString::fromLatin1(t.name);
+        e->runAsMacroStep(MacroWiring::commandStep(name), [&] {
+            mError::runSteps(QStringLiteral("frmMain"), QString::fromUtf8(info.procedure), {
+                [&] {
+                    e->hide();
+                    const EditControl::Range r = e->GetSel(false);
+                    const InsertEngine::SelRange remembered{r.startLine, r.startCol, r.endLine,
+                                                            r.endCol};
+                    e->ExecuteCmd(EditControl::CmdSelectAll);
+                    e->setSelText(DocTransforms::Apply(kind, e->Text(), e->TabSize()));
+                    const InsertEngine::SelRange s =
+                        DocTransforms::RestoreRange(remembered, e->LineCount());
+                    e->SetSel({s.startLine, s.startCol, s.endLine, s.endCol}, true);
+                },
+            });
         });
     }
     d->RefreshDisp();

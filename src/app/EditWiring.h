@@ -20,8 +20,12 @@ public:
     // Replaces handlers the frame gave the Edit menu's items before; create it last.
     EditWiring(frmMain &main, FileCommands &files);
 
-    // Runs one of the four transforms of the Edit menu on the active document.
-    void runTransform(DocTransforms::Kind kind);
+    // Runs one of the four transforms of the Edit menu on the active document; with ask, the
+    // transforms that ask first do so. A macro records it by its action name.
+    void runTransform(DocTransforms::Kind kind, bool ask = true);
+    // A macro's command step: the transform of that action name, without the question (it was
+    // answered when the macro was recorded); false for another name.
+    bool runTransformNamed(const QString &actionName);
     // Opens the "Special Character" window (one at a time) or brings it to the front.
     void showSpecChar();
     EditCommands *editing() const { return m_editing; }

@@ -6,6 +6,7 @@
 #include "app/CommandSet.h"
 #include "app/DocumentCommands.h"
 #include "app/EditWiring.h"
+#include "app/MacroWiring.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/MarkupWiring.h"
@@ -56,9 +57,10 @@ FileWiring::FileWiring(frmMain &main, FileCommands &files)
             [this] { m_main.commands().refresh(m_main.menus().file); });
     connect(&main.toolbars(), &MainToolbars::dropDownAboutToShow, this, &FileWiring::fillDropDown);
     auto *docs = new DocumentCommands(main, files);
-    new MarkupWiring(main);
+    auto *markup = new MarkupWiring(main);
     // Last: the editing commands take over the Edit menu items the others left or set.
-    new EditWiring(main, files);
+    auto *editing = new EditWiring(main, files);
+    new MacroWiring(main, files, *docs, *markup, *editing);
     main.setFileCommands(&files, {[this](const QString &c) { openStartDocuments(c); },
                                   [this](const QStringList &f) { filesDropped(f); },
                                   [this] { fillRecentSlots(); },

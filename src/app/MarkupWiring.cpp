@@ -5,6 +5,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/MacroWiring.h"
 #include "app/MainToolbars.h"
 #include "app/MarkupMenus.h"
 #include "app/mError.h"
@@ -28,6 +29,31 @@ using MarkupCommands::Command;
 using MarkupCommands::Gen;
 using MarkupCommands::Kind;
 
+namespace {
+
+// Commands that insert without asking anything: a macro runs them again by name. The others
+// take a dialog's answer, and a macro repeats the text they inserted.
+bool replaysByName(const Command &command)
+{
+    switch (command.kind) {
+    case Kind::Wrap:
+    case Kind::Single:
+        return true;
+    case Kind::Generated:
+        switch (command.gen) {
+        case Gen::FontDialog: case Gen::BaseFontDialog: case Gen::FontColor:
+        case Gen::FileName: case Gen::Script: case Gen::PasteTag: case Gen::PasteBrace:
+            return false;
+        default:
+            return true;
+        }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
 {
     CommandSet &c = main.commands();
@@ -45,6 +71,7 @@ MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
             continue;
         const Command *cmd = &command;
         c.setHandler(name, [this, cmd] { run(*cmd); }, docOpen);
+        m_handled.insert(name);
     }
     // The tag picker and the Color toolbar hand their texts to the insertion engine.
     TagPickerWidget *picker = main.toolbars().tagPicker;
@@ -149,11 +176,27 @@ void MarkupWiring::run(const Command &command)
     const MarkupCommands::Texts texts = MarkupCommands::TextsFor(command, context);
     if (!texts.insert)
         return;
-    Hourglass busy;
-    if (texts.wrap)
-        m_main.Einfuegen(texts.open, texts.close);
+    const auto apply = [&] {
+        Hourglass busy;
+        if (texts.wrap)
+            m_main.Einfuegen(texts.open, texts.close);
+        else
+            m_main.EinfuegenOne(texts.open);
+    };
+    if (replaysByName(command))
+        doc->htmText()->runAsMacroStep(
+            MacroWiring::commandStep(MarkupCommands::ActionName(command)), apply);
     else
-        m_main.EinfuegenOne(texts.open);
+        apply();
+}
+
+bool MarkupWiring::runNamed(const QString &actionName)
+{
+    const Command *command = MarkupCommands::FindAction(actionName);
+    if (!command || !replaysByName(*command) || !m_handled.contains(actionName))
+        return false;
+    run(*command);
+    return true;
 }
 
 void MarkupWiring::runStyleSheetProgram()

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
+#include <QString>
 
 class frmMain;
 namespace MarkupCommands {
@@ -15,12 +17,18 @@ class MarkupWiring : public QObject {
 public:
     explicit MarkupWiring(frmMain &main);
 
-    // Runs one catalogue command on the active document.
+    // Runs one catalogue command on the active document. While a macro is recorded, a command
+    // that asks nothing is recorded by name; one that asks (a font, a colour, a file) is
+    // recorded as the insertion it made.
     void run(const MarkupCommands::Command &command);
+    // A macro's command step: runs the catalogue command of that action name; false when the
+    // name is no command a macro replays.
+    bool runNamed(const QString &actionName);
 
 private:
     void runStyleSheetProgram();
     void updateMenuCaptions();
 
     frmMain &m_main;
+    QSet<QString> m_handled;    // the actions whose handler is run()
 };

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -139,9 +140,11 @@ void frmMain::buildStatusBar()
         {QString(), 0, QStringLiteral("OVR"), 0},
         {QString(), 0, QStringLiteral("SCRL"), 0},
         {"ModTime", twipsX(800), QString(), 0},
+        {"Macro", 0, QString(), 0},     // shown while a macro is being recorded
     });
     for (int i = 5; i <= 8; ++i)
         m_status->setActive(i, false);
+    m_status->label(m_status->indexOf(QStringLiteral("Macro")))->hide();
     setStatusBar(m_status);
     connect(m_status, &StatusPanels::panelClicked, this,
             [this](int index) { m_view->statusPanelClicked(index); });

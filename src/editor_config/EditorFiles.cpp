@@ -3,6 +3,7 @@
 #include "editor_config/EditorFiles.h"
 
 #include "app/SafeFile.h"
+#include "editor_config/KeyTable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,25 +55,78 @@ QByteArray encodeHotkeysFile(const QByteArray &table)
     return out;
 }
 
-std::optional<MacroSlotBytes> decodeMacrosFile(const QByteArray &file)
+namespace {
+
+constexpr qint64 kRecordHeader = 6;     // unused 4 bytes, dimensions
+constexpr qint64 kBounds = 8;           // element count, lower bound
+
+// One record at pos: its macro bytes (into slot, when given) and the position after it;
+// nullopt when the bytes there are no whole record. With fullCheck the macro must decode,
+// else its header must fit.
+std::optional<qint64> readRecord(const QByteArray &file, qint64 pos, QByteArray *slot,
+                                 bool fullCheck)
 {
-    MacroSlotBytes macroSlots;
     const char *p = file.constData();
-    qint64 pos = 0;
     const qint64 size = file.size();
-    for (QByteArray &slot : macroSlots) {
-        if (size - pos < 6) return std::nullopt;
-        const quint16 dims = qFromLittleEndian<quint16>(p + pos + 4);
-        pos += 6;
-        if (dims == 0) continue;
-        if (dims != 1 || size - pos < 8) return std::nullopt;
-        const qint32 count = qFromLittleEndian<qint32>(p + pos);
-        pos += 8;   // count and lower bound; the bound does not change the bytes
-        if (count < 0 || count > size - pos) return std::nullopt;
-        slot = file.mid(pos, count);
-        pos += count;
+    if (size - pos < kRecordHeader) return std::nullopt;
+    const quint16 dims = qFromLittleEndian<quint16>(p + pos + 4);
+    pos += kRecordHeader;
+    if (dims == 0) {
+        if (slot) slot->clear();
+        return pos;
     }
-    return macroSlots;
+    if (dims != 1 || size - pos < kBounds) return std::nullopt;
+    const qint32 count = qFromLittleEndian<qint32>(p + pos);
+    pos += kBounds;     // the lower bound does not change the bytes
+    if (count < 0 || count > size - pos) return std::nullopt;
+    const QByteArray bytes = QByteArray::fromRawData(p + pos, count);
+    if (macroApply(bytes) && !(fullCheck ? decodeMacro(bytes).has_value() : looksLikeMacro(bytes)))
+        return std::nullopt;
+    if (slot) *slot = QByteArray(p + pos, count);
+    return pos + count;
+}
+
+// Reads the records of slots first to 9 from pos (into macros, when given); true when they end
+// exactly at the file's end.
+bool readTail(const QByteArray &file, qint64 pos, int first, MacroSlotBytes *macros)
+{
+    for (int i = first; i < MacroSlots; ++i) {
+        const auto next = readRecord(file, pos, macros ? &(*macros)[i] : nullptr, false);
+        if (!next) return false;
+        pos = *next;
+    }
+    return pos == file.size();
+}
+
+} // namespace
+
+MacrosFile decodeMacrosFile(const QByteArray &file)
+{
+    MacrosFile out;
+    qint64 pos = 0;
+    for (int i = 0; i < MacroSlots; ++i) {
+        if (const auto next = readRecord(file, pos, &out.macros[i], true)) {
+            pos = *next;
+            continue;
+        }
+        // Slot i is damaged: find where slots i + 1 to 9 begin, if anywhere.
+        out.complete = false;
+        out.macros[i].clear();
+        if (i + 1 < MacroSlots) {
+            for (qint64 at = pos + kRecordHeader; at < file.size(); ++at) {
+                if (readTail(file, at, i + 1, nullptr)) {
+                    readTail(file, at, i + 1, &out.macros);
+                    for (int j = i + 1; j < MacroSlots; ++j)
+                        if (macroApply(out.macros[j]) && !decodeMacro(out.macros[j]))
+                            out.macros[j].clear();
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+    if (pos != file.size()) out.complete = false;    // bytes after the tenth record
+    return out;
 }
 
 QByteArray encodeMacrosFile(const MacroSlotBytes &macroSlots)
@@ -110,10 +164,12 @@ bool writeHotkeys(const QString &path, const QByteArray &table)
     return writeFile(path, encodeHotkeysFile(table));
 }
 
-std::optional<MacroSlotBytes> readMacros(const QString &path)
+MacrosFile readMacros(const QString &path)
 {
+    if (!QFileInfo::exists(path)) return {};
     const auto bytes = readFile(path);
-    return bytes ? decodeMacrosFile(*bytes) : std::nullopt;
+    if (!bytes) return {MacroSlotBytes(), false};
+    return decodeMacrosFile(*bytes);
 }
 
 bool writeMacros(const QString &path, const MacroSlotBytes &macroSlots)

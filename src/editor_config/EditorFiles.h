@@ -32,9 +32,17 @@ QByteArray encodeHotkeysFile(const QByteArray &table);
 // A table is handed to the edit control only when its upper bound is above 0.
 inline bool hotkeysApply(const QByteArray &table) { return table.size() - 1 > 0; }
 
-// The ten macroSlots of macros.dat bytes; nullopt when any record is short or damaged (a damaged
-// file leaves all macros empty).
-std::optional<MacroSlotBytes> decodeMacrosFile(const QByteArray &file);
+// What macros.dat holds. A damaged record (short, a count past the file, bytes that are no
+// macro) leaves its slot empty, and the records after it are found again where the rest of
+// the file reads as whole records up to its end; so one cut record costs one slot. complete is
+// false when anything was left out or could not be read: such a file is kept until the user
+// changes a macro.
+struct MacrosFile {
+    MacroSlotBytes macros;
+    bool complete = true;
+    bool operator==(const MacrosFile &) const = default;
+};
+MacrosFile decodeMacrosFile(const QByteArray &file);
 QByteArray encodeMacrosFile(const MacroSlotBytes &macroSlots);
 // A slot is handed to the edit control only when its upper bound is above 0.
 inline bool macroApply(const QByteArray &macro) { return macro.size() - 1 > 0; }
@@ -46,7 +54,8 @@ QString hotkeysSource(const QString &profileFile, const QString &configFile);
 // the file atomically and return false when it cannot be written.
 std::optional<QByteArray> readHotkeys(const QString &path);
 bool writeHotkeys(const QString &path, const QByteArray &table);
-std::optional<MacroSlotBytes> readMacros(const QString &path);
+// A missing file reads as ten empty slots, complete; one that cannot be read as incomplete.
+MacrosFile readMacros(const QString &path);
 bool writeMacros(const QString &path, const MacroSlotBytes &macroSlots);
 
 } // namespace mCodeMax

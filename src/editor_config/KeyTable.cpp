@@ -126,6 +126,14 @@ QByteArray encodeMacro(const QList<MacroStep> &steps)
     return out;
 }
 
+bool looksLikeMacro(const QByteArray &bytes)
+{
+    Reader r(bytes);
+    quint32 count = 0;
+    return r.header(kMacroMagic, count) && count <= MaxMacroSteps
+        && r.left() / 24 >= qsizetype(count);
+}
+
 std::optional<QList<MacroStep>> decodeMacro(const QByteArray &bytes)
 {
     Reader r(bytes);

@@ -59,5 +59,7 @@ std::optional<QList<KeyBinding>> decodeKeyTable(const QByteArray &bytes);
 
 QByteArray encodeMacro(const QList<MacroStep> &steps);
 std::optional<QList<MacroStep>> decodeMacro(const QByteArray &bytes);
+// True when bytes begin as a macro of this form (signature and version); a cheap first test.
+bool looksLikeMacro(const QByteArray &bytes);
 
 } // namespace mCodeMax

@@ -17,6 +17,16 @@ namespace {
 
 const QString kModule = QStringLiteral("mCodeMax");
 bool g_filesLoaded = false;   // key bindings and macros are read once per run
+// The macro slots as loaded from a macros.dat that did not load completely: while they stay
+// so, the file keeps what could not be read.
+std::optional<MacroSlotBytes> g_partialMacros;
+
+MacroSlotBytes currentMacroSlots()
+{
+    MacroSlotBytes out;
+    for (int slot = 0; slot < MacroSlots; ++slot) out[slot] = currentMacroBytes(slot);
+    return out;
+}
 
 QString hotkeysFile(const AppPaths &paths)
 {
@@ -220,16 +230,20 @@ void LoadHotKeys(const AppPaths &paths)
 
 void LoadMacros(const AppPaths &paths)
 {
-    const auto stored = readMacros(macrosFile(paths));
-    if (!stored) return;
-    for (int slot = 0; slot < MacroSlots; ++slot)
-        if (macroApply((*stored)[slot])) setMacroBytes(slot, (*stored)[slot]);
+    const MacrosFile stored = readMacros(macrosFile(paths));
+    bool complete = stored.complete;
+    for (int slot = 0; slot < MacroSlots; ++slot) {
+        if (macroApply(stored.macros[slot]) && !setMacroBytes(slot, stored.macros[slot]))
+            complete = false;
+    }
+    g_partialMacros.reset();
+    if (!complete) g_partialMacros = currentMacroSlots();
 }
 
 void SaveMacros(const AppPaths &paths)
 {
-    MacroSlotBytes out;
-    for (int slot = 0; slot < MacroSlots; ++slot) out[slot] = currentMacroBytes(slot);
+    const MacroSlotBytes out = currentMacroSlots();
+    if (g_partialMacros && *g_partialMacros == out) return;
     writeMacros(macrosFile(paths), out);
 }
 

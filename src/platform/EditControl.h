@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QPrinter;
 class EditView;
 class EditFindDialog;
@@ -313,7 +315,16 @@ public:
     bool isRecording() const;
     void startRecording();
     Macro stopRecording();
+    // Plays a macro as one undo step. Macros come from a file: a step whose message, position
+    // or length does not fit this control and its text is skipped.
     void playMacro(const Macro &macro);
+    // Steps with a message from 1 to CmdFirst - 1 belong to the program, for what it does to
+    // the text itself (markup insertions, whole-text transforms): replaying one emits
+    // ProgramStep, and the program does its part again on the text as it is then.
+    static bool isProgramStep(int message) { return message >= 1 && message < CmdFirst; }
+    // Runs run; while recording, step is recorded in place of everything run does to the text
+    // (the control records nothing of it). Nested calls record the outermost step only.
+    void runAsMacroStep(const MacroStep &step, const std::function<void()> &run);
 
 signals:
     void SelChange();
@@ -331,6 +342,10 @@ signals:
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &pos);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &pos);
     void FilesDropped(const QStringList &paths);
+    // A macro plays a program step (see isProgramStep).
+    void ProgramStep(const EditControl::MacroStep &step);
+    // Recording a macro started or stopped.
+    void RecordingChange(bool recording);
     void FocusIn();
     void FocusOut();
 

@@ -5,6 +5,8 @@
 #include "platform/EditControlPrivate.h"
 #include "platform/Prompter.h"
 
+#include <QScopeGuard>
+
 using Sci = QsciScintillaBase;
 
 namespace {
@@ -159,19 +161,23 @@ void EditControl::startRecording()
     d->recorded.clear();
     d->recording = true;
     d->send(Sci::SCI_STARTRECORD);
+    emit RecordingChange(true);
 }
 
 EditControl::Macro EditControl::stopRecording()
 {
-    if (d->recording)
+    const bool was = d->recording;
+    if (was)
         d->send(Sci::SCI_STOPRECORD);
     d->recording = false;
+    if (was)
+        emit RecordingChange(false);
     return std::exchange(d->recorded, Macro());
 }
 
 void EditControl::Private::recordCommand(int command, qint64 flags, const QString &text)
 {
-    if (recording && !replaying)
+    if (recordsNow())
         recorded.append({command, flags, 0, text});
 }
 
@@ -189,15 +195,111 @@ void EditControl::Private::afterRecordStopped()
         setMacro(slot - 1, m);
 }
 
+void EditControl::runAsMacroStep(const MacroStep &step, const std::function<void()> &run)
+{
+    if (d->recordsNow())
+        d->recorded.append(step);
+    ++d->programSteps;
+    const auto done = qScopeGuard([this] { --d->programSteps; });
+    run();
+}
+
+namespace {
+
+// Our own commands a macro may hold: those the control records. Dialogs, recording and
+// playing are never replayed, nor undo and redo: inside the replay's undo step they would
+// reach back into the edits before it.
+bool isReplayableCommand(int command)
+{
+    using E = EditControl;
+    if (command < E::CmdFirst || command > E::CmdLast)
+        return false;
+    switch (command) {
+    case E::CmdGotoLine: case E::CmdReplaceDialog: case E::CmdFindDialog:
+    case E::CmdProperties: case E::CmdRecordMacro: case E::CmdUndo: case E::CmdRedo:
+        return false;
+    default:
+        return command < E::CmdPlayMacro1 || command > E::CmdPlayMacro10;
+    }
+}
+
+} // namespace
+
+bool EditControl::Private::replayMessage(const MacroStep &s)
+{
+    if (!isReplayable(s.message) || s.message == Sci::SCI_UNDO || s.message == Sci::SCI_REDO)
+        return false;
+    const long length = send(Sci::SCI_GETLENGTH);
+    // A position inside the text that does not split a character.
+    auto fits = [&](qint64 pos) {
+        if (pos < 0 || pos > length)
+            return false;
+        return pos == 0 || pos == length
+            || send(Sci::SCI_POSITIONAFTER, send(Sci::SCI_POSITIONBEFORE, long(pos))) == pos;
+    };
+    const unsigned int msg = unsigned(s.message);
+    if (isTextMessage(s.message)) {
+        const QByteArray text = s.text.toUtf8();
+        switch (msg) {
+        case Sci::SCI_INSERTTEXT:
+            // -1 inserts at the caret.
+            if (s.wParam != -1 && !fits(s.wParam))
+                return false;
+            view->sendText(msg, (unsigned long)s.wParam, text);
+            return true;
+        case Sci::SCI_SEARCHNEXT:
+        case Sci::SCI_SEARCHPREV: {
+            const qint64 known = Sci::SCFIND_MATCHCASE | Sci::SCFIND_WHOLEWORD
+                | Sci::SCFIND_WORDSTART | Sci::SCFIND_REGEXP | Sci::SCFIND_POSIX;
+            if (s.wParam < 0 || (s.wParam & ~known) || text.isEmpty())
+                return false;
+            view->sendText(msg, (unsigned long)s.wParam, text);
+            return true;
+        }
+        case Sci::SCI_REPLACESEL:
+            view->sendText(msg, 0, text);
+            return true;
+        default:    // ADDTEXT and APPENDTEXT take the length of the text they are given
+            view->sendText(msg, (unsigned long)text.size(), text);
+            return true;
+        }
+    }
+    switch (msg) {
+    case Sci::SCI_GOTOLINE:
+        if (s.wParam < 0 || s.wParam >= send(Sci::SCI_GETLINECOUNT))
+            return false;
+        send(msg, (unsigned long)s.wParam);
+        return true;
+    case Sci::SCI_GOTOPOS:
+        if (!fits(s.wParam))
+            return false;
+        send(msg, (unsigned long)s.wParam);
+        return true;
+    case Sci::SCI_SETSELECTIONMODE:
+        if (s.wParam < Sci::SC_SEL_STREAM || s.wParam > Sci::SC_SEL_THIN)
+            return false;
+        send(msg, (unsigned long)s.wParam);
+        return true;
+    default:    // the key commands take no arguments
+        send(msg);
+        return true;
+    }
+}
+
 void EditControl::playMacro(const Macro &macro)
 {
     d->replaying = true;
     d->send(Sci::SCI_BEGINUNDOACTION);
+    const auto done = qScopeGuard([this] {
+        d->send(Sci::SCI_ENDUNDOACTION);
+        d->replaying = false;
+    });
     for (const MacroStep &s : macro) {
-        if (s.message < 2000) {
-            if (s.message < CmdFirst || s.message == CmdRecordMacro
-                || (s.message >= CmdPlayMacro1 && s.message <= CmdPlayMacro10))
-                continue;   // a macro never starts recording or another macro
+        if (isProgramStep(s.message)) {
+            emit ProgramStep(s);
+        } else if (s.message < 2000) {
+            if (!isReplayableCommand(s.message))
+                continue;
             if (s.message == CmdFindNext || s.message == CmdFindPrev) {
                 d->findText = s.text;
                 d->matchCase = s.wParam & 1;
@@ -205,16 +307,8 @@ void EditControl::playMacro(const Macro &macro)
                 d->regExp = s.wParam & 4;
             }
             ExecuteCmd(s.message);
-        } else if (!Private::isReplayable(s.message)) {
-            continue;
-        } else if (isTextMessage(s.message)) {
-            const QByteArray text = s.text.toUtf8();
-            const bool counted = s.message == Sci::SCI_ADDTEXT || s.message == Sci::SCI_APPENDTEXT;
-            d->view->sendText(unsigned(s.message), counted ? text.size() : s.wParam, text);
         } else {
-            d->send(unsigned(s.message), (unsigned long)s.wParam, long(s.lParam));
+            d->replayMessage(s);
         }
     }
-    d->send(Sci::SCI_ENDUNDOACTION);
-    d->replaying = false;
 }

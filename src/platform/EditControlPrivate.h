@@ -57,6 +57,11 @@ struct EditControl::Private {
     bool recording = false;
     Macro recorded;
     bool replaying = false;
+    int programSteps = 0;                  // depth of runAsMacroStep calls
+    // Recording takes what happens now: not a replay, not inside a program step.
+    bool recordsNow() const { return recording && !replaying && programSteps == 0; }
+    // Sends one stored control message when its arguments fit the text; false skips it.
+    bool replayMessage(const MacroStep &step);
 
     // Markers.
     static constexpr int BookmarkMarker = 1;

@@ -103,7 +103,7 @@ void EditControl::Private::setupView(EditView *v)
     });
     QObject::connect(v, &QsciScintillaBase::SCN_MACRORECORD, q,
                      [this, v](unsigned int msg, unsigned long w, void *l) {
-        if (!recording || v != view)
+        if (!recordsNow() || v != view)
             return;
         MacroStep step;
         step.message = int(msg);

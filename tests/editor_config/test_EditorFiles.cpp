@@ -81,48 +81,114 @@ TEST(MacrosFile, LayoutOfTenRecords)
     for (int i = 1; i < 9; ++i) expected += hex("00000000" "0000");
     expected += hex("00000000" "0100" "01000000" "00000000") + "z";
     EXPECT_EQ(encodeMacrosFile(macroSlots), expected);
-    const auto back = decodeMacrosFile(expected);
-    ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(*back, macroSlots);
     // A one-byte macro has upper bound 0 and is not handed on; an empty slot neither.
-    EXPECT_TRUE(macroApply((*back)[0]));
-    EXPECT_FALSE(macroApply((*back)[9]));
-    EXPECT_FALSE(macroApply((*back)[5]));
+    EXPECT_TRUE(macroApply(macroSlots[0]));
+    EXPECT_FALSE(macroApply(macroSlots[9]));
+    EXPECT_FALSE(macroApply(macroSlots[5]));
+
+    // Read back, the slots must hold macros of our form.
+    macroSlots[0] = encodeMacro(sampleMacro());
+    const MacrosFile back = decodeMacrosFile(encodeMacrosFile(macroSlots));
+    EXPECT_TRUE(back.complete);
+    EXPECT_EQ(back.macros, macroSlots);
 }
 
-TEST(MacrosFile, DamagedFilesAreRefusedWhole)
+// Ten macros; one record damaged in different ways. The records that are whole are kept and
+// the file counts as incomplete.
+TEST(MacrosFile, DamagedRecordCostsOnlyItsSlot)
+{
+    MacroSlotBytes ten;
+    for (int i = 0; i < MacroSlots; ++i) {
+        QList<MacroStep> m = sampleMacro();
+        m[0].text = QByteArray::number(i);
+        ten[i] = encodeMacro(m);
+    }
+    const QByteArray whole = encodeMacrosFile(ten);
+    // Where record i starts in the file.
+    auto recordStart = [&](int i) {
+        qsizetype at = 0;
+        for (int j = 0; j < i; ++j) at += 14 + ten[j].size();
+        return at;
+    };
+    auto keptExcept = [&](const MacrosFile &f, QList<int> lost) {
+        for (int i = 0; i < MacroSlots; ++i) {
+            if (lost.contains(i)) {
+                if (!f.macros[i].isEmpty()) return false;
+            } else if (f.macros[i] != ten[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    struct Row {
+        const char *name;
+        QByteArray bytes;
+        QList<int> lost;
+    };
+    QByteArray cutInside = whole;
+    cutInside.remove(recordStart(4) + 20, 7);           // bytes gone from record 4's macro
+    QByteArray countTooBig = whole;
+    countTooBig[recordStart(6) + 6] = char(0x7f);       // record 6 claims more than it has
+    QByteArray noMacro = whole;
+    noMacro[recordStart(2) + 14] = 'X';                  // record 2's bytes are no macro
+    QByteArray badDims = whole;
+    badDims[recordStart(0) + 4] = 2;                     // record 0 has two dimensions
+    const Row rows[] = {
+        {"file cut in the last record", whole.left(whole.size() - 5), {9}},
+        {"file cut in record 7", whole.left(recordStart(7) + 30), {7, 8, 9}},
+        {"bytes cut out of record 4", cutInside, {4}},
+        {"record 6 counts past its end", countTooBig, {6}},
+        {"record 2 holds no macro", noMacro, {2}},
+        {"record 0 has two dimensions", badDims, {0}},
+        {"bytes after the tenth record", whole + "junk", {}},
+    };
+    for (const Row &r : rows) {
+        const MacrosFile f = decodeMacrosFile(r.bytes);
+        EXPECT_FALSE(f.complete) << r.name;
+        EXPECT_TRUE(keptExcept(f, r.lost)) << r.name;
+    }
+    EXPECT_TRUE(decodeMacrosFile(whole).complete);
+    EXPECT_TRUE(keptExcept(decodeMacrosFile(whole), {}));
+}
+
+TEST(MacrosFile, ShortAndEmptyFiles)
 {
     const QByteArray empty = hex("00000000" "0000");
     QByteArray nine;
     for (int i = 0; i < 9; ++i) nine += empty;
-    const QByteArray goodFirst = hex("00000000" "0100" "02000000" "00000000") + "xy";
     struct Row {
         const char *name;
         QByteArray bytes;
     };
-    const Row damaged[] = {
+    const Row incomplete[] = {
         {"empty file", {}},
         {"nine records", nine},
-        {"two dimensions", hex("00000000" "0200" "02000000" "00000000") + "xy" + nine},
         {"count past the file", hex("00000000" "0100" "ff000000" "00000000") + nine},
         {"negative count", hex("00000000" "0100" "ffffffff" "00000000") + nine},
         {"bounds cut off", hex("00000000" "0100" "0200")},
-        {"last record short", goodFirst + nine.left(8 * 6) + hex("000000")},
     };
-    for (const Row &r : damaged) EXPECT_FALSE(decodeMacrosFile(r.bytes)) << r.name;
-    EXPECT_TRUE(decodeMacrosFile(goodFirst + nine));
+    for (const Row &r : incomplete) {
+        const MacrosFile f = decodeMacrosFile(r.bytes);
+        EXPECT_FALSE(f.complete) << r.name;
+        EXPECT_EQ(f.macros, MacroSlotBytes()) << r.name;
+    }
+    EXPECT_TRUE(decodeMacrosFile(nine + empty).complete);
 }
 
 TEST(MacrosFile, FilesRoundTripOnDisk)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("macros.dat");
-    EXPECT_FALSE(readMacros(path));
+    // No file: nothing to keep, so it may be written.
+    EXPECT_EQ(readMacros(path), MacrosFile());
     MacroSlotBytes macroSlots;
     macroSlots[3] = encodeMacro(sampleMacro());
     ASSERT_TRUE(writeMacros(path, macroSlots));
-    EXPECT_EQ(readMacros(path), macroSlots);
+    EXPECT_EQ(readMacros(path), (MacrosFile{macroSlots, true}));
     EXPECT_FALSE(writeMacros(dir.filePath("missing/macros.dat"), macroSlots));
+    // A file that cannot be read is not complete.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
+    EXPECT_FALSE(readMacros(dir.filePath("folder.dat")).complete);
 }
 
 TEST(KeyTable, BindingsRoundTripWithDocumentedLayout)

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -237,13 +238,82 @@ TEST_F(CodeMaxFixture, RecordedMacrosSurviveANormalEnd)
     EXPECT_TRUE(EditControl::macro(5).isEmpty());
     for (const auto &c : EditControl::registeredCommands()) EXPECT_LT(c.number, 2000);
 
-    // A damaged file leaves every slot empty.
+    // A file cut in its last record keeps the other slots.
     QByteArray bytes = TestEnv::readAll(paths.profileFile("macros.dat"));
     bytes.chop(1);
     TestEnv::writeAll(paths.profileFile("macros.dat"), bytes);
     EditControl::setMacro(0, {});
+    EditControl::setMacro(9, {});
     LoadMacros(paths);
-    EXPECT_TRUE(EditControl::macro(0).isEmpty());
+    EXPECT_EQ(EditControl::macro(0), macro);
+    EXPECT_TRUE(EditControl::macro(9).isEmpty());
+}
+
+// A stored macros.dat (the macro of the report, typing with find next and an insertion, and
+// positions with a program transform) reads step by step and writes back byte for byte.
+TEST_F(CodeMaxFixture, StoredMacrosFileReadsAndWritesBackByteForByte)
+{
+    const QByteArray stored = TestEnv::readAll(TestEnv::fixture("editor_config/macros.dat"));
+    ASSERT_FALSE(stored.isEmpty());
+    TestEnv::writeAll(paths.profileFile("macros.dat"), stored);
+    LoadMacros(paths);
+    using S = EditControl::MacroStep;
+    EXPECT_EQ(EditControl::macro(0), (EditControl::Macro{S{2315, 0, 0, {}},
+                                                        S{1, 0, 0, "mnuFormatBold"},
+                                                        S{2300, 0, 0, {}}, S{2331, 0, 0, {}}}));
+    EXPECT_EQ(EditControl::macro(1),
+              (EditControl::Macro{S{2170, 0, 0, QStringLiteral("caf\u00e9 ")},
+                                  S{EditControl::CmdFindNext, 1, 0, "x"},
+                                  S{2, 1, 3, "<I></I>"}}));
+    EXPECT_EQ(EditControl::macro(9), (EditControl::Macro{S{2003, -1, 0, "<BR>"},
+                                                        S{2025, 4, 0, {}},
+                                                        S{1, 0, 0, "mnuEditSC2HTM"}}));
+    for (int slot = 2; slot < 9; ++slot) EXPECT_TRUE(EditControl::macro(slot).isEmpty());
+    QFile::remove(paths.profileFile("macros.dat"));
+    SaveMacros(paths);
+    EXPECT_EQ(TestEnv::readAll(paths.profileFile("macros.dat")), stored);
+}
+
+// A macros.dat that did not load completely is written again only when a macro changed.
+TEST_F(CodeMaxFixture, PartlyReadMacrosFileIsKeptUntilAMacroChanges)
+{
+    const QString file = paths.profileFile("macros.dat");
+    const EditControl::Macro macro = {{2170, 0, 0, "<BR>"}, {2300, 0, 0, {}}};
+    for (int slot = 0; slot < EditControl::MacroSlots; ++slot) EditControl::setMacro(slot, macro);
+    SaveMacros(paths);
+    QByteArray damaged = TestEnv::readAll(file);
+    damaged.chop(3);
+    struct Row {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Row rows[] = {{"cut last record", damaged}, {"empty file", {}},
+                        {"foreign bytes", "not a macros file"}};
+    for (const Row &r : rows) {
+        TestEnv::writeAll(file, r.bytes);
+        for (int slot = 0; slot < EditControl::MacroSlots; ++slot) EditControl::setMacro(slot, {});
+        LoadMacros(paths);
+        SaveMacros(paths);
+        EXPECT_EQ(TestEnv::readAll(file), r.bytes) << r.name;
+    }
+
+    // After recording, the file holds what the slots hold now.
+    TestEnv::writeAll(file, damaged);
+    LoadMacros(paths);
+    EXPECT_EQ(EditControl::macro(8), macro);
+    EditControl::setMacro(9, {{2300, 0, 0, {}}, {2300, 0, 0, {}}});
+    SaveMacros(paths);
+    for (int slot = 0; slot < EditControl::MacroSlots; ++slot) EditControl::setMacro(slot, {});
+    LoadMacros(paths);
+    EXPECT_EQ(EditControl::macro(8), macro);
+    EXPECT_EQ(EditControl::macro(9).size(), 2);
+    EXPECT_NE(TestEnv::readAll(file), damaged);
+
+    // A whole file is written at exit as before, changed or not.
+    QFile::remove(file);
+    LoadMacros(paths);
+    SaveMacros(paths);
+    EXPECT_TRUE(QFile::exists(file));
 }
 
 TEST_F(CodeMaxFixture, ShippedHotkeysAreTheStartingTable)

@@ -9,11 +9,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (const auto slotBytes = mCodeMax::decodeMacrosFile(bytes)) {
-        for (const QByteArray &slot : *slotBytes)
-            if (const auto macro = mCodeMax::decodeMacro(slot))
-                (void)mCodeMax::encodeMacro(*macro);
-    }
+    const mCodeMax::MacrosFile file = mCodeMax::decodeMacrosFile(bytes);
+    for (const QByteArray &slot : file.macros)
+        if (const auto macro = mCodeMax::decodeMacro(slot))
+            (void)mCodeMax::encodeMacro(*macro);
+    // What was read writes back to a file that reads the same, whole.
+    const mCodeMax::MacrosFile again =
+        mCodeMax::decodeMacrosFile(mCodeMax::encodeMacrosFile(file.macros));
+    if (!again.complete || again.macros != file.macros) __builtin_trap();
     (void)mCodeMax::decodeMacro(bytes);
     return 0;
 }

@@ -614,6 +614,111 @@ TEST_F(EditShared, PlaybackSkipsMessagesThatAreNoEditing)
     EXPECT_EQ(edit.Text(), QStringLiteral("ok"));
 }
 
+// Macros come from a file: positions and lengths are checked against the text, and a step
+// that does not fit is skipped while the others play. The text before the replay comes back
+// with one undo.
+TEST_F(EditShared, PlaybackSkipsStepsThatDoNotFitTheText)
+{
+    constexpr int addText = 2001, insertText = 2003, gotoLine = 2024, gotoPos = 2025;
+    constexpr int replaceSel = 2170, undo = 2176, searchNext = 2367, selectionMode = 2422;
+    using S = EditControl::MacroStep;
+    const QString original = QStringLiteral("ab\u00e4c\nline two");  // "ä" takes two bytes
+    struct Row {
+        const char *name;
+        S step;
+    };
+    const Row skipped[] = {
+        {"insert past the end", {insertText, 1000, 0, QStringLiteral("X")}},
+        {"insert just past the end", {insertText, 15, 0, QStringLiteral("X")}},
+        {"insert before the start", {insertText, -5, 0, QStringLiteral("X")}},
+        {"insert inside a character", {insertText, 3, 0, QStringLiteral("X")}},
+        {"caret past the end", {gotoPos, 1LL << 40, 0, {}}},
+        {"caret inside a character", {gotoPos, 3, 0, {}}},
+        {"line past the last", {gotoLine, 7, 0, {}}},
+        {"negative line", {gotoLine, -1, 0, {}}},
+        {"unknown selection mode", {selectionMode, 99, 0, {}}},
+        {"unknown search flags", {searchNext, 0x7fffffff, 0, QStringLiteral("line")}},
+        {"undo", {undo, 0, 0, {}}},
+        {"go-to-line dialog", {EditControl::CmdGotoLine, 0, 0, {}}},
+        {"settings dialog", {EditControl::CmdProperties, 0, 0, {}}},
+        {"record", {EditControl::CmdRecordMacro, 0, 0, {}}},
+    };
+    ScriptedPrompter prompter;      // a dialog that opened anyway would be recorded here
+    for (const Row &r : skipped) {
+        EditControl edit;
+        edit.setText(original);
+        edit.SetSel({0, 1, 0, 1});
+        edit.replaceAll();  // nothing: keeps an undo history that the replay must not touch
+        edit.playMacro({r.step, {replaceSel, 0, 0, QStringLiteral("!")}});
+        EXPECT_EQ(edit.Text(), QStringLiteral("a!b\u00e4c\nline two")) << r.name;
+        EXPECT_FALSE(edit.isRecording()) << r.name;
+        edit.Undo();
+        EXPECT_EQ(edit.Text(), original) << r.name;
+    }
+    EXPECT_TRUE(prompter.asked().isEmpty());
+
+    // The same messages with arguments that fit.
+    const Row fitting[] = {
+        {"insert at the end", {insertText, 14, 0, QStringLiteral("X")}},
+        {"insert at the caret", {insertText, -1, 0, QStringLiteral("X")}},
+        {"insert after the two-byte character", {insertText, 4, 0, QStringLiteral("X")}},
+        {"add text, whatever length it claims", {addText, 999, 0, QStringLiteral("X")}},
+    };
+    const char *const results[] = {"ab\u00e4c\nline twoX", "aXb\u00e4c\nline two",
+                                   "ab\u00e4Xc\nline two", "aXb\u00e4c\nline two"};
+    for (int i = 0; i < int(std::size(fitting)); ++i) {
+        EditControl edit;
+        edit.setText(original);
+        edit.SetSel({0, 1, 0, 1});
+        edit.playMacro({fitting[i].step});
+        EXPECT_EQ(edit.Text(), QString::fromUtf8(results[i])) << fitting[i].name;
+    }
+    EditControl edit;
+    edit.setText(original);
+    edit.playMacro({{gotoLine, 1, 0, {}}, {gotoPos, 4, 0, {}}, {replaceSel, 0, 0, "-"}});
+    EXPECT_EQ(edit.Text(), QStringLiteral("ab\u00e4-c\nline two"));
+}
+
+// Program steps are handed back to the program, in order with the control's own steps, and
+// what the program does inside runAsMacroStep is recorded as that one step.
+TEST_F(EditShared, ProgramStepsRecordInPlaceOfWhatTheyDo)
+{
+    ScriptedPrompter prompter;
+    prompter.answer(QStringLiteral("2"));
+    EditControl edit;
+    edit.setText(QStringLiteral("one\ntwo"));
+    QList<bool> recordingChanges;
+    QObject::connect(&edit, &EditControl::RecordingChange,
+                     [&](bool on) { recordingChanges.append(on); });
+    edit.ExecuteCmd(EditControl::CmdRecordMacro);
+    edit.ExecuteCmd(EditControl::CmdLineEndExtend);
+    const EditControl::MacroStep wrapStep{7, 1, 0, QStringLiteral("wrap")};
+    edit.runAsMacroStep(wrapStep, [&] {
+        // Nested steps and the control's commands inside do not record.
+        edit.runAsMacroStep({8, 0, 0, {}}, [&] {
+            edit.setSelText("[" + edit.SelText() + "]");
+            edit.ExecuteCmd(EditControl::CmdUpperCase);
+        });
+    });
+    edit.ExecuteCmd(EditControl::CmdLineDown);
+    edit.ExecuteCmd(EditControl::CmdHome);
+    edit.ExecuteCmd(EditControl::CmdRecordMacro);
+    EXPECT_EQ(recordingChanges, QList<bool>({true, false}));
+    const EditControl::Macro m = EditControl::macro(1);
+    ASSERT_EQ(m.size(), 4);
+    EXPECT_EQ(m.at(1), wrapStep);
+
+    // Replayed, the program does its part on the selection of the moment.
+    edit.setText(QStringLiteral("one\ntwo"));
+    QObject::connect(&edit, &EditControl::ProgramStep, [&](const EditControl::MacroStep &s) {
+        EXPECT_EQ(s, wrapStep);
+        edit.setSelText("<" + edit.SelText() + ">");
+    });
+    edit.ExecuteCmd(EditControl::CmdPlayMacro2);
+    edit.ExecuteCmd(EditControl::CmdPlayMacro2);
+    EXPECT_EQ(edit.Text(), QStringLiteral("<one>\n<two>"));
+}
+
 TEST_F(EditShared, KeyBindingsDriveKeys)
 {
     QList<EditControl::KeyBinding> keys = EditControl::defaultKeyBindings();

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Macros and the main window: the steps the program records for its own text changes
+// (markup commands, insertions, whole-text transforms), their replay, and the status panel
+// that shows while a macro is being recorded.
+#pragma once
+
+#include "platform/EditControl.h"
+
+#include <QObject>
+
+class DocumentCommands;
+class EditWiring;
+class FileCommands;
+class MarkupWiring;
+class frmMain;
+
+class MacroWiring : public QObject {
+    Q_OBJECT
+public:
+    // Program steps (EditControl::isProgramStep) as macros.dat stores them:
+    //   StepCommand: text is the name of a markup command or a whole-text transform, which
+    //                the replay runs again on the selection of the moment.
+    //   StepInsert:  an insertion through the tag insertion engine; wParam 1 wraps the
+    //                selection, 0 replaces it; text is open + close, lParam the length of open.
+    enum { StepCommand = 1, StepInsert = 2 };
+    static EditControl::MacroStep commandStep(const QString &name);
+    static EditControl::MacroStep insertStep(const QString &open, const QString &close,
+                                             bool wrap);
+
+    MacroWiring(frmMain &main, FileCommands &files, DocumentCommands &documents,
+                MarkupWiring &markup, EditWiring &editing);
+
+private:
+    void watchActive();
+    void replay(EditControl *editor, const EditControl::MacroStep &step);
+    void showRecording(bool recording);
+
+    frmMain &m_main;
+    FileCommands &m_files;
+    DocumentCommands &m_documents;
+    MarkupWiring &m_markup;
+    EditWiring &m_editing;
+};
