@@ -3,6 +3,7 @@
 #include "app/SafeFile.h"
 
 #include <QFile>
+#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -79,6 +80,14 @@ QByteArray encodeName(const QString &name)
         }
     }
     return bytes;
+}
+
+QString localFileOf(const QUrl &url)
+{
+    if (!url.isLocalFile()) return {};
+    // A host ("file://server/share") stays in the name the way QUrl::toLocalFile writes it.
+    if (!url.host().isEmpty()) return url.toLocalFile();
+    return decodeName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 Info info(const QString &path)
