@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QUrl;
+
 // Every file the program writes goes through write(): documents, the settings files, the
 // editor-config files, the help-file list, error protocols, backups.
 namespace SafeFile {
@@ -25,6 +27,10 @@ constexpr qint64 MaxReadSize = qint64(1) << 30;
 // QFile::decodeName/encodeName.
 QString decodeName(const QByteArray &bytes);
 QByteArray encodeName(const QString &name);
+
+// The local file a "file:" URL names, with the bytes of its percent-encoded path (what
+// QUrl::toLocalFile turns into U+FFFD when they are not UTF-8); "" for other URLs.
+QString localFileOf(const QUrl &url);
 
 struct Info {
     bool exists = false;

@@ -6,6 +6,7 @@
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
+#include "app/SafeFile.h"
 #include "app/WindowBar.h"
 #include "app/mError.h"
 #include "editor_config/mHelpView.h"
@@ -213,7 +214,7 @@ void frmMain::dropEvent(QDropEvent *event)
     QStringList files;
     for (const QUrl &url : event->mimeData()->urls()) {
         if (url.isLocalFile())
-            files.append(url.toLocalFile());
+            files.append(SafeFile::localFileOf(url));
     }
     if (!files.isEmpty() && m_fileHooks.filesDropped)
         m_fileHooks.filesDropped(files);

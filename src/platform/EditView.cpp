@@ -4,6 +4,8 @@
 
 #include "platform/EditControlPrivate.h"
 
+#include "app/SafeFile.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -207,7 +209,7 @@ static QStringList localFiles(const QMimeData *mime)
     if (mime && mime->hasUrls())
         for (const QUrl &url : mime->urls())
             if (url.isLocalFile())
-                files.append(url.toLocalFile());
+                files.append(SafeFile::localFileOf(url));
     return files;
 }
 

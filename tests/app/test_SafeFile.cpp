@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -386,6 +387,17 @@ TEST(SafeFile, NamesThatAreNotUtf8RoundTrip)
         EXPECT_EQ(SafeFile::encodeName(SafeFile::decodeName(raw)), raw) << raw.toHex().data();
     // Valid names are Qt's own.
     EXPECT_EQ(SafeFile::decodeName("/tmp/caf\xC3\xA9.htm"), QStringLiteral("/tmp/café.htm"));
+    // Dropped files come as file: URLs, their bytes percent-encoded.
+    struct {
+        const char *url;
+        QByteArray name;
+    } dropped[] = {{"file:///tmp/caf%E9%20x.htm", "/tmp/caf\xE9 x.htm"},
+                   {"file:///tmp/caf%C3%A9.htm", "/tmp/caf\xC3\xA9.htm"},
+                   {"file:///tmp/two%0Alines.htm", "/tmp/two\nlines.htm"}};
+    for (const auto &d : dropped)
+        EXPECT_EQ(SafeFile::encodeName(SafeFile::localFileOf(QUrl(QString::fromLatin1(d.url)))),
+                  d.name) << d.url;
+    EXPECT_EQ(SafeFile::localFileOf(QUrl(QStringLiteral("http://example.org/a.htm"))), QString());
 
     QTemporaryDir dir;
     const QString name = SafeFile::decodeName(QFile::encodeName(dir.path()) + "/na\xE9me.htm");
