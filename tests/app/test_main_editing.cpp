@@ -93,6 +93,10 @@ TEST_F(MainEditing, EditMenuTransformsChangeTheWholeTextAndKeepTheSelection)
     } rows[] = {
         {"entities", "mnuEditSC2HTM", QStringLiteral("<p>\u00e4 & \u00fc</p>"),
          QStringLiteral("<p>&auml; &amp; &uuml;</p>"), -1},
+        // The page's own references stay as they are.
+        {"references kept", "mnuEditSC2HTM",
+         QStringLiteral("<p>&#8212; &#x2014; &rarr; &lt; &auml; \u00e4 &</p>"),
+         QStringLiteral("<p>&#8212; &#x2014; &rarr; &lt; &auml; &auml; &amp;</p>"), -1},
         // The exceptions ("<" among them) stay encoded.
         {"characters", "mnuEditHTM2SC", QStringLiteral("<p>&auml; &lt;</p>"),
          QStringLiteral("<p>\u00e4 &lt;</p>"), -1},
