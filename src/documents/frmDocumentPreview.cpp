@@ -103,6 +103,7 @@ void frmDocument::onTabChanged(int index)
         m_tabs->setTabText(1, QStringLiteral("Preview (F12)"));
         m_host.setStatusPanel(QStringLiteral("Browser"), QString());
         m_stack->setCurrentWidget(m_edit);
+        setFocusProxy(m_edit);
         m_edit->SetFocus();
         if (m_lastToolbarTab > 0) m_host.selectToolbarTab(m_lastToolbarTab);
         m_switchingTab = false;
@@ -157,6 +158,8 @@ void frmDocument::onTabChanged(int index)
     else
         browser->Navigate(PreviewRules::NavigationUrl(address, m_previewFile));
     m_host.addressBoxAdd(m_previewFile);
+    setFocusProxy(browser);
+    browser->setFocus();
     m_host.selectBrowserToolbarTab();
     m_switchingTab = false;
 }

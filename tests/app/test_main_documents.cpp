@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -413,6 +414,64 @@ TEST_F(MainDocuments, MenuKeysReachTheirCommandsFromTheEditor)
         QTest::keyClick(QApplication::focusWidget(), row.key.key(), row.key.keyboardModifiers());
         EXPECT_EQ(d->htmText()->Text(), row.result) << row.name;
     }
+}
+
+TEST_F(MainDocuments, NewOpenAndWindowBarClickLeaveTheKeyboardInTheDocument)
+{
+    QDir().mkpath(m_dir.filePath("Templates"));
+    QFile::copy(qEnvironmentVariable("PM_SOURCE_DIR") + "/data/Templates/blank.htm",
+                m_dir.filePath("Templates/blank.htm"));
+    m_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    // Keys go where the keyboard is, as they do from a real keyboard.
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_main.get(), key, mods);
+    };
+    auto typeInto = [&](const char *path, frmDocument *expected) {
+        ASSERT_NE(expected, nullptr) << path;
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << path;
+        QTest::keyClicks(focus, QStringLiteral("qz"));
+        EXPECT_TRUE(expected->htmText()->Text().contains("qz"))
+            << path << ": focus on " << focus->metaObject()->className();
+        EXPECT_EQ(m_main->statusPanels()->text("Mod"), "Modified") << path;
+    };
+
+    press(Qt::Key_N, Qt::ControlModifier);
+    frmDocument *created = files().activeDocument();
+    typeInto("Ctrl+N", created);
+
+    const QString a = file("a.htm");
+    m_prompter.answer(QStringList{a});
+    press(Qt::Key_O, Qt::ControlModifier);
+    frmDocument *opened = files().activeDocument();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(opened->Filename(), a);
+    typeInto("Open", opened);
+
+    auto *tabs = m_main->windowBar()->findChild<QTabBar *>("tabWindows");
+    ASSERT_NE(tabs, nullptr);
+    auto clickTab = [&](frmDocument *d) {
+        const int i = m_main->windowBar()->keys().indexOf(d->caption());
+        ASSERT_GE(i, 0);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        ASSERT_EQ(files().activeDocument(), d);
+    };
+    clickTab(created);
+    typeInto("window bar", created);
+
+    // A document in preview takes the keyboard into its page.
+    clickTab(opened);
+    press(Qt::Key_F12);
+    ASSERT_TRUE(opened->isPreviewShown());
+    clickTab(created);
+    clickTab(opened);
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && opened->webDoc()->isAncestorOf(focus))
+        << (focus ? focus->metaObject()->className() : "no focus");
+    press(Qt::Key_F11);
+    typeInto("back to the source", opened);
 }
 
 TEST_F(MainDocuments, TypingInTheEditorMovesThePosPanel)
