@@ -2,6 +2,7 @@
 // The document window's preview: the preview file, its address and the browser's events.
 #include "documents/frmDocument.h"
 
+#include "app/ServerAddress.h"
 #include "app/mINI.h"
 #include "documents/DocumentHost.h"
 #include "documents/IntelliSense.h"
@@ -147,7 +148,7 @@ void frmDocument::onTabChanged(int index)
                                   QStringLiteral("0")));
     in.serverRoot = ini(QStringLiteral("Server"), QStringLiteral("Root"), QString());
     in.serverAddress = ini(QStringLiteral("Server"), QStringLiteral("Address"),
-                           QStringLiteral("http://127.0.0.1/"));
+                           ServerAddress::defaultAddress());
     in.offlineSetting = mINI::IsTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"),
                                    QStringLiteral("1")));
     const PreviewRules::Address address = PreviewRules::AddressFor(in);

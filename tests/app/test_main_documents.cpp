@@ -10,6 +10,7 @@
 #include "app/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
+#include "editor_config/OptionsData.h"
 #include "markup/MarkupCommands.h"
 #include "platform/EditControl.h"
 #include "platform/PreviewBrowser.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -509,6 +511,22 @@ TEST_F(MainDocuments, TypingInTheEditorMovesThePosPanel)
     }
 }
 
+TEST_F(MainDocuments, PreviewThroughTheServerGoesToTheAddressTheOptionsShow)
+{
+    // A fresh profile: only "use the server" and its root folder are set.
+    const QString ini = m_paths->iniFile();
+    mINI::WriteINI(ini, "Server", "Replace", "1");
+    mINI::WriteINI(ini, "Server", "Root", m_dir.path());
+    const QString shown = mOptions::readOptions(ini, m_paths->programDir()).domain;
+    frmDocument *d = files().LoadNewDoc(file("page.htm"));
+    ASSERT_NE(d, nullptr);
+    d->showPreview();
+    QSignalSpy loaded(d->webDoc(), &PreviewBrowser::DocumentComplete);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_EQ(loaded.first().at(0).toString(), shown + "~pm_page.htm");
+    EXPECT_EQ(shown, "http://127.0.0.1/");
+}
+
 TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)
 {
     frmDocument *d = files().LoadNewDoc(file("a.htm"));
@@ -525,11 +543,29 @@ TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)
 
     const QString address = QUrl::fromLocalFile(other).toString();
     tb.cboAddress->insertItem(0, address + "#old");
-    tb.cboAddress->setEditText(address);
+    // Typed into the box and sent with Return, as a user does; Delete drops what the box
+    // completed from its list.
+    auto enter = [&](const QString &text) {
+        QLineEdit *edit = tb.cboAddress->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        ASSERT_EQ(edit->text(), text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    auto entries = [&] {
+        QStringList list;
+        for (int i = 0; i < tb.cboAddress->count(); ++i)
+            list.append(tb.cboAddress->itemText(i));
+        return list;
+    };
+    const QStringList before = entries();
     loaded.clear();
-    emit tb.cboAddress->textActivated(address);
+    enter(address);
     EXPECT_EQ(tb.cboAddress->itemText(0), address);
+    EXPECT_EQ(entries().count(address), 1) << qPrintable(entries().join(", "));
     EXPECT_EQ(tb.cboAddress->findText(address + "#old"), -1);   // the older entry went
+    EXPECT_EQ(entries().size(), before.size());
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(web->LocationURL().endsWith("other.htm"));
 
@@ -544,4 +580,10 @@ TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)
     tb.chkOffline->setChecked(!web->Offline());
     emit tb.chkOffline->clicked(tb.chkOffline->isChecked());
     EXPECT_EQ(web->Offline(), tb.chkOffline->isChecked());
+
+    // Return on an address the list holds: still one entry for it, at the top.
+    enter(address);
+    EXPECT_EQ(tb.cboAddress->itemText(0), address);
+    EXPECT_EQ(entries().count(address), 1) << qPrintable(entries().join(", "));
+    EXPECT_EQ(entries().size(), before.size());
 }
