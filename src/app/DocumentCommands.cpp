@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -90,15 +91,23 @@ void DocumentCommands::wireBrowserToolbar()
 
     MainToolbars &tb = m_main.toolbars();
     QComboBox *address = tb.cboAddress;
-    connect(address, &QComboBox::textActivated, this, [this, address](const QString &text) {
+    auto go = [this, address](const QString &text) {
         frmDocument *d = active();
         if (!d || text.isEmpty())
             return;
-        // The first entry that begins with the address counts as the same one.
-        for (int i = 0; i < address->count(); ++i) {
+        // An equal entry (any case) is the same address; without one, the first entry that
+        // begins with it counts as the same.
+        bool removed = false;
+        for (int i = address->count() - 1; i >= 0; --i) {
+            if (address->itemText(i).compare(text, Qt::CaseInsensitive) == 0) {
+                address->removeItem(i);
+                removed = true;
+            }
+        }
+        for (int i = 0; !removed && i < address->count(); ++i) {
             if (address->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
                 address->removeItem(i);
-                break;
+                removed = true;
             }
         }
         address->insertItem(0, text);
@@ -108,6 +117,14 @@ void DocumentCommands::wireBrowserToolbar()
                 d->showPreview();
             d->webDoc()->Navigate(text);
         }});
+    };
+    // A list entry, or Return on a text the list holds, activates; the box inserts nothing
+    // itself, so Return on a new text is taken here.
+    connect(address, &QComboBox::textActivated, this, go);
+    connect(address->lineEdit(), &QLineEdit::returnPressed, this, [address, go] {
+        const QString text = address->lineEdit()->text();
+        if (address->findText(text, Qt::MatchFixedString) < 0)
+            go(text);
     });
     connect(tb.chkOffline, &QCheckBox::clicked, this, [this](bool offline) {
         if (frmDocument *d = active())

@@ -271,6 +271,8 @@ void MainToolbars::buildOthers(CommandSet &c, const AppPaths &paths)
     cboAddress = new QComboBox(br);
     cboAddress->setObjectName(QStringLiteral("cboAddress"));
     cboAddress->setEditable(true);
+    // The address goes to the top of the list by the browser toolbar's own rule, once.
+    cboAddress->setInsertPolicy(QComboBox::NoInsert);
     cboAddress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     cboAddress->setEnabled(false);
     br->addWidget(cboAddress);

@@ -8,6 +8,7 @@ pm_logic_library(pm_base
     ${PM_BASE_DIR}/app/mINI.h ${PM_BASE_DIR}/app/mINI.cpp
     ${PM_BASE_DIR}/app/SafeFile.h ${PM_BASE_DIR}/app/SafeFile.cpp
     ${PM_BASE_DIR}/app/SafeFileNames.cpp
+    ${PM_BASE_DIR}/app/ServerAddress.h
     ${PM_BASE_DIR}/app/mError.h ${PM_BASE_DIR}/app/mError.cpp
     ${PM_BASE_DIR}/app/ErrProtocol.h ${PM_BASE_DIR}/app/ErrProtocol.cpp
     ${PM_BASE_DIR}/app/mMain.h ${PM_BASE_DIR}/app/mMain.cpp

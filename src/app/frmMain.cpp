@@ -310,6 +310,14 @@ void frmMain::MDIForm_Unload()
             if (auto *specChar = findChild<frmSpecChar *>())
                 specChar->close();
         },
+        [&] {
+            // Every other window of ours (the help window, tool windows) goes with the main
+            // window; one left open would keep the program running without it.
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w != this && w->isVisible())
+                    w->close();
+            }
+        },
         [] { mCodeMax::UnregisterCommands(); },
         [&] {
             // The macros were read with the first document; without one there is nothing
@@ -406,6 +414,8 @@ void frmMain::activateCaption(const QString &caption)
     if (w->isMinimized())
         w->showNormal();
     m_mdi->setActiveSubWindow(w);
+    // The keyboard follows: into the editor, or the page in preview (the focus proxy).
+    w->widget()->setFocus();
 }
 
 void frmMain::LoopDocs(int loop)

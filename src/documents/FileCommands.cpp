@@ -85,12 +85,25 @@ frmDocument *FileCommands::findDocument(const QString &caption) const
     return nullptr;
 }
 
+frmDocument *FileCommands::documentShowing(const QString &file) const
+{
+    const QString clean = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    for (frmDocument *doc : documents()) {
+        const QString own = doc->Filename();
+        if (own.isEmpty()) continue;
+        if (sameFile(own, file) || QDir::cleanPath(QFileInfo(own).absoluteFilePath()) == clean)
+            return doc;
+    }
+    return nullptr;
+}
+
 void FileCommands::activateDocument(frmDocument *doc)
 {
     QMdiSubWindow *sub = subWindowOf(doc);
     if (!sub) return;
     if (sub->isMinimized()) sub->showNormal();
     m_host.mdiArea()->setActiveSubWindow(sub);
+    doc->focusView();
 }
 
 void FileCommands::watchActivation()
@@ -231,6 +244,8 @@ frmDocument *FileCommands::finishLoad(frmDocument *doc)
 {
     UpdateItems();
     m_host.ListWindows();
+    // A new or opened document takes the keyboard, so typing goes into it at once.
+    if (doc) doc->focusView();
     return doc;
 }
 
@@ -278,7 +293,8 @@ void FileCommands::FileOpen()
         request.fileName = last;
         request.filterIndex = FileTypes::FilterIndexFor(QFileInfo(last).suffix()) - 1;
     } else {
-        request.filterIndex = FileTypes::ProjectEntry - 1;
+        // Pages, not projects: a new user's first look should show the files to edit.
+        request.filterIndex = FileTypes::HtmlEntry - 1;
     }
     const QStringList chosen = Prompter::instance().openFiles(request);
     const QString graphExt = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
@@ -297,7 +313,15 @@ void FileCommands::FileOpen()
                 != QFileInfo(file).canonicalFilePath())
                 doc = nullptr;
         }
-        if (doc) doc->setReadOnly(request.readOnly);
+        // A file that failed to open stays out of the recent list; a project counts once
+        // it is the open one.
+        if (!doc) {
+            if (!m_host.ProjectName().isEmpty()
+                && QFileInfo(m_host.ProjectName()) == QFileInfo(file))
+                UpdateRecent(file);
+            continue;
+        }
+        doc->setReadOnly(request.readOnly);
         UpdateRecent(file);
     }
 }
@@ -369,8 +393,9 @@ bool FileCommands::saveDocumentAs(frmDocument *doc)
     QString name = Prompter::instance().saveFile(request);
     if (name.isEmpty()) return false;
     const int entry = request.filterIndex + 1;
+    // A name without an extension takes the one of the chosen file type.
     if (QFileInfo(name).suffix().isEmpty())
-        name += entry == FileTypes::ProjectEntry ? QStringLiteral(".pmp") : QStringLiteral(".htm");
+        name += u'.' + FileTypes::ExtensionForEntry(entry);
 
     if (entry == FileTypes::ProjectEntry || !doc) {
         m_host.SaveProject(name);
@@ -378,7 +403,7 @@ bool FileCommands::saveDocumentAs(frmDocument *doc)
         UpdateRecent(name);
         return true;
     }
-    if (m_host.IsInProject(name)) {
+    if (frmDocument *other = documentShowing(name); other && other != doc) {
         Prompter::instance().message(
             QStringLiteral("A file with this name is already opened.") + kCrLf
                 + QStringLiteral("If you want to overwrite it, please close it before and try "
@@ -396,15 +421,12 @@ bool FileCommands::saveDocumentAs(frmDocument *doc)
         // Cleared first, or writing a read-only document would lead back here.
         const bool wasReadOnly = doc->ReadOnly();
         doc->setReadOnly(false);
+        // As a text file the markup goes first; either way the written text is the saved one.
         if (entry == FileTypes::TextfilesEntry) {
             EditControl *edit = doc->htmText();
-            const bool modified = doc->Save();
             edit->setText(mHTML::StripHTML(edit->Text()));
-            doc->setSave(modified);
-            saved = doc->SaveFile(name);
-        } else {
-            saved = doc->SaveFile(name, false);
         }
+        saved = doc->SaveFile(name, false);
         if (!saved) doc->setReadOnly(wasReadOnly);
     }
     if (!saved) return false;

@@ -115,6 +115,8 @@ public:
     frmDocument *activeDocument() const;
     QList<frmDocument *> documents() const;
     frmDocument *findDocument(const QString &caption) const;
+    // The document window that shows file (any spelling of its path), or nullptr.
+    frmDocument *documentShowing(const QString &file) const;
     void activateDocument(frmDocument *doc);
 
     // Saving one document the way Save/Save all do: by name, or through Save As.

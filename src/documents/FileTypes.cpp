@@ -82,6 +82,19 @@ QString DialogFilter()
     return entries.join(QStringLiteral(";;"));
 }
 
+QString ExtensionForEntry(int entry)
+{
+    const QStringList entries = DialogFilter().split(QStringLiteral(";;"));
+    if (entry < 1 || entry > entries.size()) return QStringLiteral("htm");
+    const QString &caption = entries[entry - 1];
+    const qsizetype star = caption.indexOf(QStringLiteral("(*."));
+    if (star < 0) return QStringLiteral("htm");
+    const qsizetype from = star + 3;
+    qsizetype to = from;
+    while (to < caption.size() && caption[to] != u' ' && caption[to] != u')') ++to;
+    return caption.mid(from, to - from);
+}
+
 int FilterIndexFor(const QString &extension)
 {
     const QString ext = extension.toLower();

@@ -24,7 +24,11 @@ QString DialogFilter();
 QString ProjectFilter();
 // 1-based entry preselected for an extension (any case).
 int FilterIndexFor(const QString &ext);
+// The extension (without dot) a name without one takes when saved with an entry: the first
+// pattern's, "htm" for all files.
+QString ExtensionForEntry(int entry);
 constexpr int ProjectEntry = 1;
+constexpr int HtmlEntry = 2;
 constexpr int TextfilesEntry = 13;
 
 } // namespace FileTypes

@@ -76,6 +76,8 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
     m_tabs->setTabData(0, QStringLiteral("Source"));
     m_tabs->setTabData(1, QStringLiteral("Preview"));
     m_tabs->setDrawBase(false);
+    // The tabs are switched by click or F11/F12; the keyboard belongs to the editor or page.
+    m_tabs->setFocusPolicy(Qt::NoFocus);
 
     m_edit = new EditControl(this);
     m_stack = new QStackedWidget(this);
@@ -215,6 +217,8 @@ void frmDocument::setMode(int mode)
 void frmDocument::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
+    // A read-only document refuses typing as well as saving under its name.
+    m_edit->setReadOnly(readOnly);
     m_host.setStatusPanel(QStringLiteral("R"), readOnly ? QStringLiteral("READ") : QString());
 }
 
@@ -346,6 +350,12 @@ void frmDocument::showCaretPos()
 }
 
 bool frmDocument::isActiveDocument() const { return m_commands.activeDocument() == this; }
+
+void frmDocument::focusView()
+{
+    if (isPreviewShown() && m_browser) m_browser->setFocus();
+    else m_edit->SetFocus();
+}
 
 void frmDocument::onSelChange()
 {

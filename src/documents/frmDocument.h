@@ -81,6 +81,8 @@ public:
     void showSource();
     void showPreview();
     bool isPreviewShown() const;
+    // Gives the keyboard to what the window shows: the editor, or the page in preview.
+    void focusView();
     // Activation by the main window's document area.
     void Form_Activate();
     // True once the window ran its clean-up (it is about to go away).

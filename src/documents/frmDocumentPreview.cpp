@@ -2,6 +2,7 @@
 // The document window's preview: the preview file, its address and the browser's events.
 #include "documents/frmDocument.h"
 
+#include "app/ServerAddress.h"
 #include "app/mINI.h"
 #include "documents/DocumentHost.h"
 #include "documents/IntelliSense.h"
@@ -103,6 +104,7 @@ void frmDocument::onTabChanged(int index)
         m_tabs->setTabText(1, QStringLiteral("Preview (F12)"));
         m_host.setStatusPanel(QStringLiteral("Browser"), QString());
         m_stack->setCurrentWidget(m_edit);
+        setFocusProxy(m_edit);
         m_edit->SetFocus();
         if (m_lastToolbarTab > 0) m_host.selectToolbarTab(m_lastToolbarTab);
         m_switchingTab = false;
@@ -146,7 +148,7 @@ void frmDocument::onTabChanged(int index)
                                   QStringLiteral("0")));
     in.serverRoot = ini(QStringLiteral("Server"), QStringLiteral("Root"), QString());
     in.serverAddress = ini(QStringLiteral("Server"), QStringLiteral("Address"),
-                           QStringLiteral("http://127.0.0.1/"));
+                           ServerAddress::defaultAddress());
     in.offlineSetting = mINI::IsTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"),
                                    QStringLiteral("1")));
     const PreviewRules::Address address = PreviewRules::AddressFor(in);
@@ -157,6 +159,8 @@ void frmDocument::onTabChanged(int index)
     else
         browser->Navigate(PreviewRules::NavigationUrl(address, m_previewFile));
     m_host.addressBoxAdd(m_previewFile);
+    setFocusProxy(browser);
+    browser->setFocus();
     m_host.selectBrowserToolbarTab();
     m_switchingTab = false;
 }

@@ -2,6 +2,8 @@
 // The fields of the options dialog, read from and written back to the settings file.
 #pragma once
 
+#include "app/ServerAddress.h"
+
 #include <QList>
 #include <QString>
 
@@ -67,7 +69,7 @@ struct OptionsData {
     // HTTP Server
     bool replaceRoot = false;
     QString rootDir;
-    QString domain = QStringLiteral("http://localhost/");
+    QString domain = ServerAddress::defaultAddress();
     QString logDir;
     QString port;
     QString ip;

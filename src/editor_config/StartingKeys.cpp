@@ -18,6 +18,11 @@ const struct {
     const char *command;
 } kOurKeys[] = {
     {"F1", "DisplayHelp"},
+    // The keys the Format menu shows for "Linebreak" and "No Linebreak".
+    {"Ctrl+Return", "InsertBR"},
+    {"Ctrl+Enter", "InsertBR"},
+    {"Shift+Return", "InsertNonbrakingSpace"},
+    {"Shift+Enter", "InsertNonbrakingSpace"},
     {"Ctrl+Shift+Return", "InsertBR"},
     {"Ctrl+Shift+Space", "InsertSpace"},
     {"Ctrl+Alt+Space", "InsertNonbrakingSpace"},

@@ -102,7 +102,13 @@ void DisplayHelp(const QString &defHelp, const QString &word)
 
 void DisplayHelp(const EditControl *editControl, const QString &defHelp)
 {
-    if (defHelp.isEmpty() || !editControl) return;
+    if (!editControl) return;
+    // A file type without a help file of its own gets the program's help, so F1 in the
+    // editor always answers.
+    if (defHelp.isEmpty()) {
+        ShowContents();
+        return;
+    }
     QString word;
     {
         Hourglass busy;

@@ -32,7 +32,7 @@ bool OpenHelpItem(const QString &file);
 // DisplayHelp for a document with default help defHelp and the word at the caret.
 void DisplayHelp(const QString &defHelp, const QString &word);
 // The same with the word of editControl at the start of its selection (the document's "Help"
-// and the registered command 2003).
+// and the registered command 2003); without a default help, the contents of our help.
 void DisplayHelp(const EditControl *editControl, const QString &defHelp);
 
 } // namespace mHelpView

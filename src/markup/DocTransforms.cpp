@@ -24,7 +24,7 @@ const Info &info(Kind kind)
 QString Apply(Kind kind, const QString &text, int tabSize)
 {
     switch (kind) {
-    case Kind::SpecChar2HTM: return mHTML::SC2HTM(text, true);
+    case Kind::SpecChar2HTM: return mHTML::SC2HTMKeepingReferences(text, true);
     case Kind::HTM2SpecChar: return mHTML::HTM2SC(text);
     case Kind::StripTags: return mHTML::StripHTML(text);
     case Kind::ReplaceTabWithSpace: return ReplaceTabWithSpace(text, tabSize);

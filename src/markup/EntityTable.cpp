@@ -4,6 +4,7 @@
 
 #include "markup/AnsiText.h"
 #include "markup/FindChar.h"
+#include "markup/HtmlEntityNames.h"
 
 #include <QSet>
 
@@ -29,6 +30,21 @@ bool isDecimal(const QString &s)
             return false;
     }
     return true;
+}
+
+bool isAsciiAlpha(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isHexDigit(QChar c)
+{
+    return isAsciiDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
 } // namespace
@@ -98,6 +114,23 @@ void EntityTable::compile()
 {
     compileEncoder(m_encodeAll, false);
     compileEncoder(m_encodeWithExceptions, true);
+
+    m_referenceNames.clear();
+    m_referenceNameSet.clear();
+    m_maxReferenceNameLength = 0;
+    for (const Entry &e : std::as_const(m_entries)) {
+        const QString &s = e.entity;
+        if (s.size() < 3 || s.front() != u'&' || s.back() != u';')
+            continue;
+        const QString name = s.mid(1, s.size() - 2);
+        if (name.contains(u'&') || name.contains(u';'))
+            continue;
+        m_referenceNames.append(name);
+    }
+    for (const QString &name : std::as_const(m_referenceNames)) {
+        m_referenceNameSet.insert(view(name.constData(), name.size()));
+        m_maxReferenceNameLength = std::max(m_maxReferenceNameLength, int(name.size()));
+    }
 
     m_names.clear();
     m_nameIndex.clear();
@@ -232,6 +265,70 @@ QString EntityTable::encode(const QString &text, bool useExceptions) const
         return text;
     Writer out(n + n / 8 + 64);
     encodeRun(p, p + n, slot, enc.expansion, out);
+    return out.finish();
+}
+
+qsizetype EntityTable::referenceLength(const QChar *p, const QChar *end) const
+{
+    const QChar *i = p + 1;
+    if (i < end && *i == u'#') {
+        ++i;
+        const bool hex = i < end && (*i == u'x' || *i == u'X');
+        if (hex)
+            ++i;
+        const QChar *digits = i;
+        while (i < end && (hex ? isHexDigit(*i) : isAsciiDigit(*i)))
+            ++i;
+        return i > digits && i < end && *i == u';' ? i + 1 - p : 0;
+    }
+    // No name is longer than the longest known one, so the scan stays short.
+    const qsizetype limit = std::max(m_maxReferenceNameLength, HtmlEntityNames::maxLength());
+    const QChar *name = i;
+    while (i < end && i - name <= limit && *i != u';')
+        ++i;
+    if (i == end || *i != u';' || i == name || i - name > limit)
+        return 0;
+    const std::u16string_view key = view(name, i - name);
+    if (m_referenceNameSet.count(key) != 0)
+        return i + 1 - p;
+    if (!isAsciiAlpha(*name))
+        return 0;
+    for (const QChar *c = name; c < i; ++c) {
+        if (!isAsciiAlpha(*c) && !isAsciiDigit(*c))
+            return 0;
+    }
+    return HtmlEntityNames::contains(QStringView(name, i - name)) ? i + 1 - p : 0;
+}
+
+QString EntityTable::encodeKeepingReferences(const QString &text, bool useExceptions) const
+{
+    const Encoder &enc = useExceptions ? m_encodeWithExceptions : m_encodeAll;
+    const std::int16_t *slot = enc.slot.data();
+    const QChar *p = text.constData();
+    const QChar *const end = p + text.size();
+    Writer out(text.size() + text.size() / 8 + 64);
+    bool changed = false;
+    const QChar *run = p;   // start of the text not yet written, copied as it is
+    for (const QChar *i = p; i < end;) {
+        if (*i == u'&') {
+            if (const qsizetype n = referenceLength(i, end)) {
+                i += n;
+                continue;
+            }
+        }
+        const std::int16_t s = slot[i->unicode()];
+        if (s >= 0) {
+            out.put(run, i);
+            const QString &x = enc.expansion[s];
+            out.put(x.constData(), x.constData() + x.size());
+            run = i + 1;
+            changed = true;
+        }
+        ++i;
+    }
+    if (!changed)
+        return text;
+    out.put(run, end);
     return out.finish();
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class EntityTable {
@@ -53,8 +54,15 @@ public:
     QString decode(const QString &text) const;
     // encode(decode(text)) in one pass.
     QString decodeThenEncode(const QString &text, bool useExceptions) const;
+    // For a whole page: every character reference ("&name;" with a name of the table or of
+    // HTML, "&#digits;", "&#xhex;") is kept as it is and every other character is encoded,
+    // so the page's own references are never encoded a second time. One pass.
+    QString encodeKeepingReferences(const QString &text, bool useExceptions) const;
 
 private:
+    // The length of the character reference that starts at p (a "&"), or 0 when none does.
+    qsizetype referenceLength(const QChar *p, const QChar *end) const;
+
     struct Encoder {
         std::vector<std::int16_t> slot;   // per UTF-16 code unit: index into expansion, or -1
         QStringList expansion;
@@ -76,6 +84,11 @@ private:
     // Decoding in one pass works when every active entity is "&name;" and no decoded
     // character can join or end a name; otherwise the entries run one after the other.
     bool m_fastDecode = true;
+    // The names of the table's "&name;" entities, exceptions included.
+    QStringList m_referenceNames;   // owns the text the keys of the set look at
+    std::unordered_set<std::u16string_view> m_referenceNameSet;
+    int m_maxReferenceNameLength = 0;
+
     QStringList m_names;   // owns the text the keys below look at
     // name -> the active entries with that entity, in file order
     std::unordered_map<std::u16string_view, std::vector<int>> m_nameIndex;

@@ -100,6 +100,21 @@ QString SC2HTM(const QString &text, bool useExceptions)
     return SC2HTM(text, useExceptions, Table());
 }
 
+QString SC2HTMKeepingReferences(const QString &text, bool useExceptions,
+                                const EntityTable &table)
+{
+    if (text.isEmpty())
+        return {};
+    return table.encodeKeepingReferences(text, useExceptions);
+}
+
+QString SC2HTMKeepingReferences(const QString &text, bool useExceptions)
+{
+    if (text.isEmpty())
+        return {};
+    return SC2HTMKeepingReferences(text, useExceptions, Table());
+}
+
 QString HTM2SC(const QString &text, const EntityTable &table)
 {
     if (text.isEmpty())

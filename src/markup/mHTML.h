@@ -24,6 +24,12 @@ const EntityTable &Table();
 // encoded twice; with useExceptions the exception characters and the blank stay.
 QString SC2HTM(const QString &text, bool useExceptions);
 QString SC2HTM(const QString &text, bool useExceptions, const EntityTable &table);
+// The same for a whole page: the page's own character references ("&name;" of the table or
+// of HTML, "&#digits;", "&#xhex;") stay as they are; a lone "&" is still encoded. Dialogs
+// that convert a user's plain text use SC2HTM, which encodes every "&".
+QString SC2HTMKeepingReferences(const QString &text, bool useExceptions);
+QString SC2HTMKeepingReferences(const QString &text, bool useExceptions,
+                                const EntityTable &table);
 // Entities to characters; exceptions always stay encoded.
 QString HTM2SC(const QString &text);
 QString HTM2SC(const QString &text, const EntityTable &table);

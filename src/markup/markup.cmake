@@ -6,6 +6,7 @@ pm_logic_library(pm_markup
     ${CMAKE_CURRENT_LIST_DIR}/FindChar.h
     ${CMAKE_CURRENT_LIST_DIR}/mColor.h ${CMAKE_CURRENT_LIST_DIR}/mColor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ListFile.h ${CMAKE_CURRENT_LIST_DIR}/ListFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlEntityNames.h ${CMAKE_CURRENT_LIST_DIR}/HtmlEntityNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EntityTable.h ${CMAKE_CURRENT_LIST_DIR}/EntityTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mHTML.h ${CMAKE_CURRENT_LIST_DIR}/mHTML.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InsertEngine.h ${CMAKE_CURRENT_LIST_DIR}/InsertEngine.cpp

@@ -64,6 +64,7 @@ void PreviewBrowser::ensureEngine()
         return;
     m_view = new QWebEngineView(this);
     layout()->addWidget(m_view);
+    setFocusProxy(m_view);
     QWebEnginePage *page = m_view->page();
     page->setUrlRequestInterceptor(m_filter);
     m_view->installEventFilter(this);

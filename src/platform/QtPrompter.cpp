@@ -69,6 +69,17 @@ bool runFileDialog(QFileDialog &dlg, Prompter::FileRequest &request)
     return true;
 }
 
+// The extension of a filter's first pattern ("txt" of "Textfiles (*.txt)"), "" for "*".
+QString firstExtension(const QString &filter)
+{
+    const qsizetype from = filter.indexOf(QStringLiteral("(*."));
+    if (from < 0) return {};
+    qsizetype to = from + 3;
+    while (to < filter.size() && filter[to] != u' ' && filter[to] != u')' && filter[to] != u';')
+        ++to;
+    return filter.mid(from + 3, to - from - 3);
+}
+
 } // namespace
 
 Prompter &Prompter::instance()
@@ -136,6 +147,15 @@ QString QtPrompter::saveFile(FileRequest &request)
                     request.filter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension takes the chosen type's, and the question before
+    // overwriting asks about that name.
+    auto followFilter = [&dlg](const QString &filter) {
+        dlg.setDefaultSuffix(firstExtension(filter));
+    };
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, followFilter);
+    const QStringList filters = dlg.nameFilters();
+    if (request.filterIndex >= 0 && request.filterIndex < filters.size())
+        followFilter(filters.at(request.filterIndex));
     if (!runFileDialog(dlg, request)) return {};
     return dlg.selectedFiles().constFirst();
 }

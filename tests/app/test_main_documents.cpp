@@ -10,6 +10,7 @@
 #include "app/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
+#include "editor_config/OptionsData.h"
 #include "markup/MarkupCommands.h"
 #include "platform/EditControl.h"
 #include "platform/PreviewBrowser.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -28,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -415,6 +418,64 @@ TEST_F(MainDocuments, MenuKeysReachTheirCommandsFromTheEditor)
     }
 }
 
+TEST_F(MainDocuments, NewOpenAndWindowBarClickLeaveTheKeyboardInTheDocument)
+{
+    QDir().mkpath(m_dir.filePath("Templates"));
+    QFile::copy(qEnvironmentVariable("PM_SOURCE_DIR") + "/data/Templates/blank.htm",
+                m_dir.filePath("Templates/blank.htm"));
+    m_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    // Keys go where the keyboard is, as they do from a real keyboard.
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_main.get(), key, mods);
+    };
+    auto typeInto = [&](const char *path, frmDocument *expected) {
+        ASSERT_NE(expected, nullptr) << path;
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << path;
+        QTest::keyClicks(focus, QStringLiteral("qz"));
+        EXPECT_TRUE(expected->htmText()->Text().contains("qz"))
+            << path << ": focus on " << focus->metaObject()->className();
+        EXPECT_EQ(m_main->statusPanels()->text("Mod"), "Modified") << path;
+    };
+
+    press(Qt::Key_N, Qt::ControlModifier);
+    frmDocument *created = files().activeDocument();
+    typeInto("Ctrl+N", created);
+
+    const QString a = file("a.htm");
+    m_prompter.answer(QStringList{a});
+    press(Qt::Key_O, Qt::ControlModifier);
+    frmDocument *opened = files().activeDocument();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(opened->Filename(), a);
+    typeInto("Open", opened);
+
+    auto *tabs = m_main->windowBar()->findChild<QTabBar *>("tabWindows");
+    ASSERT_NE(tabs, nullptr);
+    auto clickTab = [&](frmDocument *d) {
+        const int i = m_main->windowBar()->keys().indexOf(d->caption());
+        ASSERT_GE(i, 0);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        ASSERT_EQ(files().activeDocument(), d);
+    };
+    clickTab(created);
+    typeInto("window bar", created);
+
+    // A document in preview takes the keyboard into its page.
+    clickTab(opened);
+    press(Qt::Key_F12);
+    ASSERT_TRUE(opened->isPreviewShown());
+    clickTab(created);
+    clickTab(opened);
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && opened->webDoc()->isAncestorOf(focus))
+        << (focus ? focus->metaObject()->className() : "no focus");
+    press(Qt::Key_F11);
+    typeInto("back to the source", opened);
+}
+
 TEST_F(MainDocuments, TypingInTheEditorMovesThePosPanel)
 {
     // Typing changes the text and moves the caret in one step; the panel must follow it.
@@ -450,6 +511,22 @@ TEST_F(MainDocuments, TypingInTheEditorMovesThePosPanel)
     }
 }
 
+TEST_F(MainDocuments, PreviewThroughTheServerGoesToTheAddressTheOptionsShow)
+{
+    // A fresh profile: only "use the server" and its root folder are set.
+    const QString ini = m_paths->iniFile();
+    mINI::WriteINI(ini, "Server", "Replace", "1");
+    mINI::WriteINI(ini, "Server", "Root", m_dir.path());
+    const QString shown = mOptions::readOptions(ini, m_paths->programDir()).domain;
+    frmDocument *d = files().LoadNewDoc(file("page.htm"));
+    ASSERT_NE(d, nullptr);
+    d->showPreview();
+    QSignalSpy loaded(d->webDoc(), &PreviewBrowser::DocumentComplete);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_EQ(loaded.first().at(0).toString(), shown + "~pm_page.htm");
+    EXPECT_EQ(shown, "http://127.0.0.1/");
+}
+
 TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)
 {
     frmDocument *d = files().LoadNewDoc(file("a.htm"));
@@ -466,11 +543,29 @@ TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)
 
     const QString address = QUrl::fromLocalFile(other).toString();
     tb.cboAddress->insertItem(0, address + "#old");
-    tb.cboAddress->setEditText(address);
+    // Typed into the box and sent with Return, as a user does; Delete drops what the box
+    // completed from its list.
+    auto enter = [&](const QString &text) {
+        QLineEdit *edit = tb.cboAddress->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        ASSERT_EQ(edit->text(), text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    auto entries = [&] {
+        QStringList list;
+        for (int i = 0; i < tb.cboAddress->count(); ++i)
+            list.append(tb.cboAddress->itemText(i));
+        return list;
+    };
+    const QStringList before = entries();
     loaded.clear();
-    emit tb.cboAddress->textActivated(address);
+    enter(address);
     EXPECT_EQ(tb.cboAddress->itemText(0), address);
+    EXPECT_EQ(entries().count(address), 1) << qPrintable(entries().join(", "));
     EXPECT_EQ(tb.cboAddress->findText(address + "#old"), -1);   // the older entry went
+    EXPECT_EQ(entries().size(), before.size());
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(web->LocationURL().endsWith("other.htm"));
 
@@ -485,4 +580,10 @@ TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)
     tb.chkOffline->setChecked(!web->Offline());
     emit tb.chkOffline->clicked(tb.chkOffline->isChecked());
     EXPECT_EQ(web->Offline(), tb.chkOffline->isChecked());
+
+    // Return on an address the list holds: still one entry for it, at the top.
+    enter(address);
+    EXPECT_EQ(tb.cboAddress->itemText(0), address);
+    EXPECT_EQ(entries().count(address), 1) << qPrintable(entries().join(", "));
+    EXPECT_EQ(entries().size(), before.size());
 }

@@ -8,6 +8,8 @@
 #include "app/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
+#include "editor_config/frmHelp.h"
+#include "editor_config/mCodeMax.h"
 #include "markup/frmSpecChar.h"
 #include "markup/mHTML.h"
 #include "platform/EditControl.h"
@@ -93,6 +95,10 @@ TEST_F(MainEditing, EditMenuTransformsChangeTheWholeTextAndKeepTheSelection)
     } rows[] = {
         {"entities", "mnuEditSC2HTM", QStringLiteral("<p>\u00e4 & \u00fc</p>"),
          QStringLiteral("<p>&auml; &amp; &uuml;</p>"), -1},
+        // The page's own references stay as they are.
+        {"references kept", "mnuEditSC2HTM",
+         QStringLiteral("<p>&#8212; &#x2014; &rarr; &lt; &auml; \u00e4 &</p>"),
+         QStringLiteral("<p>&#8212; &#x2014; &rarr; &lt; &auml; &auml; &amp;</p>"), -1},
         // The exceptions ("<" among them) stay encoded.
         {"characters", "mnuEditHTM2SC", QStringLiteral("<p>&auml; &lt;</p>"),
          QStringLiteral("<p>\u00e4 &lt;</p>"), -1},
@@ -123,6 +129,32 @@ TEST_F(MainEditing, EditMenuTransformsChangeTheWholeTextAndKeepTheSelection)
         d->setSave(false);
         d->closeWithoutQuestion();
     }
+}
+
+TEST_F(MainEditing, StartingKeysGiveLinebreaksAndHelpInTheEditor)
+{
+    // A new user's keys: the shipped table in the program folder, no table in the profile.
+    QFile::copy(qEnvironmentVariable("PM_SOURCE_DIR") + "/data/config/hotkeys.dat",
+                m_dir.filePath("config/hotkeys.dat"));
+    mCodeMax::LoadHotKeys(*m_paths);
+    frmDocument *d = open(QStringLiteral("keys.htm"), QByteArray());
+    QWidget *view = d->htmText()->focusProxy();
+    ASSERT_NE(view, nullptr);
+    QTest::keyClick(view, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(d->htmText()->Text(), QStringLiteral("<BR>"));
+    QTest::keyClicks(view, QStringLiteral("ab"));
+    d->htmText()->SetSel({0, 4, 0, 6});
+    QTest::keyClick(view, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+    EXPECT_EQ(d->htmText()->Text(), QStringLiteral("<BR><NOBR>ab</NOBR>"));
+
+    if (frmHelp *help = frmHelp::instance())
+        help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::keyClick(view, Qt::Key_F1);
+    ASSERT_NE(frmHelp::instance(), nullptr);
+    EXPECT_TRUE(frmHelp::instance()->isVisible());
+    frmHelp::instance()->close();
+    EditControl::setKeyBindings(EditControl::defaultKeyBindings());
 }
 
 TEST_F(MainEditing, EditMenuItemsFollowTheActiveDocument)

@@ -9,14 +9,17 @@
 #include "app/WindowBar.h"
 #include "app/frmMain.h"
 #include "app/mINI.h"
+#include "editor_config/frmHelp.h"
 #include "widgets/StatusPanels.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -193,6 +196,28 @@ TEST_F(MainFrame, ClosingWritesThePlacementByWindowState)
     QFile f(ini());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
+}
+
+TEST_F(MainFrame, ExitClosesTheHelpWindowAndEveryOtherWindowOfOurs)
+{
+    auto main = start();
+    main->commands().action("mnuHelpContents")->trigger();
+    QPointer<frmHelp> help = frmHelp::instance();
+    ASSERT_FALSE(help.isNull());
+    ASSERT_TRUE(help->isVisible());
+
+    main->commands().action("mnuFileExit")->trigger();
+    EXPECT_FALSE(main->isVisible());
+    // With no window of ours left on screen the program ends (Qt quits on the last one).
+    QStringList visible;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            visible.append(QString::fromLatin1(w->metaObject()->className()) + " "
+                           + w->windowTitle());
+    }
+    EXPECT_TRUE(visible.isEmpty()) << qPrintable(visible.join(", "));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull());
 }
 
 TEST_F(MainFrame, MenuItemsCarryTheirCaptionsAndKeys)

@@ -4,6 +4,7 @@
 #include "MountedTmpfs.h"
 
 #include "app/mINI.h"
+#include "documents/FileTypes.h"
 #include "platform/EditControl.h"
 #include "platform/PreviewBrowser.h"
 #include "support/ScriptedPrompter.h"
@@ -184,6 +185,19 @@ TEST_F(DocumentWindow, OpenDialogsReadOnlyBoxMarksTheOpenedWindow)
     host.commands->FileOpen();
     ASSERT_EQ(host.docs().size(), 1);
     EXPECT_TRUE(host.commands->activeDocument()->ReadOnly());
+
+    // Read-only refuses typing; taking the state back makes the text editable again.
+    frmDocument *docA = host.commands->activeDocument();
+    QWidget *editor = docA->htmText()->focusProxy();
+    QTest::keyClicks(editor, QStringLiteral("xy"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(docA->htmText()->Text(), QStringLiteral("a"));
+    EXPECT_FALSE(docA->Save());
+    docA->setReadOnly(false);
+    QTest::keyClicks(editor, QStringLiteral("xy"));
+    EXPECT_EQ(docA->htmText()->Text(), QStringLiteral("xya"));
+    docA->setSave(false);
+    docA->setReadOnly(true);
 
     prompter.readOnlyAnswer = false;
     prompter.answer(QStringList{b});
@@ -370,7 +384,46 @@ TEST_F(DocumentWindow, SaveAsTextfilesStripsTagsAndBackupKeepsTheOldFile)
     EXPECT_EQ(TestEnv::readAll(target), QByteArray("bold text"));
     EXPECT_EQ(doc->htmText()->Text(), QStringLiteral("bold text"));
     EXPECT_EQ(TestEnv::readAll(target + QStringLiteral(".bak")), QByteArray("previous"));
-    EXPECT_TRUE(doc->Save());   // the Textfiles entry keeps the modified flag
+    EXPECT_FALSE(doc->Save());   // what the file holds is what the editor shows
+}
+
+TEST_F(DocumentWindow, NewTextfileSavedFromTheCloseQuestionTakesTheTxtExtensionAndCloses)
+{
+    frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true, QStringLiteral("txt"));
+    ASSERT_NE(doc, nullptr);
+    QTest::keyClicks(doc->htmText()->focusProxy(), QStringLiteral("notes"));
+    ASSERT_TRUE(doc->Save());
+    const QString stem = m_dir.filePath(QStringLiteral("notes"));
+    prompter.answer(Prompter::Yes);
+    prompter.answer(stem);   // typed without an extension, "Textfiles (*.txt)" left chosen
+    EXPECT_TRUE(closeDoc(doc));
+    ASSERT_EQ(prompter.asked().size(), 2);
+    EXPECT_EQ(prompter.asked()[1].filterIndex, FileTypes::TextfilesEntry - 1);
+    EXPECT_EQ(TestEnv::readAll(stem + QStringLiteral(".txt")), QByteArray("notes"));
+    EXPECT_FALSE(QFile::exists(stem + QStringLiteral(".htm")));
+    EXPECT_TRUE(host.docs().isEmpty());
+    EXPECT_EQ(host.recent.value(0), stem + QStringLiteral(".txt"));
+}
+
+TEST_F(DocumentWindow, SaveAsTakesTheNameOfAFileWhoseWindowWasClosed)
+{
+    const QString a = file(QStringLiteral("a.htm"), "a");
+    frmDocument *first = host.commands->LoadNewDoc(a);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(closeDoc(first));
+    frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
+    doc->htmText()->setText(QStringLiteral("<p>new</p>"));
+    prompter.answer(a);
+    EXPECT_TRUE(host.commands->FileSaveAs());
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_EQ(TestEnv::readAll(a), QByteArray("<p>new</p>"));
+    EXPECT_EQ(doc->caption(), a);
+
+    // Saving a document under its own name is no clash with itself.
+    prompter.clear();
+    prompter.answer(a);
+    EXPECT_TRUE(host.commands->FileSaveAs());
+    EXPECT_TRUE(prompter.messages().isEmpty());
 }
 
 TEST_F(DocumentWindow, SaveAsRefusesANameAlreadyOpened)
@@ -384,6 +437,27 @@ TEST_F(DocumentWindow, SaveAsRefusesANameAlreadyOpened)
     EXPECT_TRUE(prompter.messages()[0].startsWith(
         QStringLiteral("A file with this name is already opened.\r\n")));
     EXPECT_EQ(TestEnv::readAll(a), QByteArray("a"));
+}
+
+TEST_F(DocumentWindow, OpenDialogStartsWithPagesAndFailedFilesStayOutOfTheRecentList)
+{
+    const QString binary = file(QStringLiteral("pic.htm"), QByteArray("GIF89a\0\0", 8));
+    const QString missing = m_dir.filePath(QStringLiteral("gone.htm"));
+    const QString good = file(QStringLiteral("good.htm"), "<p>good</p>");
+    const QString project = file(QStringLiteral("site.pmp"), "PMP02.1");
+    prompter.answer(QStringList{binary, missing, good, project});
+    host.commands->FileOpen();
+    // With no recent file the dialog starts on "HTML Files", not on the projects.
+    ASSERT_GE(prompter.asked().size(), 1);
+    EXPECT_EQ(prompter.asked()[0].kind, QStringLiteral("openFiles"));
+    EXPECT_EQ(prompter.asked()[0].filterIndex, FileTypes::HtmlEntry - 1);
+    EXPECT_EQ(host.docs().size(), 1);
+    EXPECT_EQ(host.recent, QStringList({project, good, QString(), QString()}));
+    for (int i = 0; i < 20; ++i) {
+        const QString entry = mINI::GetINIString(host.iniFile(), QStringLiteral("Recent"),
+                                                 QString::number(i), QString());
+        EXPECT_TRUE(entry.isEmpty() || entry == good || entry == project) << qPrintable(entry);
+    }
 }
 
 TEST_F(DocumentWindow, OpenDropDownAndRecentList)

@@ -89,6 +89,16 @@ TEST(HelpView, WordAtTheCaretOfTheEditor)
     QTemporaryDir dir;
     mHelpView::DisplayHelp(&ec, dir.filePath("css.chm"));
     EXPECT_EQ(prompter.messages(), QStringList{mHelp::msgDefHelpMissing()});
+
+    // A file type without a default help: the contents of our own help.
+    frmHelp::instance()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frmHelp::instance(), nullptr);
+    mHelpView::DisplayHelp(&ec, QString());
+    ASSERT_NE(frmHelp::instance(), nullptr);
+    EXPECT_TRUE(frmHelp::instance()->isVisible());
+    EXPECT_EQ(frmHelp::instance()->file(), helpDir() + "pennimore.html");
+    EXPECT_EQ(frmHelp::instance()->anchor(), "");
 }
 
 TEST(HelpView, MissingFilesGiveTheirMessages)

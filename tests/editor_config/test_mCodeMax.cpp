@@ -330,4 +330,13 @@ TEST_F(CodeMaxFixture, ShippedHotkeysAreTheStartingTable)
         EXPECT_TRUE(known) << b.command;
     }
     EXPECT_TRUE(bindings->contains(KeyBinding{quint32(Qt::Key_F1), 0, 2003}));
+    // "Linebreak" (Ctrl+Enter) and "No Linebreak" (Shift+Enter) as the Format menu says,
+    // on both Enter keys.
+    const quint32 ctrl = quint32(Qt::ControlModifier);
+    const quint32 shift = quint32(Qt::ShiftModifier);
+    for (const quint32 key : {quint32(Qt::Key_Return), quint32(Qt::Key_Enter)}) {
+        EXPECT_TRUE(bindings->contains(KeyBinding{key, ctrl, 2000})) << key;
+        EXPECT_TRUE(bindings->contains(KeyBinding{key, shift, 2002})) << key;
+        EXPECT_FALSE(bindings->contains(KeyBinding{key, shift, EditControl::CmdNewLine}));
+    }
 }

@@ -4,13 +4,16 @@
 #include "markup/AnsiText.h"
 #include "markup/DocTransforms.h"
 #include "markup/EntityTable.h"
+#include "markup/HtmlEntityNames.h"
 #include "markup/mHTML.h"
 
 #include "app/mError.h"
 #include "app/mINI.h"
 #include "support/TestEnv.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,6 +61,40 @@ QString ruleSC2HTM(const QString &text, bool useExceptions, const QList<Entry> &
             t = replaceAll(t, QString(e.character), e.entity);
     }
     return t;
+}
+
+// The whole-page rule: a character reference (a table entity "&name;", an HTML name, "&#digits;",
+// "&#xhex;") is copied; every other character goes through the entries one after the other.
+QString ruleSC2HTMKeepingReferences(const QString &text, bool useExceptions,
+                                    const QList<Entry> &table, const QString &exceptions)
+{
+    static const QRegularExpression reference("&(#[0-9]+|#[xX][0-9a-fA-F]+|[^;&]+);");
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        const auto m = reference.match(text, i, QRegularExpression::NormalMatch,
+                                       QRegularExpression::AnchorAtOffsetMatchOption);
+        if (m.hasMatch()) {
+            const QString whole = m.captured(0);
+            const QString name = m.captured(1);
+            static const QRegularExpression numeric("^#([0-9]+|[xX][0-9a-fA-F]+)$");
+            bool known = numeric.match(name).hasMatch() || HtmlEntityNames::contains(name);
+            for (const Entry &e : table)
+                known = known || e.entity == whole;
+            if (known) {
+                out += whole;
+                i += whole.size();
+                continue;
+            }
+        }
+        QString t(text[i]);
+        for (const Entry &e : table) {
+            if (!(useExceptions && isException(e.character, exceptions)))
+                t = replaceAll(t, QString(e.character), e.entity);
+        }
+        out += t;
+        ++i;
+    }
+    return out;
 }
 
 QString ruleStripHTML(QString text)
@@ -150,6 +187,96 @@ TEST(Entities, ConversionsMatchTheStepByStepRulesOnGeneratedText)
                     << " exceptions: " << qPrintable(text);
             }
         }
+    }
+}
+
+TEST(Entities, WholePageKeepsItsReferencesAsTheRuleSays)
+{
+    const QList<Entry> shipped = shippedTable();
+    const QList<Entry> odd = {{u'&', "&amp;"}, {u'a', "&#97;"}, {u'ä', "ae"}, {u';', "&semi;"},
+                              {u'#', "&num;"}, {u'x', "&my-x;"}};
+    const QStringList pieces = {
+        "&", "&&", "&;", "&#;", "&#x;", "&#8212;", "&#x2014;", "&#X2f;", "&#12a;", "&#xg;",
+        "&rarr;", "&rarr", "&RARR;", "&mdash;", "&AMP;", "&hellip;", "&foo;", "&amp;lt;",
+        "&amp;auml;", "&lt;", "&my-x;", "&CounterClockwiseContourIntegral;",
+        "&CounterClockwiseContourIntegralX;", "#", ";", "x", "a", "12", u"\u00e4"_qs,
+        u"\u2014"_qs, "<p>", " ", "\r\n"};
+    struct Case { const char *name; QList<Entry> table; QString exceptions; };
+    const Case cases[] = {
+        {"shipped, default exceptions", shipped, EntityTable::defaultExceptions()},
+        {"shipped, & excepted", shipped, "&<"},
+        {"odd table", odd, ""},
+    };
+    QRandomGenerator rng(815);
+    for (const Case &c : cases) {
+        const EntityTable table = makeTable(c.table, c.exceptions);
+        for (int i = 0; i < 400; ++i) {
+            QString text;
+            for (int k = rng.bounded(1, 40); k > 0; --k) {
+                text += rng.bounded(3) == 0 ? c.table[rng.bounded(c.table.size())].entity
+                                            : pieces[rng.bounded(pieces.size())];
+            }
+            for (bool useExceptions : {true, false}) {
+                ASSERT_EQ(mHTML::SC2HTMKeepingReferences(text, useExceptions, table),
+                          ruleSC2HTMKeepingReferences(text, useExceptions, c.table,
+                                                      c.exceptions))
+                    << c.name << (useExceptions ? " with" : " without")
+                    << " exceptions: " << qPrintable(text);
+            }
+        }
+    }
+}
+
+TEST(Entities, NamesOfHtmlReferences)
+{
+    for (const char *name : {"rarr", "mdash", "AMP", "amp", "hellip", "zwnj", "AElig",
+                             "CounterClockwiseContourIntegral"})
+        EXPECT_TRUE(HtmlEntityNames::contains(QString::fromLatin1(name))) << name;
+    for (const char *name : {"", "RARR", "foo", "amp;", "#8212", "rarr ", "AMP2",
+                             "CounterClockwiseContourIntegralX"})
+        EXPECT_FALSE(HtmlEntityNames::contains(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(HtmlEntityNames::contains(u"r\u00e4rr"_qs));
+}
+
+TEST(Entities, WholePageAgainstDialogTextWithTheShippedTable)
+{
+    const EntityTable table = makeTable(shippedTable(), EntityTable::defaultExceptions());
+    struct Row { const char *name; QString in; QString page; QString dialog; };
+    const Row rows[] = {
+        {"references of every kind", u"&#8212; &#x2014; &rarr; &lt; &auml; &nbsp;"_qs,
+         u"&#8212; &#x2014; &rarr; &lt; &auml; &nbsp;"_qs,
+         u"&amp;#8212; &amp;#x2014; &amp;rarr; &amp;lt; &auml; &nbsp;"_qs},
+        {"lone ampersands", "a & b && c&", "a &amp; b &amp;&amp; c&amp;",
+         "a &amp; b &amp;&amp; c&amp;"},
+        {"characters next to references", u"\u00e4&auml;\u00fc&#252;"_qs,
+         "&auml;&auml;&uuml;&#252;", "&auml;&auml;&uuml;&amp;#252;"},
+        // A page that shows entity text keeps showing it; the dialog rule decodes first.
+        {"escaped entity text stays escaped", "&amp;lt; &amp;auml;", "&amp;lt; &amp;auml;",
+         "&amp;lt; &auml;"},
+        {"no semicolon, unknown name, empty number", "&rarr &foo; &#; &#x; &#xZ;",
+         "&amp;rarr &amp;foo; &amp;#; &amp;#x; &amp;#xZ;",
+         "&amp;rarr &amp;foo; &amp;#; &amp;#x; &amp;#xZ;"},
+        {"names are case-sensitive", "&RARR; &AMP;", "&amp;RARR; &AMP;",
+         "&amp;RARR; &amp;AMP;"},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(mHTML::SC2HTMKeepingReferences(r.in, true, table), r.page) << r.name;
+        EXPECT_EQ(mHTML::SC2HTM(r.in, true, table), r.dialog) << r.name;
+    }
+}
+
+TEST(Entities, WholePageConversionIsLinear)
+{
+    const EntityTable table = makeTable(shippedTable(), EntityTable::defaultExceptions());
+    // Long runs of what a reference starts with, none of them finished.
+    for (const QString &unit : {QStringLiteral("&#"), QStringLiteral("&#x"),
+                                QStringLiteral("&a"), QStringLiteral("&")}) {
+        const QString text = unit.repeated(200000) + QString(200000, u'1');
+        QElapsedTimer clock;
+        clock.start();
+        const QString out = mHTML::SC2HTMKeepingReferences(text, true, table);
+        EXPECT_LT(clock.elapsed(), 2000) << qPrintable(unit);
+        EXPECT_EQ(out.count(QStringLiteral("&amp;")), 200000) << qPrintable(unit);
     }
 }
 

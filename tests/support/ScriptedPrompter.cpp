@@ -29,14 +29,14 @@ Prompter::Answer ScriptedPrompter::message(const QString &text, Icon icon, Butto
 
 QStringList ScriptedPrompter::openFiles(FileRequest &request)
 {
-    m_asked.append({QStringLiteral("openFiles"), request.title});
+    m_asked.append({QStringLiteral("openFiles"), request.title, 0, 0, request.filterIndex});
     request.readOnly = request.readOnlyBox && readOnlyAnswer;
     return next().toStringList();
 }
 
 QString ScriptedPrompter::saveFile(FileRequest &request)
 {
-    m_asked.append({QStringLiteral("saveFile"), request.title});
+    m_asked.append({QStringLiteral("saveFile"), request.title, 0, 0, request.filterIndex});
     return next().toString();
 }
 

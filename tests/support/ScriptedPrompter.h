@@ -14,6 +14,7 @@ public:
         QString text;   // message text or dialog title
         int icon = 0;
         int buttons = 0;
+        int filterIndex = -1;   // file dialogs: the 0-based filter entry they start with
     };
 
     // Installs itself for its lifetime.
