@@ -57,7 +57,7 @@ FileWiring::FileWiring(frmMain &main, FileCommands &files)
     new MarkupWiring(main);
     // Last: the editing commands take over the Edit menu items the others left or set.
     new EditWiring(main, files);
-    main.setFileCommands(&files, {[this](const QString &c) { openStartDocuments(c); },
+    main.setFileCommands(&files, {[this](const QStringList &f) { openStartDocuments(f); },
                                   [this](const QStringList &f) { filesDropped(f); },
                                   [this] { fillRecentSlots(); },
                                   [docs](const QString &open, const QString &close, bool wrap) {
@@ -96,11 +96,11 @@ void FileWiring::fillDropDown(const QString &key, QMenu *menu)
     }
 }
 
-void FileWiring::openStartDocuments(const QString &commandLine)
+void FileWiring::openStartDocuments(const QStringList &files)
 {
     const QString ini = m_main.appPaths().iniFile();
     const StartPlan plan = StartPlan::make(
-        commandLine, mINI::GetINIString(ini, "Allg", "Start", "0"),
+        files, mINI::GetINIString(ini, "Allg", "Start", "0"),
         mINI::GetINIString(ini, "Recent", "0", ""),
         [](const QString &file) { return !file.isEmpty() && QFileInfo(file).isFile(); });
     switch (plan.kind()) {

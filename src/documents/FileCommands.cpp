@@ -227,6 +227,8 @@ frmDocument *FileCommands::createWindow()
 
 frmDocument *FileCommands::finishLoad(frmDocument *doc)
 {
+    if (doc)
+        emit documentOpened(doc);
     UpdateItems();
     m_host.ListWindows();
     return doc;
