@@ -40,8 +40,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         text = QStringLiteral("Usage: pennimore [options] [files...]")
                + text.mid(text.indexOf(QLatin1Char('\n')));
         text += QStringLiteral(
-            "\nA second start hands its files to the window already running and ends, "
-            "unless --new-instance is given\nor the setting Allg/OneInstance is 0.\n");
+            "\nA second start hands its files to the window already running and ends,\n"
+            "unless --new-instance is given or the setting Allg/OneInstance is 0.\n");
         result.m_text = text;
         return result;
     }
