@@ -113,6 +113,12 @@ int main(int argc, char **argv)
     if (early.action() == CommandLine::Help || early.action() == CommandLine::Version)
         return answerCommandLine(early);
 
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (noDisplay && early.action() == CommandLine::Error)
+        return answerCommandLine(early);
+
     // Steps 1 to 4: help file, user name, profile folder and settings file.
     const AppPaths paths(AppPaths::programDirFor(executableDir()), AppPaths::logonName());
     if (early.action() == CommandLine::Run) {
@@ -120,12 +126,7 @@ int main(int argc, char **argv)
             return code;
     }
 
-    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (noDisplay) {
-        if (early.action() == CommandLine::Error)
-            return answerCommandLine(early);
         std::fprintf(stderr, "pennimore: no display found. Start it in a desktop session, or "
                              "under Xvfb (xvfb-run -a pennimore).\n");
         return 2;

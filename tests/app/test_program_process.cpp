@@ -45,28 +45,33 @@ QProcess *startFirst(ProgramCopy &program, const QString &file)
 
 } // namespace
 
-TEST(ProgramProcess, CommandLineAnswersWithoutADisplay)
+TEST(ProgramProcess, CommandLineAnswers)
 {
     ProgramCopy program;
     struct Row {
         const char *name;
+        bool display;
         QStringList arguments;
         int exitCode;
         QByteArray out;
         QByteArray err;
     };
     const Row rows[] = {
-        {"help", {"--help"}, 0, "Usage: pennimore [options] [files...]", ""},
-        {"help names the one-window option", {"-h"}, 0, "--new-instance", ""},
-        {"version", {"--version"}, 0, "Pennimore 1.", ""},
-        {"unknown option", {"--frobnicate", "a.htm"}, 2, "",
+        {"help without a display", false, {"--help"}, 0,
+         "Usage: pennimore [options] [files...]", ""},
+        {"help names the one-window option", false, {"-h"}, 0, "--new-instance", ""},
+        {"version without a display", false, {"--version"}, 0, "Pennimore 1.", ""},
+        {"unknown option without a display", false, {"--frobnicate", "a.htm"}, 2, "",
          "pennimore: Unknown option 'frobnicate'."},
-        {"no display", {"a.htm"}, 2, "", "no display found"},
+        {"unknown option with a display", true, {"a.htm", "-q"}, 2, "",
+         "pennimore: Unknown option 'q'."},
+        {"no display", false, {"a.htm"}, 2, "", "no display found"},
     };
     for (const Row &row : rows) {
         QProcess p;
         QProcessEnvironment env = program.environment();
-        env.remove("QT_QPA_PLATFORM");
+        if (!row.display)
+            env.remove("QT_QPA_PLATFORM");
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(program.workDir());
         p.start(program.exe(), row.arguments);
