@@ -136,6 +136,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pennimore"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PENNIMORE_VERSION));
+    // Lets the desktop match the windows to the installed entry (its icon, its name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pennimore.Pennimore"));
     const CommandLine line = CommandLine::parse(QCoreApplication::arguments());
     if (const int code = answerCommandLine(line); code >= 0)
         return code;
