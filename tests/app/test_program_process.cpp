@@ -84,6 +84,20 @@ TEST(ProgramProcess, CommandLineAnswers)
     }
 }
 
+TEST(ProgramProcess, EachArgumentIsOneFileSpacesIncluded)
+{
+    ProgramCopy program;
+    const QString spaced = program.file("my page.html");
+    const QString other = program.file("other.htm");
+    QProcess *first = program.start({"my page.html", "other.htm"});
+    const auto opened = [&] {
+        return program.recent0() == other
+               && mINI::GetINIString(program.iniFile(), "Recent", "1", "") == spaced;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(opened, 30000)) << first->readAllStandardError().constData();
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
 TEST(ProgramProcess, ASecondStartHandsItsFilesToTheRunningWindow)
 {
     ProgramCopy program;

@@ -106,46 +106,57 @@ TEST_F(JournalWindow, DiscardingAtTheCloseQuestionRemovesTheJournal)
 
 TEST_F(JournalWindow, RestoresEachJournalledDocumentAsItWas)
 {
-    // What a killed run left: journals of a UTF-8 page, a Windows-1252 page and a new
-    // document, in a folder nobody holds.
+    // What a killed run left: journals of a UTF-8 page, a Windows-1252 page, two new
+    // documents and a page whose file is gone since, in a folder nobody holds.
     const QString utf8 = fixtureFile("u.htm", "<p>old</p>");
     const QString ansi = fixtureFile("a.htm", "alt \xe9");
+    const QString gone = dir.filePath("gone/page.htm");
     const QString dead = profile() + "journal/999-1/";
     QDir().mkpath(dead);
     const QByteArray utf8Text = "<p>neu \xe2\x86\x92 \xc3\xa4</p>\n";
     const QByteArray ansiText = "neu \xc3\xa9 \xc2\xa9\r\n";
-    ASSERT_TRUE(JournalStore::write(dead + "1.pmj",
-                                    {utf8, Document::Encoding::Utf8, utf8Text, {}}, nullptr));
-    ASSERT_TRUE(JournalStore::write(dead + "2.pmj",
-                                    {ansi, Document::Encoding::Windows1252, ansiText, {}},
-                                    nullptr));
-    ASSERT_TRUE(JournalStore::write(dead + "3.pmj",
-                                    {"", Document::Encoding::Utf8, "draft", {}}, nullptr));
+    const JournalStore::Entry entries[] = {
+        {utf8, Document::Encoding::Utf8, utf8Text, {}},
+        {ansi, Document::Encoding::Windows1252, ansiText, {}},
+        {"", Document::Encoding::Utf8, "discarded draft", {}},
+        {"", Document::Encoding::Utf8, "kept draft", {}},
+        {gone, Document::Encoding::Utf8, "orphaned page", {}},
+    };
+    int n = 0;
+    for (const JournalStore::Entry &entry : entries)
+        ASSERT_TRUE(JournalStore::write(dead + QString::number(++n) + ".pmj", entry, nullptr));
 
     DocumentJournal journal(*host.commands, profile());
-    prompter.answer(Prompter::Yes);
-    prompter.answer(Prompter::Yes);
-    prompter.answer(Prompter::No);
-    EXPECT_EQ(journal.restoreOrphans(), 2);
-    ASSERT_EQ(prompter.asked().size(), 3);
-    EXPECT_TRUE(prompter.messages()[0].contains("'" + utf8 + "'"));
-    EXPECT_TRUE(prompter.messages()[2].contains("a new document"));
+    for (const Prompter::Answer a : {Prompter::Yes, Prompter::Yes, Prompter::No, Prompter::Yes,
+                                     Prompter::Yes})
+        prompter.answer(a);
+    EXPECT_EQ(journal.restoreOrphans(), 4);
+    const QStringList asked = prompter.messages();
+    ASSERT_EQ(asked.size(), 5);
+    EXPECT_TRUE(asked[0].contains("'" + utf8 + "'")) << qPrintable(asked[0]);
+    EXPECT_TRUE(asked[2].contains("a new document")) << qPrintable(asked[2]);
+    EXPECT_TRUE(asked[4].contains("no longer exists")) << qPrintable(asked[4]);
     EXPECT_FALSE(QFileInfo::exists(dead));
 
-    ASSERT_EQ(host.docs().size(), 2);
+    ASSERT_EQ(host.docs().size(), 4);
     frmDocument *u = host.commands->findDocument(utf8);
     frmDocument *a = host.commands->findDocument(ansi);
     ASSERT_TRUE(u && a);
-    for (frmDocument *doc : {u, a}) {
+    for (frmDocument *doc : host.docs())
         EXPECT_TRUE(doc->Save()) << qPrintable(doc->caption());
-        EXPECT_EQ(doc->Filename(), doc->caption());
-    }
+    EXPECT_EQ(u->Filename(), utf8);
     EXPECT_EQ(u->htmText()->textUtf8(), utf8Text);
     EXPECT_EQ(a->document().encoding(), Document::Encoding::Windows1252);
+    // New documents, and the page whose file went, come back untitled with their text.
+    QStringList untitled;
+    for (frmDocument *doc : host.docs())
+        if (doc->Filename().isEmpty())
+            untitled << QString::fromUtf8(doc->htmText()->textUtf8());
+    EXPECT_EQ(untitled, QStringList({"kept draft", "orphaned page"}));
     // The files stay as they were until the user saves; the text is safe in this run's
     // journal at once.
     EXPECT_EQ(TestEnv::readAll(utf8), "<p>old</p>");
-    EXPECT_EQ(journals().size(), 2);
+    EXPECT_EQ(journals().size(), 4);
 
     host.commands->activateDocument(u);
     host.commands->FileSave();
@@ -153,7 +164,7 @@ TEST_F(JournalWindow, RestoresEachJournalledDocumentAsItWas)
     host.commands->FileSave();
     EXPECT_EQ(TestEnv::readAll(utf8), utf8Text);
     EXPECT_EQ(TestEnv::readAll(ansi), "neu \xe9 \xa9\r\n");
-    EXPECT_TRUE(journals().isEmpty());
+    EXPECT_EQ(journals().size(), 2);
 }
 
 TEST_F(JournalWindow, AnotherRunningWindowsJournalsAreLeftAlone)
