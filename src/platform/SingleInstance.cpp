@@ -107,13 +107,31 @@ SingleInstance::~SingleInstance()
         m_server->close();   // removes the socket file
 }
 
+QString SingleInstance::displayName()
+{
+    QString display;
+    if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        display = QStringLiteral("offscreen");
+    else if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    else
+        display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return QStringLiteral("nodisplay");
+    for (QChar &c : display) {
+        if (!c.isLetterOrNumber() && c != u'-')
+            c = u'_';
+    }
+    return display;
+}
+
 QString SingleInstance::socketPath()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QStringLiteral("/tmp");
-    return dir + QStringLiteral("/pennimore-") + QString::number(getuid())
-           + QStringLiteral(".socket");
+    return dir + QStringLiteral("/pennimore-") + QString::number(getuid()) + u'-'
+           + displayName() + QStringLiteral(".socket");
 }
 
 SingleInstance::HandOver SingleInstance::handOver(const QString &path,

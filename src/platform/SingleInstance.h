@@ -9,9 +9,11 @@
 class QLocalServer;
 class QLocalSocket;
 
-// The socket lives in the user's runtime folder (mode 0700) and carries the user's id in its
-// name. A socket file that is not a socket of this user is never connected to nor removed;
-// a connection whose peer runs as another user is dropped on both ends.
+// The socket lives in the user's runtime folder (mode 0700) and carries the user's id and the
+// display in its name: a start on another display (a second seat, a nested or virtual X
+// server) gets a window of its own there. A socket file that is not a socket of this user is
+// never connected to nor removed; a connection whose peer runs as another user is dropped on
+// both ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +27,7 @@ public:
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // <runtime folder>/pennimore-<uid>.socket
+    // <runtime folder>/pennimore-<uid>-<display>.socket
     static QString socketPath();
     // Sends files (absolute paths) to the window listening on path and waits up to
     // timeoutMs for its confirmation. Needs no application object.
@@ -40,6 +42,9 @@ signals:
     void filesReceived(const QStringList &files);
 
 private:
+    // The display this start shows on, fit for a file name: "offscreen", the Wayland or X
+    // display (":0" gives "_0"), or "nodisplay".
+    static QString displayName();
     void onNewConnection();
     void readRequest(QLocalSocket *socket);
 

@@ -44,7 +44,8 @@ public:
     QString runtimeDir() const { return m_root.filePath("run"); }
     QString socketPath() const
     {
-        return runtimeDir() + "/pennimore-" + QString::number(getuid()) + ".socket";
+        // The offscreen starts of environment().
+        return runtimeDir() + "/pennimore-" + QString::number(getuid()) + "-offscreen.socket";
     }
     // The current folder of every start; files are made here.
     QString workDir() const { return m_root.filePath("work"); }
@@ -82,11 +83,15 @@ public:
     // Starts the program; the process is killed at the end of the test.
     QProcess *start(const QStringList &arguments, const QString &display = QString())
     {
+        return start(arguments, environment(display));
+    }
+    QProcess *start(const QStringList &arguments, const QProcessEnvironment &env)
+    {
         auto process = std::make_unique<QProcess>();
         process->setProgram(exe());
         process->setArguments(arguments);
         process->setWorkingDirectory(workDir());
-        process->setProcessEnvironment(environment(display));
+        process->setProcessEnvironment(env);
         process->start();
         process->waitForStarted();
         m_processes.push_back(std::move(process));

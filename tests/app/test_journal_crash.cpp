@@ -6,6 +6,7 @@
 #include "documents/JournalStore.h"
 
 #include <QDirIterator>
+#include <QRandomGenerator>
 
 #include <cstdio>
 #include <QTest>
@@ -18,17 +19,29 @@ class XServer {
 public:
     XServer()
     {
-        m_xvfb.setProgram("Xvfb");
-        m_xvfb.setArguments({"-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten",
-                             "tcp"});
-        m_xvfb.start();
-        if (!m_xvfb.waitForStarted(10000))
-            return;
-        if (!QTest::qWaitFor([&] { return m_xvfb.canReadLine(); }, 20000))
-            return;
-        const QByteArray number = m_xvfb.readLine().trimmed();
-        if (!number.isEmpty())
-            m_display = ':' + QString::fromLatin1(number);
+        // A display number far from the ones people and scripts pick by hand. Without
+        // -noreset the server resets whenever its last client goes (the killed program), and
+        // a start in that moment finds no display.
+        for (int attempt = 0; attempt < 20 && m_display.isEmpty(); ++attempt) {
+            const int number = 200 + int(QRandomGenerator::global()->bounded(800));
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+            if (QFile::exists(socket)
+                || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+                continue;
+            m_xvfb.setProgram("Xvfb");
+            m_xvfb.setArguments({QStringLiteral(":%1").arg(number), "-screen", "0",
+                                 "1280x900x24", "-nolisten", "tcp", "-noreset"});
+            m_xvfb.start();
+            if (!m_xvfb.waitForStarted(10000))
+                return;
+            const bool up = QTest::qWaitFor([&] {
+                return QFile::exists(socket) || m_xvfb.state() == QProcess::NotRunning;
+            }, 20000);
+            if (up && m_xvfb.state() == QProcess::Running)
+                m_display = QStringLiteral(":%1").arg(number);
+            else
+                m_xvfb.waitForFinished(5000);
+        }
     }
     ~XServer()
     {
@@ -109,7 +122,9 @@ TEST(JournalCrash, TextTypedBeforeKillMinusNineIsRestoredByteForByte)
         ProgramCopy program;
         const QString file = program.file(row.file, row.original);
         QProcess *first = program.start({file}, x.display());
-        ASSERT_TRUE(x.focus("Pennimore")) << row.name;
+        ASSERT_TRUE(x.focus("Pennimore"))
+            << row.name << " on " << qPrintable(x.display()) << ": state " << first->state()
+            << ", exit " << first->exitCode() << ' ' << first->readAllStandardError().constData();
         ASSERT_TRUE(QTest::qWaitFor([&] { return program.recent0() == file; }, 30000));
         x.xdotool({"type", "--delay", "20", row.typed});
         // The journal holds the typed text a moment after the last key.
@@ -128,10 +143,14 @@ TEST(JournalCrash, TextTypedBeforeKillMinusNineIsRestoredByteForByte)
         // The next start asks in a message box over its window; Return takes the default
         // answer, Yes.
         QProcess *second = program.start({}, x.display());
-        ASSERT_TRUE(x.focus("Pennimore", 2)) << row.name;
+        ASSERT_TRUE(x.focus("Pennimore", 2))
+            << row.name << ": state " << second->state() << ", exit " << second->exitCode()
+            << ' ' << second->readAllStandardError().constData();
         x.xdotool({"key", "Return"});
         // Restored and still modified: Ctrl+S writes it in its own encoding.
-        ASSERT_TRUE(x.focus("Pennimore", 1)) << row.name;
+        ASSERT_TRUE(x.focus("Pennimore", 1))
+            << row.name << ": state " << second->state() << ", exit " << second->exitCode()
+            << ' ' << second->exitStatus() << ' ' << second->readAllStandardError().constData();
         x.xdotool({"key", "ctrl+s"});
         EXPECT_TRUE(QTest::qWaitFor([&] { return TestEnv::readAll(file) == row.expected; },
                                     10000))

@@ -138,25 +138,34 @@ TEST(ProgramProcess, AStaleSocketFromACrashedRunIsReplaced)
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.recent0() == b; }, 5000));
 }
 
-TEST(ProgramProcess, NewInstanceAndTheSettingKeepAWindowOfItsOwn)
+TEST(ProgramProcess, NewInstanceTheSettingAndAnotherDisplayKeepAWindowOfItsOwn)
 {
     struct Row {
         const char *name;
         QStringList options;
         QString setting;
+        bool otherDisplay;
     };
     const Row rows[] = {
-        {"--new-instance", {"--new-instance"}, ""},
-        {"Allg/OneInstance 0", {}, "0"},
+        {"--new-instance", {"--new-instance"}, "", false},
+        {"Allg/OneInstance 0", {}, "0", false},
+        {"a start on another display", {}, "", true},
     };
     for (const Row &row : rows) {
         ProgramCopy program;
         QProcess *first = startFirst(program, program.file("a.htm"));
         if (!row.setting.isEmpty())
             mINI::WriteINI(program.iniFile(), "Allg", "OneInstance", row.setting);
+        QProcessEnvironment env = program.environment();
+        if (row.otherDisplay) {
+            // A display of its own that needs no server.
+            env.insert("QT_QPA_PLATFORM", "minimal");
+            env.insert("DISPLAY", ":4242");
+        }
         const QString c = program.file("c.htm");
-        QProcess *own = program.start(row.options + QStringList{c});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return program.recent0() == c; }, 30000)) << row.name;
+        QProcess *own = program.start(row.options + QStringList{c}, env);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.recent0() == c; }, 30000))
+            << row.name << own->readAllStandardError().constData();
         EXPECT_EQ(own->state(), QProcess::Running) << row.name;
         EXPECT_EQ(first->state(), QProcess::Running) << row.name;
         if (row.setting.isEmpty()) {
