@@ -7,3 +7,13 @@ target_link_libraries(load_bench PRIVATE pm_documents_ui)
 set_target_properties(load_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 pm_warnings(load_bench)
 add_dependencies(benchmarks load_bench)
+
+# journal_bench: time per keystroke in a 20 MB page with and without the journal (ratio
+# printed), and the longest pause of the user interface thread while the journal is written.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+add_executable(journal_bench EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/journal_bench.cpp)
+target_include_directories(journal_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(journal_bench PRIVATE pm_documents_ui Qt6::Test)
+set_target_properties(journal_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+pm_warnings(journal_bench)
+add_dependencies(benchmarks journal_bench)

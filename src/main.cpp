@@ -1,21 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Entry point: fixes the profile folder and the settings file, then shows the main window.
+// Entry point: reads the command line, hands the files to a running window or fixes the
+// profile folder and the settings file, then shows the main window.
 #include "app/AppPaths.h"
+#include "app/CommandLine.h"
 #include "app/ErrPtnr.h"
 #include "app/SafeFile.h"
+#include "app/StartPlan.h"
 #include "app/frmMain.h"
+#include "app/mINI.h"
 #include "app/mMain.h"
+#include "documents/DocumentJournal.h"
+#include "documents/FileCommands.h"
 #include "editor_config/mHelpView.h"
 #include "markup/mHTML.h"
 #include "platform/Prompter.h"
-#include "widgets/DrawnIcon.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <cstdio>
+#include <unistd.h>
+#include <utility>
 
 namespace {
+
+// How long a second start waits for the running window to confirm it took the files.
+constexpr int kHandOverTimeoutMs = 10000;
 
 // Without a desktop session Qt knows no icon theme; the stock one has the toolbar icons.
 void chooseIconTheme()
@@ -24,31 +37,133 @@ void chooseIconTheme()
         QIcon::setThemeName(QStringLiteral("Adwaita"));
 }
 
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// The folder of the running executable, known before any application object exists.
+QString executableDir()
+{
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
+        .absolutePath();
+}
+
+QStringList commandLineFiles(const CommandLine &line)
+{
+    return StartPlan::commandLineFiles(line.files(), QDir::currentPath(),
+                                       [](const QString &f) { return SafeFile::info(f).isFile; });
+}
+
+// Whether this start hands its files to a window already running: not with --new-instance,
+// nor with Allg/OneInstance 0.
+bool wantsOneWindow(const CommandLine &line, const AppPaths &paths)
+{
+    return !line.newInstance()
+           && mINI::IsTrue(mINI::GetINIString(paths.iniFile(), "Allg", "OneInstance", "1"));
+}
+
+// -1: no window took the files, go on; otherwise the exit code of this start.
+int handOver(const CommandLine &line, const AppPaths &paths)
+{
+    if (!wantsOneWindow(line, paths))
+        return -1;
+    switch (SingleInstance::handOver(SingleInstance::socketPath(), commandLineFiles(line),
+                                     kHandOverTimeoutMs)) {
+    case SingleInstance::Delivered:
+        return 0;
+    case SingleInstance::NoAnswer:
+        print(stderr, QStringLiteral(
+                          "pennimore: the Pennimore window already running does not answer.\n"
+                          "Start with --new-instance for a window of its own.\n"));
+        return 1;
+    case SingleInstance::NoServer:
+    case SingleInstance::NotOurs:
+        break;
+    }
+    return -1;
+}
+
+// Help, version and errors end the program here; -1 means run.
+int answerCommandLine(const CommandLine &line)
+{
+    switch (line.action()) {
+    case CommandLine::Help:
+    case CommandLine::Version:
+        print(stdout, line.text());
+        return 0;
+    case CommandLine::Error:
+        print(stderr, line.text());
+        return 2;
+    case CommandLine::Run:
+        break;
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // Help, version and the hand-over to a running window need no display; they come first
+    // so that a second start is quick. Qt's own options (-style ...) are known only to the
+    // application object, so a line the first reading refuses is read again after it.
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments.append(SafeFile::decodeName(QByteArray(argv[i])));
+    const CommandLine early = CommandLine::parse(rawArguments);
+    if (early.action() == CommandLine::Help || early.action() == CommandLine::Version)
+        return answerCommandLine(early);
+
     const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (noDisplay && early.action() == CommandLine::Error)
+        return answerCommandLine(early);
+
+    // Help file, user name, profile folder and settings file.
+    const AppPaths paths(AppPaths::programDirFor(executableDir()), AppPaths::logonName());
+    // Files that can only be written in place are copied here first.
+    SafeFile::setBackupFolder(paths.profileDir() + QStringLiteral("backup/"));
+    if (early.action() == CommandLine::Run) {
+        if (const int code = handOver(early, paths); code >= 0)
+            return code;
+    }
+
     if (noDisplay) {
         std::fprintf(stderr, "pennimore: no display found. Start it in a desktop session, or "
                              "under Xvfb (xvfb-run -a pennimore).\n");
         return 2;
     }
+    // Chromium refuses to start its sandbox for root and would end the program at the first
+    // preview; root runs the preview without it, as Chromium's own --no-sandbox does.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pennimore"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PENNIMORE_VERSION));
+    // Lets the desktop match the windows to the installed entry (its icon, its name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pennimore.Pennimore"));
+    // The application object has taken its own options out of argv. Names are read from the
+    // bytes, so names that are not UTF-8 still open.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(SafeFile::decodeName(QByteArray(argv[i])));
+    const CommandLine line = CommandLine::parse(arguments);
+    if (const int code = answerCommandLine(line); code >= 0)
+        return code;
+    if (early.action() != CommandLine::Run) {
+        if (const int code = handOver(line, paths); code >= 0)
+            return code;
+    }
     chooseIconTheme();
-    QApplication::setWindowIcon(DrawnIcon::glyph(QStringLiteral("P")));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/pennimore.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
-    // Steps 1 to 4: help file, user name, profile folder and settings file.
-    const AppPaths paths(AppPaths::programDirFor(QCoreApplication::applicationDirPath()),
-                         AppPaths::logonName());
-    // Files that can only be written in place are copied here first.
-    SafeFile::setBackupFolder(paths.profileDir() + QStringLiteral("backup/"));
     mMain::SetContextHelpFile(paths.contextHelpPath());
     mHelpView::SetHelpFilePath(paths.helpFilePath());
     // The entity table is read on its first use.
@@ -61,14 +176,39 @@ int main(int argc, char **argv)
     // Errors go to the error dialog, whose "Exit Program" ends the program (EndProgram).
     ErrPtnr::install(paths);
 
-    // Steps 5 and 6; from here on errors are the main window's own.
+    // From here on errors are the main window's own.
     frmMain main(paths);
     main.TempFiles = QStringList{QString()};
-    // The whole command line, as the old single-string command line gave it. Names are taken
-    // from the bytes (QApplication has removed its own options), so names that are not UTF-8
-    // still open.
-    QStringList args;
-    for (int i = 1; i < argc; ++i) args << SafeFile::decodeName(QByteArray(argv[i]));
-    main.MDIForm_Load(args.join(QLatin1Char(' ')));
+
+    // Later starts hand their files over through the socket; they are opened like dropped
+    // files and the window comes to the front. The socket listens from the start, so that a
+    // start meanwhile does not open a second window; what it brings waits until this
+    // window has opened its own start documents.
+    SingleInstance instance;
+    bool started = false;
+    QStringList waiting;
+    const auto openHandedOver = [&main](const QStringList &files) {
+        main.fileCommands()->filesDropped(files);
+        if (main.isMinimized())
+            main.showNormal();
+        main.raise();
+        main.activateWindow();
+    };
+    if (wantsOneWindow(line, paths) && instance.listen(SingleInstance::socketPath())) {
+        QObject::connect(&instance, &SingleInstance::filesReceived, &main,
+                         [&](const QStringList &files) {
+                             if (started)
+                                 openHandedOver(files);
+                             else
+                                 waiting += files;
+                         });
+    }
+    DocumentJournal journal(*main.fileCommands(), paths.profileDir());
+
+    main.MDIForm_Load(commandLineFiles(line));
+    journal.restoreOrphans();
+    started = true;
+    if (!waiting.isEmpty())
+        openHandedOver(std::exchange(waiting, {}));
     return app.exec();
 }

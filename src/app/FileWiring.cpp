@@ -61,7 +61,7 @@ FileWiring::FileWiring(frmMain &main, FileCommands &files)
     // Last: the editing commands take over the Edit menu items the others left or set.
     auto *editing = new EditWiring(main, files);
     new MacroWiring(main, files, *docs, *markup, *editing);
-    main.setFileCommands(&files, {[this](const QString &c) { openStartDocuments(c); },
+    main.setFileCommands(&files, {[this](const QStringList &f) { openStartDocuments(f); },
                                   [this](const QStringList &f) { filesDropped(f); },
                                   [this] { fillRecentSlots(); },
                                   [docs](const QString &open, const QString &close, bool wrap) {
@@ -100,11 +100,11 @@ void FileWiring::fillDropDown(const QString &key, QMenu *menu)
     }
 }
 
-void FileWiring::openStartDocuments(const QString &commandLine)
+void FileWiring::openStartDocuments(const QStringList &files)
 {
     const QString ini = m_main.appPaths().iniFile();
     const StartPlan plan = StartPlan::make(
-        commandLine, mINI::GetINIString(ini, "Allg", "Start", "0"),
+        files, mINI::GetINIString(ini, "Allg", "Start", "0"),
         RecentFiles::NameFromStored(mINI::GetINIString(ini, "Recent", "0", "")),
         [](const QString &file) { return !file.isEmpty() && SafeFile::info(file).isFile; });
     switch (plan.kind()) {

@@ -15,7 +15,7 @@ public:
     FileWiring(frmMain &main, FileCommands &files);
 
     // Step 22 of the start: the command line's files, or the start option.
-    void openStartDocuments(const QString &commandLine);
+    void openStartDocuments(const QStringList &files);
     void filesDropped(const QStringList &files);
     // The File menu's recent slots from the settings file.
     void fillRecentSlots();

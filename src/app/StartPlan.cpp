@@ -2,22 +2,33 @@
 // What the program opens at start: the files of the command line or the start-up option.
 #include "app/StartPlan.h"
 
-QStringList StartPlan::splitCommandLine(const QString &commandLine, const Exists &exists)
+#include <QDir>
+
+QStringList StartPlan::commandLineFiles(const QStringList &arguments, const QString &cwd,
+                                        const Exists &exists)
 {
-    if (commandLine.isEmpty())
-        return {};
-    if (exists(commandLine))
-        return {commandLine};
-    return commandLine.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    const QDir base(cwd);
+    const auto absolute = [&](const QString &file) {
+        return file.isEmpty() ? file : QDir::cleanPath(base.absoluteFilePath(file));
+    };
+    QStringList pieces = arguments;
+    if (arguments.size() == 1 && !arguments.first().isEmpty()
+        && !exists(absolute(arguments.first())))
+        pieces = arguments.first().split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    QStringList files;
+    files.reserve(pieces.size());
+    for (const QString &piece : std::as_const(pieces))
+        files.append(absolute(piece));
+    return files;
 }
 
-StartPlan StartPlan::make(const QString &commandLine, const QString &startOption,
+StartPlan StartPlan::make(const QStringList &files, const QString &startOption,
                           const QString &recent0, const Exists &exists)
 {
     StartPlan plan;
-    if (!commandLine.isEmpty()) {
+    if (!files.isEmpty()) {
         plan.m_kind = Files;
-        plan.m_files = splitCommandLine(commandLine, exists);
+        plan.m_files = files;
         return plan;
     }
     bool ok = false;

@@ -19,13 +19,17 @@ public:
 
     using Exists = std::function<bool(const QString &)>;
 
-    // The whole command line is first taken as one file name; when no such file exists it is
-    // split at every single space, empty pieces included (each gives its own missing-file
-    // message later). Without a command line the start option decides; recent0 is Recent/0.
-    static StartPlan make(const QString &commandLine, const QString &startOption,
+    // The files to open from the program's file arguments: each argument is one file, made
+    // absolute against cwd (a running window may have another current folder). A single
+    // argument that names no file is read as a whole command line from a caller that does
+    // not quote: it is split at every single space, empty pieces included (each gives its
+    // own missing-file message later).
+    static QStringList commandLineFiles(const QStringList &arguments, const QString &cwd,
+                                        const Exists &exists);
+    // files: the command line's files (commandLineFiles). Without any the start option
+    // decides; recent0 is Recent/0.
+    static StartPlan make(const QStringList &files, const QString &startOption,
                           const QString &recent0, const Exists &exists);
-    // The pieces of a command line that names no existing file as a whole.
-    static QStringList splitCommandLine(const QString &commandLine, const Exists &exists);
 
     Kind kind() const { return m_kind; }
     const QStringList &files() const { return m_files; }

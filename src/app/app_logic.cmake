@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# pm_app_logic: start-up plan, window list rules and the main window's layout keys. QtCore only.
+# pm_app_logic: command line, start-up plan, window list rules and the main window's layout keys. QtCore only.
 pm_logic_library(pm_app_logic
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CommandLine.h ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StartPlan.h ${CMAKE_CURRENT_LIST_DIR}/StartPlan.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowList.h ${CMAKE_CURRENT_LIST_DIR}/WindowList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainLayout.h ${CMAKE_CURRENT_LIST_DIR}/MainLayout.cpp
   DEPS pm_base)
+target_compile_definitions(pm_app_logic PRIVATE PENNIMORE_VERSION="${PROJECT_VERSION}")

@@ -164,7 +164,7 @@ void frmMain::setProjectIO(std::function<void(const QString &)> load,
     m_saveProject = std::move(save);
 }
 
-void frmMain::MDIForm_Load(const QString &commandLine)
+void frmMain::MDIForm_Load(const QStringList &files)
 {
     // The window takes no input while it is arranged; an error dialog needs it enabled.
     auto guarded = [this](std::function<void()> step) -> mError::Step {
@@ -219,7 +219,7 @@ void frmMain::MDIForm_Load(const QString &commandLine)
             showLockKeys();
             QCoreApplication::processEvents();
         }),
-        guarded([&] { openStartDocuments(commandLine); }),
+        guarded([&] { openStartDocuments(files); }),
         guarded([&] {
             setEnabled(true);
             if (QMdiSubWindow *w = activeWindow())
@@ -346,10 +346,10 @@ void frmMain::MDIForm_Unload()
     QGuiApplication::restoreOverrideCursor();
 }
 
-void frmMain::openStartDocuments(const QString &commandLine)
+void frmMain::openStartDocuments(const QStringList &files)
 {
     if (m_fileHooks.startDocuments)
-        m_fileHooks.startDocuments(commandLine);
+        m_fileHooks.startDocuments(files);
 }
 
 void frmMain::onWindowActivated(QMdiSubWindow *window)

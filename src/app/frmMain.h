@@ -29,9 +29,9 @@ public:
     explicit frmMain(const AppPaths &paths, QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // Restores the layout, shows the window and opens the start documents. commandLine is
-    // the program's arguments joined by single spaces.
-    void MDIForm_Load(const QString &commandLine);
+    // Restores the layout, shows the window and opens the start documents. files: the
+    // command line's files (StartPlan::commandLineFiles), empty for the start option.
+    void MDIForm_Load(const QStringList &files);
 
     // --- Project state of the main window (the project model fills it) -------------------
     bool ProjectSaved = true;
@@ -70,7 +70,7 @@ public:
     // What the file commands do for the frame: start documents, dropped files, the recent
     // slots. The file command wiring installs them; without them no document is opened.
     struct FileHooks {
-        std::function<void(const QString &)> startDocuments;
+        std::function<void(const QStringList &)> startDocuments;
         std::function<void(const QStringList &)> filesDropped;
         std::function<void()> fillRecent;
         // The tag insertion engine on the active document (open, close, wrap).
@@ -128,8 +128,7 @@ protected:
 private:
     void buildFrame();
     void buildStatusBar();
-    void loadSteps(const QString &commandLine);
-    void openStartDocuments(const QString &commandLine);
+    void openStartDocuments(const QStringList &files);
     void applyPlacement();
     bool MDIForm_QueryUnload();
     void MDIForm_Unload();

@@ -242,6 +242,8 @@ frmDocument *FileCommands::createWindow()
 
 frmDocument *FileCommands::finishLoad(frmDocument *doc)
 {
+    if (doc)
+        emit documentOpened(doc);
     UpdateItems();
     m_host.ListWindows();
     // A new or opened document takes the keyboard, so typing goes into it at once.

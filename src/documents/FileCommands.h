@@ -123,6 +123,10 @@ public:
     bool saveDocument(frmDocument *doc);
     bool saveDocumentAs(frmDocument *doc);
 
+signals:
+    // A document window was made and loaded (LoadNewDoc).
+    void documentOpened(frmDocument *doc);
+
 private:
     QString iniFile() const;
     void watchActivation();

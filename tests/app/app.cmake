@@ -18,3 +18,11 @@ pm_add_test(test_errptnr LABEL gui
 pm_add_test(test_safefile LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_SafeFile.cpp
   LIBS pm_base pm_editor_config)
+pm_add_test(test_program_process LABEL gui
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProgramCopy.h ${CMAKE_CURRENT_LIST_DIR}/test_program_process.cpp
+  LIBS pm_base Qt6::Test)
+add_dependencies(test_program_process pennimore)
+pm_add_test(test_journal_crash LABEL gui
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProgramCopy.h ${CMAKE_CURRENT_LIST_DIR}/test_journal_crash.cpp
+  LIBS pm_documents Qt6::Test)
+add_dependencies(test_journal_crash pennimore)

@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
         m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load(QString());
+        m_main->MDIForm_Load({});
     }
     void TearDown() override
     {
@@ -287,7 +287,7 @@ TEST_F(MainDocuments, ViewMenuFollowsTheActiveDocument)
     EXPECT_EQ(questions(), QStringList({docQuestion(d->caption())}));
 }
 
-TEST(MainStart, CommandLineOpensWholeNameFirstThenItsPieces)
+TEST(MainStart, CommandLineOpensEachFileAndReportsTheMissing)
 {
     QTemporaryDir dir;
     const AppPaths paths(dir.path(), QStringLiteral("tester"));
@@ -300,7 +300,7 @@ TEST(MainStart, CommandLineOpensWholeNameFirstThenItsPieces)
     ScriptedPrompter prompter;
     {
         frmMain main(paths);
-        main.MDIForm_Load(spaced);
+        main.MDIForm_Load({spaced});
         EXPECT_EQ(main.captions(), QStringList({spaced}));
         EXPECT_TRUE(prompter.asked().isEmpty());
         main.close();
@@ -308,7 +308,7 @@ TEST(MainStart, CommandLineOpensWholeNameFirstThenItsPieces)
     {
         const QString missing = dir.filePath("gone.htm");
         frmMain main(paths);
-        main.MDIForm_Load(a + " " + missing);
+        main.MDIForm_Load({a, missing});
         EXPECT_EQ(main.captions(), QStringList({a}));
         EXPECT_EQ(prompter.messages(),
                   QStringList({"The File '" + missing + "' doesn't exist."}));
@@ -320,7 +320,7 @@ TEST(MainStart, CommandLineOpensWholeNameFirstThenItsPieces)
     mINI::WriteINI(paths.iniFile(), "Recent", "0", dir.filePath("vanished.htm"));
     {
         frmMain main(paths);
-        main.MDIForm_Load(QString());
+        main.MDIForm_Load({});
         EXPECT_TRUE(main.captions().isEmpty());
         EXPECT_TRUE(prompter.asked().isEmpty());
         main.close();
@@ -328,7 +328,7 @@ TEST(MainStart, CommandLineOpensWholeNameFirstThenItsPieces)
     mINI::WriteINI(paths.iniFile(), "Recent", "0", a);
     {
         frmMain main(paths);
-        main.MDIForm_Load(QString());
+        main.MDIForm_Load({});
         EXPECT_EQ(main.captions(), QStringList({a}));
         main.close();
     }

@@ -42,7 +42,7 @@ protected:
         m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
         mHTML::Configure(table, m_paths->iniFile());
         m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load(QString());
+        m_main->MDIForm_Load({});
     }
     void TearDown() override
     {

@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<frmMain> start()
     {
         auto main = std::make_unique<frmMain>(*m_paths);
-        main->MDIForm_Load(QString());
+        main->MDIForm_Load({});
         return main;
     }
     QString key(const char *section, const char *k) const

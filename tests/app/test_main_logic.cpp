@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start documents, window navigation and the main window's layout keys, without windows.
+#include "app/CommandLine.h"
 #include "app/MainLayout.h"
 #include "app/StartPlan.h"
 #include "app/WindowList.h"
@@ -18,7 +19,7 @@ void touch(const QString &path)
 }
 } // namespace
 
-TEST(StartPlan, CommandLineIsOneFileFirstThenSplitAtEverySpace)
+TEST(StartPlan, EachArgumentIsOneFileRelativeToTheCurrentFolder)
 {
     QTemporaryDir dir;
     const QString spaced = dir.filePath("my page.htm");
@@ -26,24 +27,70 @@ TEST(StartPlan, CommandLineIsOneFileFirstThenSplitAtEverySpace)
     const QString b = dir.filePath("b.htm");
     for (const QString &f : {spaced, a, b})
         touch(f);
+    QDir(dir.path()).mkdir("sub");
     const auto exists = [](const QString &f) { return QFile::exists(f); };
+    const QString cwd = dir.path();
     struct Row {
         const char *name;
-        QString commandLine;
+        QStringList arguments;
         QStringList files;
     };
     const Row rows[] = {
-        {"existing path with a space opens once", spaced, {spaced}},
-        {"two names, one space", a + " " + b, {a, b}},
-        {"two spaces give an empty piece", a + "  " + b, {a, "", b}},
-        {"quoted path is split, quotes kept", "\"" + spaced + "\"",
-         {"\"" + dir.filePath("my"), "page.htm\""}},
-        {"missing single file is one piece", dir.filePath("gone.htm"), {dir.filePath("gone.htm")}},
+        {"no arguments", {}, {}},
+        {"spaced path as one argument opens once", {spaced}, {spaced}},
+        {"spaced relative path and another file", {"my page.htm", "b.htm"}, {spaced, b}},
+        {"relative paths resolve against the current folder", {"sub/../a.htm"}, {a}},
+        {"a missing file among several stays one file", {a, "gone file.htm", b},
+         {a, dir.filePath("gone file.htm"), b}},
+        {"two arguments are never split", {"a.htm b.htm", "x"},
+         {dir.filePath("a.htm b.htm"), dir.filePath("x")}},
+        // One argument that names no file: an unquoted command line, split at single spaces.
+        {"single unquoted line with two names", {"a.htm b.htm"}, {a, b}},
+        {"two spaces give an empty piece", {a + "  " + b}, {a, "", b}},
+        {"quoted path is split, quotes kept", {"\"my page.htm\""},
+         {dir.filePath("\"my"), dir.filePath("page.htm\"")}},
+        {"missing single file without a space is one piece", {"gone.htm"},
+         {dir.filePath("gone.htm")}},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(StartPlan::commandLineFiles(row.arguments, cwd, exists), row.files) << row.name;
+    // Files given on the command line are opened whatever the start option says.
+    const StartPlan plan = StartPlan::make({spaced, b}, "3", a, exists);
+    EXPECT_EQ(plan.kind(), StartPlan::Files);
+    EXPECT_EQ(plan.files(), QStringList({spaced, b}));
+}
+
+TEST(CommandLine, OptionsFilesAndErrors)
+{
+    struct Row {
+        const char *name;
+        QStringList arguments;
+        CommandLine::Action action;
+        QStringList files;
+        bool newInstance;
+        QString textHas;
+    };
+    const Row rows[] = {
+        {"no arguments", {}, CommandLine::Run, {}, false, ""},
+        {"files keep their spaces and order", {"my page.htm", "a.htm"}, CommandLine::Run,
+         {"my page.htm", "a.htm"}, false, ""},
+        {"new instance with a file", {"--new-instance", "a.htm"}, CommandLine::Run, {"a.htm"},
+         true, ""},
+        {"a file after -- may start with a dash", {"--", "-odd.htm"}, CommandLine::Run,
+         {"-odd.htm"}, false, ""},
+        {"long help", {"--help"}, CommandLine::Help, {}, false, "Usage: pennimore [options]"},
+        {"short help names the option", {"-h"}, CommandLine::Help, {}, false, "--new-instance"},
+        {"version", {"--version"}, CommandLine::Version, {}, false, "Pennimore 1."},
+        {"unknown long option", {"--bogus", "a.htm"}, CommandLine::Error, {}, false,
+         "Unknown option 'bogus'"},
+        {"unknown short option", {"-x"}, CommandLine::Error, {}, false, "pennimore --help"},
     };
     for (const Row &row : rows) {
-        const StartPlan plan = StartPlan::make(row.commandLine, "3", a, exists);
-        EXPECT_EQ(plan.kind(), StartPlan::Files) << row.name;
-        EXPECT_EQ(plan.files(), row.files) << row.name;
+        const CommandLine line = CommandLine::parse(QStringList{"pennimore"} + row.arguments);
+        EXPECT_EQ(line.action(), row.action) << row.name;
+        EXPECT_EQ(line.files(), row.files) << row.name;
+        EXPECT_EQ(line.newInstance(), row.newInstance) << row.name;
+        EXPECT_TRUE(line.text().contains(row.textHas)) << row.name << " " << qPrintable(line.text());
     }
 }
 
@@ -72,7 +119,7 @@ TEST(StartPlan, StartOptionWithoutCommandLine)
         {"not a number", "x", last, StartPlan::Nothing, {}},
     };
     for (const Row &row : rows) {
-        const StartPlan plan = StartPlan::make(QString(), row.option, row.recent0, exists);
+        const StartPlan plan = StartPlan::make({}, row.option, row.recent0, exists);
         EXPECT_EQ(plan.kind(), row.kind) << row.name;
         EXPECT_EQ(plan.files(), row.files) << row.name;
     }

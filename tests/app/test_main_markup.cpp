@@ -27,7 +27,7 @@ protected:
         m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
         mINI::WriteINI(m_paths->iniFile(), "Editor", "TagLCase", tagLcase ? "1" : "0");
         m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load(QString());
+        m_main->MDIForm_Load({});
         m_doc = m_main->fileCommands()->LoadNewDoc(QString(), false, true);
         ASSERT_NE(m_doc, nullptr);
     }

@@ -12,3 +12,11 @@ pm_add_test(test_documents_forms LABEL gui
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentSaving.cpp
   LIBS pm_documents_ui Qt6::Test)
+pm_add_test(test_journal_store LABEL core
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_JournalStore.cpp
+  LIBS pm_documents)
+pm_add_test(test_journal_window LABEL gui
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TestDocumentHost.h
+    ${CMAKE_CURRENT_LIST_DIR}/test_JournalWindow.cpp
+  LIBS pm_documents_ui Qt6::Test)

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal folder: the unsaved text of modified documents, kept until they are saved.
+#include "documents/JournalStore.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+// A journal file: a header of "key value" lines, an empty line, then exactly "length" bytes
+// of text:
+//   PMJOURNAL 1
+//   path <percent-encoded UTF-8 path, empty for a new document>
+//   encoding utf-8 | utf-8-bom | windows-1252
+//   length <bytes>
+namespace {
+
+const QByteArray kMagic = "PMJOURNAL 1\n";
+const QString kLockName = QStringLiteral("lock");
+
+QByteArray encodingName(Document::Encoding encoding)
+{
+    switch (encoding) {
+    case Document::Encoding::Utf8Bom: return "utf-8-bom";
+    case Document::Encoding::Windows1252: return "windows-1252";
+    case Document::Encoding::Utf8: break;
+    }
+    return "utf-8";
+}
+
+bool encodingFromName(const QByteArray &name, Document::Encoding *encoding)
+{
+    if (name == "utf-8") *encoding = Document::Encoding::Utf8;
+    else if (name == "utf-8-bom") *encoding = Document::Encoding::Utf8Bom;
+    else if (name == "windows-1252") *encoding = Document::Encoding::Windows1252;
+    else return false;
+    return true;
+}
+
+bool makePrivateDir(const QString &dir)
+{
+    if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
+        return false;
+    return QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+JournalStore::JournalStore(const QString &profileDir)
+    : m_root(QDir(profileDir).filePath(QStringLiteral("journal")) + QLatin1Char('/'))
+{
+}
+
+JournalStore::~JournalStore()
+{
+    // A clean end: every document was saved or discarded, so the folder is empty.
+    if (m_lock) {
+        m_lock->unlock();
+        QDir(m_session).removeRecursively();
+    }
+}
+
+bool JournalStore::open()
+{
+    if (m_lock)
+        return true;
+    if (!makePrivateDir(m_root))
+        return false;
+    m_session = m_root + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
+                + QString::number(QDateTime::currentMSecsSinceEpoch()) + QLatin1Char('/');
+    if (!makePrivateDir(m_session))
+        return false;
+    auto lock = std::make_unique<QLockFile>(m_session + kLockName);
+    if (!lock->tryLock(0))
+        return false;
+    m_lock = std::move(lock);
+    return true;
+}
+
+QString JournalStore::newFile()
+{
+    return m_session + QString::number(++m_next) + QStringLiteral(".pmj");
+}
+
+QList<JournalStore::Entry> JournalStore::claimOrphans()
+{
+    QList<Entry> entries;
+    const QFileInfoList dirs = QDir(m_root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                          QDir::Time | QDir::Reversed);
+    for (const QFileInfo &dir : dirs) {
+        const QString path = dir.absoluteFilePath() + QLatin1Char('/');
+        if (path == m_session || m_claimedDirs.contains(path))
+            continue;
+        // Held by a running program (a window started with --new-instance): not ours.
+        auto lock = std::make_unique<QLockFile>(path + kLockName);
+        if (!lock->tryLock(0))
+            continue;
+        m_claimed.push_back(std::move(lock));
+        m_claimedDirs.append(path);
+        QFileInfoList files = QDir(path).entryInfoList({QStringLiteral("*.pmj")}, QDir::Files);
+        std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+            return a.completeBaseName().toInt() < b.completeBaseName().toInt();
+        });
+        for (const QFileInfo &file : std::as_const(files)) {
+            Entry entry;
+            if (read(file.absoluteFilePath(), &entry))
+                entries.append(entry);
+        }
+    }
+    return entries;
+}
+
+void JournalStore::finishOrphans()
+{
+    for (auto &lock : m_claimed)
+        lock->unlock();
+    for (const QString &dir : std::as_const(m_claimedDirs))
+        QDir(dir).removeRecursively();
+    m_claimed.clear();
+    m_claimedDirs.clear();
+}
+
+bool JournalStore::write(const QString &file, const Entry &entry, QString *error)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (error) *error = out.errorString();
+        return false;
+    }
+    // The text may be private: nobody else may read it, not even for a moment.
+    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QByteArray header = kMagic;
+    header += "path " + entry.path.toUtf8().toPercentEncoding() + '\n';
+    header += "encoding " + encodingName(entry.encoding) + '\n';
+    header += "length " + QByteArray::number(entry.text.size()) + "\n\n";
+    const bool written = out.write(header) == header.size()
+                         && out.write(entry.text) == entry.text.size() && out.flush();
+    if (!written) {
+        if (error) *error = out.errorString();
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        if (error) *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool JournalStore::read(const QString &file, Entry *entry)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    if (!bytes.startsWith(kMagic))
+        return false;
+    const qsizetype headerEnd = bytes.indexOf("\n\n", kMagic.size() - 1);
+    if (headerEnd < 0)
+        return false;
+    Entry result;
+    qint64 length = -1;
+    bool haveEncoding = false;
+    const QByteArrayList lines = bytes.mid(kMagic.size(), headerEnd - kMagic.size() + 1)
+                                     .split('\n');
+    for (const QByteArray &line : lines) {
+        const qsizetype space = line.indexOf(' ');
+        const QByteArray key = line.left(space);
+        const QByteArray value = space < 0 ? QByteArray() : line.mid(space + 1);
+        if (key == "path")
+            result.path = QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+        else if (key == "encoding")
+            haveEncoding = encodingFromName(value, &result.encoding);
+        else if (key == "length")
+            length = value.toLongLong();
+    }
+    const qsizetype textStart = headerEnd + 2;
+    // The length is checked against the bytes that are there before anything is copied.
+    if (!haveEncoding || length < 0 || length != bytes.size() - textStart)
+        return false;
+    result.text = bytes.mid(textStart);
+    result.file = file;
+    *entry = std::move(result);
+    return true;
+}

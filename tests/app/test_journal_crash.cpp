@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Never lose unsaved text: type into the real program under Xvfb, kill it with SIGKILL,
+// start it again, restore, save, and compare the file byte for byte.
+#include "ProgramCopy.h"
+
+#include "documents/JournalStore.h"
+
+#include <QDirIterator>
+#include <QRandomGenerator>
+
+#include <cstdio>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A private X server on a free display, with xdotool to type as a user does.
+class XServer {
+public:
+    XServer()
+    {
+        // A display number far from the ones people and scripts pick by hand. Without
+        // -noreset the server resets whenever its last client goes (the killed program), and
+        // a start in that moment finds no display.
+        for (int attempt = 0; attempt < 20 && m_display.isEmpty(); ++attempt) {
+            const int number = 200 + int(QRandomGenerator::global()->bounded(800));
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+            if (QFile::exists(socket)
+                || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+                continue;
+            m_xvfb.setProgram("Xvfb");
+            m_xvfb.setArguments({QStringLiteral(":%1").arg(number), "-screen", "0",
+                                 "1280x900x24", "-nolisten", "tcp", "-noreset"});
+            m_xvfb.start();
+            if (!m_xvfb.waitForStarted(10000))
+                return;
+            const bool up = QTest::qWaitFor([&] {
+                return QFile::exists(socket) || m_xvfb.state() == QProcess::NotRunning;
+            }, 20000);
+            if (up && m_xvfb.state() == QProcess::Running)
+                m_display = QStringLiteral(":%1").arg(number);
+            else
+                m_xvfb.waitForFinished(5000);
+        }
+    }
+    ~XServer()
+    {
+        m_xvfb.terminate();
+        m_xvfb.waitForFinished(5000);
+    }
+    QString display() const { return m_display; }
+
+    // Runs xdotool with arguments; its standard output.
+    QByteArray xdotool(const QStringList &arguments) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_display);
+        p.setProcessEnvironment(env);
+        p.start("xdotool", arguments);
+        p.waitForFinished(20000);
+        return p.readAllStandardOutput();
+    }
+    // The visible windows whose title matches, oldest first.
+    QByteArrayList windows(const QString &title) const
+    {
+        QByteArrayList ids = xdotool({"search", "--onlyvisible", "--name", title}).split('\n');
+        ids.removeAll(QByteArray());
+        return ids;
+    }
+    // Waits until count windows match title and gives the newest the keyboard.
+    bool focus(const QString &title, int count = 1) const
+    {
+        QByteArrayList ids;
+        if (!QTest::qWaitFor([&] { return (ids = windows(title)).size() == count; }, 60000)) {
+            std::fprintf(stderr, "windows named %s: %s\n", qPrintable(title),
+                         ids.join(' ').constData());
+            return false;
+        }
+        xdotool({"windowfocus", "--sync", ids.last()});
+        return true;
+    }
+
+private:
+    QProcess m_xvfb;
+    QString m_display;
+};
+
+QStringList journals(const QString &profile)
+{
+    QStringList files;
+    QDirIterator it(profile + "journal", {"*.pmj"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    return files;
+}
+
+} // namespace
+
+TEST(JournalCrash, TextTypedBeforeKillMinusNineIsRestoredByteForByte)
+{
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
+    struct Row {
+        const char *name;
+        QString file;
+        QByteArray original;   // the file's bytes
+        QString typed;         // what the user types at the start of the text
+        QByteArray inEditor;   // the editor's text then, as UTF-8
+        QByteArray expected;   // the file after restoring and saving
+    };
+    // The typed letters are plain: xdotool types other characters through a passing change
+    // of the keyboard map, which the program may read too late. What the files hold beyond
+    // ASCII shows the encoding kept.
+    const Row rows[] = {
+        {"UTF-8 page", "page one.htm", "<p>Gr\xc3\xbc\xc3\x9f" "e</p>\n", QStringLiteral("new "),
+         "new <p>Gr\xc3\xbc\xc3\x9f" "e</p>\n", "new <p>Gr\xc3\xbc\xc3\x9f" "e</p>\n"},
+        {"Windows-1252 text", "notes one.txt", "caf\xe9 \xa9\r\n", QStringLiteral("new "),
+         "new caf\xc3\xa9 \xc2\xa9\r\n", "new caf\xe9 \xa9\r\n"},
+    };
+    for (const Row &row : rows) {
+        ProgramCopy program;
+        const QString file = program.file(row.file, row.original);
+        QProcess *first = program.start({file}, x.display());
+        ASSERT_TRUE(x.focus("Pennimore"))
+            << row.name << " on " << qPrintable(x.display()) << ": state " << first->state()
+            << ", exit " << first->exitCode() << ' ' << first->readAllStandardError().constData();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.recent0() == file; }, 30000));
+        x.xdotool({"type", "--delay", "20", row.typed});
+        // The journal holds the typed text a moment after the last key.
+        JournalStore::Entry entry;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const QStringList files = journals(program.profileDir());
+            return files.size() == 1 && JournalStore::read(files.first(), &entry)
+                   && entry.text == row.inEditor;
+        }, 15000)) << row.name << ": " << entry.text.constData();
+
+        first->kill();   // SIGKILL: no clean-up of any kind
+        ASSERT_TRUE(first->waitForFinished(10000));
+        EXPECT_EQ(TestEnv::readAll(file), row.original) << row.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return x.windows("Pennimore").isEmpty(); }, 10000));
+
+        // The next start asks in a message box over its window; Return takes the default
+        // answer, Yes.
+        QProcess *second = program.start({}, x.display());
+        ASSERT_TRUE(x.focus("Pennimore", 2))
+            << row.name << ": state " << second->state() << ", exit " << second->exitCode()
+            << ' ' << second->readAllStandardError().constData();
+        x.xdotool({"key", "Return"});
+        // Restored and still modified: Ctrl+S writes it in its own encoding.
+        ASSERT_TRUE(x.focus("Pennimore", 1))
+            << row.name << ": state " << second->state() << ", exit " << second->exitCode()
+            << ' ' << second->exitStatus() << ' ' << second->readAllStandardError().constData();
+        x.xdotool({"key", "ctrl+s"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return TestEnv::readAll(file) == row.expected; },
+                                    10000))
+            << row.name << ": " << TestEnv::readAll(file).toHex(' ').constData();
+        // Saved: no journal is left to offer again.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return journals(program.profileDir()).isEmpty(); },
+                                    5000)) << row.name;
+        second->kill();
+        second->waitForFinished(10000);
+    }
+}
