@@ -161,34 +161,33 @@ void DocumentCommands::insert(const QString &open, const QString &close, bool wr
         throw mError::PmError(91, QStringLiteral("No document window is open."));
     EditControl *edit = d->htmText();
     // A macro replays the insertion on the selection it finds, not the text it made here.
-    edit->runAsMacroStep(MacroWiring::insertStep(open, close, wrap), [&] {
-        InsertEngine::Insertion r;
-        const auto outcome = mError::runSteps(
-            QStringLiteral("frmMain"),
-            wrap ? QStringLiteral("Einfuegen") : QStringLiteral("EinfuegenOne"), {
-            [&] {
-                if (d->isPreviewShown())
-                    d->showSource();
-            },
-            [&] {
-                const EditControl::Range g = edit->GetSel(true);
-                const InsertEngine::SelRange sel{g.startLine, g.startCol, g.endLine, g.endCol};
-                r = wrap ? InsertEngine::Einfuegen(open, close, edit->SelText(), sel, d->Indent(),
-                                                   m_main.TagLcase())
-                         : InsertEngine::EinfuegenOne(open, sel, d->Indent(), m_main.TagLcase());
-            },
-            [&] { edit->setSelText(r.text); },
-        });
-        if (outcome != mError::Outcome::Completed)
-            return;
-        mError::runIgnoring({
-            [&] { d->setSave(true); },
-            [&] {
-                edit->SetSel({r.select.startLine, r.select.startCol, r.select.endLine,
-                              r.select.endCol}, true);
-            },
-            [&] { edit->SetFocus(); },
-            [&] { d->RefreshDisp(); },
-        });
+    const EditControl::MacroStepScope recorded(edit, MacroWiring::insertStep(open, close, wrap));
+    InsertEngine::Insertion r;
+    const auto outcome = mError::runSteps(
+        QStringLiteral("frmMain"),
+        wrap ? QStringLiteral("Einfuegen") : QStringLiteral("EinfuegenOne"), {
+        [&] {
+            if (d->isPreviewShown())
+                d->showSource();
+        },
+        [&] {
+            const EditControl::Range g = edit->GetSel(true);
+            const InsertEngine::SelRange sel{g.startLine, g.startCol, g.endLine, g.endCol};
+            r = wrap ? InsertEngine::Einfuegen(open, close, edit->SelText(), sel, d->Indent(),
+                                               m_main.TagLcase())
+                     : InsertEngine::EinfuegenOne(open, sel, d->Indent(), m_main.TagLcase());
+        },
+        [&] { edit->setSelText(r.text); },
+    });
+    if (outcome != mError::Outcome::Completed)
+        return;
+    mError::runIgnoring({
+        [&] { d->setSave(true); },
+        [&] {
+            edit->SetSel({r.select.startLine, r.select.startCol, r.select.endLine,
+                          r.select.endCol}, true);
+        },
+        [&] { edit->SetFocus(); },
+        [&] { d->RefreshDisp(); },
     });
 }

@@ -130,24 +130,24 @@ void EditWiring::runTransform(DocTransforms::Kind kind, bool ask)
             EditControl *e;
             ~Shown() { e->show(); }
         } shown{e};
+        // A macro runs the transform again on the text it finds.
         QString name;
         for (const Transform &t : kTransforms)
             if (t.kind == kind)
                 name = QString::fromLatin1(t.name);
-        e->runAsMacroStep(MacroWiring::commandStep(name), [&] {
-            mError::runSteps(QStringLiteral("frmMain"), QString::fromUtf8(info.procedure), {
-                [&] {
-                    e->hide();
-                    const EditControl::Range r = e->GetSel(false);
-                    const InsertEngine::SelRange remembered{r.startLine, r.startCol, r.endLine,
-                                                            r.endCol};
-                    e->ExecuteCmd(EditControl::CmdSelectAll);
-                    e->setSelText(DocTransforms::Apply(kind, e->Text(), e->TabSize()));
-                    const InsertEngine::SelRange s =
-                        DocTransforms::RestoreRange(remembered, e->LineCount());
-                    e->SetSel({s.startLine, s.startCol, s.endLine, s.endCol}, true);
-                },
-            });
+        const EditControl::MacroStepScope recorded(e, MacroWiring::commandStep(name));
+        mError::runSteps(QStringLiteral("frmMain"), QString::fromUtf8(info.procedure), {
+            [&] {
+                e->hide();
+                const EditControl::Range r = e->GetSel(false);
+                const InsertEngine::SelRange remembered{r.startLine, r.startCol, r.endLine,
+                                                        r.endCol};
+                e->ExecuteCmd(EditControl::CmdSelectAll);
+                e->setSelText(DocTransforms::Apply(kind, e->Text(), e->TabSize()));
+                const InsertEngine::SelRange s =
+                    DocTransforms::RestoreRange(remembered, e->LineCount());
+                e->SetSel({s.startLine, s.startCol, s.endLine, s.endCol}, true);
+            },
         });
     }
     d->RefreshDisp();

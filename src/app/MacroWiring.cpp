@@ -40,8 +40,9 @@ void MacroWiring::watchActive()
 {
     frmDocument *doc = m_files.activeDocument();
     EditControl *editor = doc ? doc->htmText() : nullptr;
-    if (editor && !editor->property("pmMacroWired").toBool()) {
-        editor->setProperty("pmMacroWired", true);
+    if (editor && !m_watched.contains(editor)) {
+        m_watched.insert(editor);
+        connect(editor, &QObject::destroyed, this, [this, editor] { m_watched.remove(editor); });
         connect(editor, &EditControl::ProgramStep, this,
                 [this, editor](const EditControl::MacroStep &s) { replay(editor, s); });
         connect(editor, &EditControl::RecordingChange, this, [this, editor](bool on) {

@@ -7,6 +7,7 @@
 #include "platform/EditControl.h"
 
 #include <QObject>
+#include <QSet>
 
 class DocumentCommands;
 class EditWiring;
@@ -31,6 +32,7 @@ public:
                 MarkupWiring &markup, EditWiring &editing);
 
 private:
+    // Connects the active document's editor (once) and shows its recording state.
     void watchActive();
     void replay(EditControl *editor, const EditControl::MacroStep &step);
     void showRecording(bool recording);
@@ -40,4 +42,5 @@ private:
     DocumentCommands &m_documents;
     MarkupWiring &m_markup;
     EditWiring &m_editing;
+    QSet<const EditControl *> m_watched;    // editors whose signals reach us
 };

@@ -25,6 +25,9 @@
 #include <QMenuBar>
 #include <QProcess>
 
+#include <optional>
+
+using MarkupCommands::ActionName;
 using MarkupCommands::Command;
 using MarkupCommands::Gen;
 using MarkupCommands::Kind;
@@ -176,18 +179,14 @@ void MarkupWiring::run(const Command &command)
     const MarkupCommands::Texts texts = MarkupCommands::TextsFor(command, context);
     if (!texts.insert)
         return;
-    const auto apply = [&] {
-        Hourglass busy;
-        if (texts.wrap)
-            m_main.Einfuegen(texts.open, texts.close);
-        else
-            m_main.EinfuegenOne(texts.open);
-    };
+    std::optional<EditControl::MacroStepScope> recorded;
     if (replaysByName(command))
-        doc->htmText()->runAsMacroStep(
-            MacroWiring::commandStep(MarkupCommands::ActionName(command)), apply);
+        recorded.emplace(doc->htmText(), MacroWiring::commandStep(ActionName(command)));
+    Hourglass busy;
+    if (texts.wrap)
+        m_main.Einfuegen(texts.open, texts.close);
     else
-        apply();
+        m_main.EinfuegenOne(texts.open);
 }
 
 bool MarkupWiring::runNamed(const QString &actionName)

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace mCodeMax {
 
 namespace {
@@ -59,6 +61,7 @@ namespace {
 
 constexpr qint64 kRecordHeader = 6;     // unused 4 bytes, dimensions
 constexpr qint64 kBounds = 8;           // element count, lower bound
+constexpr qint64 kResyncWindow = 1 << 20;   // where the record after a damaged one is sought
 
 // One record at pos: its macro bytes (into slot, when given) and the position after it;
 // nullopt when the bytes there are no whole record. With fullCheck the macro must decode,
@@ -113,7 +116,10 @@ MacrosFile decodeMacrosFile(const QByteArray &file)
         out.complete = false;
         out.macros[i].clear();
         if (i + 1 < MacroSlots) {
-            for (qint64 at = pos + kRecordHeader; at < file.size(); ++at) {
+            // The search is bounded so that a hostile file cannot stall the start; a real
+            // record is far shorter than the window.
+            const qint64 end = std::min<qint64>(file.size(), pos + kResyncWindow);
+            for (qint64 at = pos + kRecordHeader; at < end; ++at) {
                 if (readTail(file, at, i + 1, nullptr)) {
                     readTail(file, at, i + 1, &out.macros);
                     for (int j = i + 1; j < MacroSlots; ++j)

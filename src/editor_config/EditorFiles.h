@@ -34,7 +34,8 @@ inline bool hotkeysApply(const QByteArray &table) { return table.size() - 1 > 0;
 
 // What macros.dat holds. A damaged record (short, a count past the file, bytes that are no
 // macro) leaves its slot empty, and the records after it are found again where the rest of
-// the file reads as whole records up to its end; so one cut record costs one slot. complete is
+// the file reads as whole records up to its end (sought within 1 MiB of the damaged record);
+// so one cut record costs one slot. complete is
 // false when anything was left out or could not be read: such a file is kept until the user
 // changes a macro.
 struct MacrosFile {

@@ -21,8 +21,9 @@
 //   offset 6  2 bytes  reserved, 0
 //   offset 8  4 bytes  n, number of recorded messages
 //   then n records of 24 + L bytes: 4 bytes message (signed: a control message, or below 2000
-//   one of the editor's command numbers), 8 bytes wParam, 8 bytes lParam (both signed),
-//   4 bytes text length L, L bytes text (UTF-8, no terminator; L = 0 for none)
+//   one of the editor's command numbers, or below 125 a step of the program: 1 a markup
+//   command or transform by name, 2 an insertion), 8 bytes wParam, 8 bytes lParam (both
+//   signed), 4 bytes text length L, L bytes text (UTF-8, no terminator; L = 0 for none)
 #pragma once
 
 #include <QByteArray>

@@ -8,12 +8,11 @@
 #include <QKeyCombination>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-
-#include <functional>
 
 class QPrinter;
 class EditView;
@@ -322,9 +321,19 @@ public:
     // the text itself (markup insertions, whole-text transforms): replaying one emits
     // ProgramStep, and the program does its part again on the text as it is then.
     static bool isProgramStep(int message) { return message >= 1 && message < CmdFirst; }
-    // Runs run; while recording, step is recorded in place of everything run does to the text
-    // (the control records nothing of it). Nested calls record the outermost step only.
-    void runAsMacroStep(const MacroStep &step, const std::function<void()> &run);
+    // While one lives, a macro being recorded holds step in place of everything the program
+    // does to the text (the control records nothing of it); nested scopes record the outermost
+    // step only.
+    class MacroStepScope {
+    public:
+        MacroStepScope(EditControl *control, const MacroStep &step);
+        ~MacroStepScope();
+        MacroStepScope(const MacroStepScope &) = delete;
+        MacroStepScope &operator=(const MacroStepScope &) = delete;
+
+    private:
+        QPointer<EditControl> m_control;
+    };
 
 signals:
     void SelChange();

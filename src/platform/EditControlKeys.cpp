@@ -195,13 +195,18 @@ void EditControl::Private::afterRecordStopped()
         setMacro(slot - 1, m);
 }
 
-void EditControl::runAsMacroStep(const MacroStep &step, const std::function<void()> &run)
+EditControl::MacroStepScope::MacroStepScope(EditControl *control, const MacroStep &step)
+    : m_control(control)
 {
-    if (d->recordsNow())
-        d->recorded.append(step);
-    ++d->programSteps;
-    const auto done = qScopeGuard([this] { --d->programSteps; });
-    run();
+    if (control->d->recordsNow())
+        control->d->recorded.append(step);
+    ++control->d->programSteps;
+}
+
+EditControl::MacroStepScope::~MacroStepScope()
+{
+    if (m_control)
+        --m_control->d->programSteps;
 }
 
 namespace {

@@ -57,7 +57,7 @@ struct EditControl::Private {
     bool recording = false;
     Macro recorded;
     bool replaying = false;
-    int programSteps = 0;                  // depth of runAsMacroStep calls
+    int programSteps = 0;                  // MacroStepScopes open
     // Recording takes what happens now: not a replay, not inside a program step.
     bool recordsNow() const { return recording && !replaying && programSteps == 0; }
     // Sends one stored control message when its arguments fit the text; false skips it.

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -90,9 +91,12 @@ TEST_F(MainFrame, StartWithoutSettingsShowsTheDefaultLayout)
     EXPECT_EQ(menuCaptions(main->menuBar()),
               QStringList({"&File", "&Edit", "F&ormat", "&Insert", "&Macros", "&Project",
                            "&View", "E&xtras", "&Tools", "&Window", "&Help"}));
-    // Nine panels; the keyed ones where the program puts its texts.
+    // Nine panels, the keyed ones where the program puts its texts, and the one that shows
+    // only while a macro is being recorded.
     StatusPanels *sb = main->statusPanels();
-    ASSERT_EQ(sb->count(), 9);
+    ASSERT_EQ(sb->count(), 10);
+    EXPECT_EQ(sb->indexOf("Macro"), 10);
+    EXPECT_TRUE(sb->label(10)->isHidden());
     EXPECT_EQ(sb->indexOf("Browser"), 1);
     EXPECT_EQ(sb->indexOf("Mod"), 4);
     EXPECT_EQ(sb->indexOf("ModTime"), 9);

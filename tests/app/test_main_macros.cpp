@@ -35,7 +35,7 @@ protected:
     void start()
     {
         m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load(QString());
+        m_main->MDIForm_Load({});
     }
     void TearDown() override
     {

@@ -680,7 +680,7 @@ TEST_F(EditShared, PlaybackSkipsStepsThatDoNotFitTheText)
 }
 
 // Program steps are handed back to the program, in order with the control's own steps, and
-// what the program does inside runAsMacroStep is recorded as that one step.
+// what the program does while a MacroStepScope lives is recorded as that one step.
 TEST_F(EditShared, ProgramStepsRecordInPlaceOfWhatTheyDo)
 {
     ScriptedPrompter prompter;
@@ -693,13 +693,13 @@ TEST_F(EditShared, ProgramStepsRecordInPlaceOfWhatTheyDo)
     edit.ExecuteCmd(EditControl::CmdRecordMacro);
     edit.ExecuteCmd(EditControl::CmdLineEndExtend);
     const EditControl::MacroStep wrapStep{7, 1, 0, QStringLiteral("wrap")};
-    edit.runAsMacroStep(wrapStep, [&] {
+    {
+        const EditControl::MacroStepScope outer(&edit, wrapStep);
         // Nested steps and the control's commands inside do not record.
-        edit.runAsMacroStep({8, 0, 0, {}}, [&] {
-            edit.setSelText("[" + edit.SelText() + "]");
-            edit.ExecuteCmd(EditControl::CmdUpperCase);
-        });
-    });
+        const EditControl::MacroStepScope inner(&edit, {8, 0, 0, {}});
+        edit.setSelText("[" + edit.SelText() + "]");
+        edit.ExecuteCmd(EditControl::CmdUpperCase);
+    }
     edit.ExecuteCmd(EditControl::CmdLineDown);
     edit.ExecuteCmd(EditControl::CmdHome);
     edit.ExecuteCmd(EditControl::CmdRecordMacro);
