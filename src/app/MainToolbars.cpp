@@ -173,12 +173,12 @@ void MainToolbars::buildDefault(CommandSet &c, const AppPaths &paths)
     b->addSeparator();
     button(b, c, "mnuFormatBody", "Document Body", "", "Bd");
     button(b, c, "mnuInsertExtLink", "External Link", "", "www");
-    button(b, c, "mnuInsertLocalLink", "Locale Link", "", "lnk");
+    button(b, c, "mnuInsertLocalLink", "Local Link", "", "lnk");
     button(b, c, "mnuInsertEmail", "Email Link", "", "@");
     button(b, c, "mnuInsertTarget", "Target", "", "#");
     button(b, c, "mnuInsertGotoTargert", "Goto Target", "", "->#");
     button(b, c, "mnuInsertPicture", "Picture", "", "img");
-    button(b, c, "mnuInsertHorRule", "Horizontale Rule", "", "hr");
+    button(b, c, "mnuInsertHorRule", "Horizontal Rule", "", "hr");
     button(b, c, "mnuInsertComment", "Comment", "", "!--");
     button(b, c, "mnuInsertSpecChar", "Special Character", "", "&");
     button(b, c, "tbDefaultSpace", "Space", "", "nb");

@@ -47,7 +47,7 @@ OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
     m_tabs->setExpanding(false);
     m_tabs->addTab(QStringLiteral("Console"));
     m_tabs->setTabData(0, QStringLiteral("console"));
-    m_tabs->addTab(QStringLiteral("Serachresults"));
+    m_tabs->addTab(QStringLiteral("Search Results"));
     m_tabs->setTabData(1, QStringLiteral("find"));
     connect(m_tabs, &QTabBar::currentChanged, m_stack, &QStackedWidget::setCurrentIndex);
 

@@ -213,7 +213,7 @@ TEST_F(MainFrame, MenuItemsCarryTheirCaptionsAndKeys)
         {"mnuEditBookmarkClear", "Clear all", QKeySequence("Shift+Del")},
         {"mnuFormatBR", "Linebreak\tCtrl+Enter", QKeySequence()},
         {"mnuFormatUnderline", "Underline", QKeySequence("Ctrl+T")},
-        {"mnuInsertOwnEmail", "Own Emal address", QKeySequence("Shift+F5")},
+        {"mnuInsertOwnEmail", "Own Email address", QKeySequence("Shift+F5")},
         {"mnuInsertList0", "Listitem <LI>", QKeySequence("Ctrl+W")},
         {"mnuViewResize0", "640x480", QKeySequence("F4")},
         {"mnuViewResize5", "1600x1200", QKeySequence("F9")},
@@ -243,7 +243,7 @@ TEST_F(MainFrame, ExternalProgramItemsTakeTheirNamesOrStayDisabled)
     main->findChild<QMenu *>("mnuView")->aboutToShow();
     CommandSet &c = main->commands();
     EXPECT_EQ(c.action("mnuViewExt0")->text(), "Firefox");
-    EXPECT_EQ(c.action("mnuViewExt1")->text(), "Extetrnal Browser 2");
+    EXPECT_EQ(c.action("mnuViewExt1")->text(), "External Browser 2");
     EXPECT_FALSE(c.action("mnuViewExt1")->isEnabled());
     EXPECT_EQ(c.action("mnuViewGrafProg")->text(), "Graphicprogram");
     // Without a document the document items and their submenus are off.
