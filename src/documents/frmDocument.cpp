@@ -76,6 +76,9 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
     m_tabs->setTabData(0, QStringLiteral("Source"));
     m_tabs->setTabData(1, QStringLiteral("Preview"));
     m_tabs->setDrawBase(false);
+    // A long page title is shortened (fitPreviewTitle); the source tab never scrolls away.
+    m_tabs->setElideMode(Qt::ElideNone);
+    m_tabs->setUsesScrollButtons(false);
 
     m_edit = new EditControl(this);
     m_stack = new QStackedWidget(this);
