@@ -2,7 +2,7 @@
 // The output pane picOutput: console output and search results, one tab each.
 #include "app/OutputPane.h"
 
-#include "widgets/DrawnIcon.h"
+#include "widgets/ToolbarIcons.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -55,7 +55,8 @@ OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
     m_cmdOut->setObjectName(QStringLiteral("cmdOut"));
     m_cmdOut->setToolTip(QStringLiteral("Close"));
     m_cmdOut->setAutoRaise(true);
-    m_cmdOut->setIcon(DrawnIcon::make(QStringLiteral("window-close"), QStringLiteral("x")));
+    m_cmdOut->setIcon(ToolbarIcons::standard(QStringLiteral("window-close"),
+                                              QStringLiteral("close-pane")));
     connect(m_cmdOut, &QToolButton::clicked, this, &OutputPane::closeRequested);
 
     grid->addWidget(m_stack, 0, 0);

@@ -14,9 +14,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -295,4 +297,38 @@ TEST_F(MainFrame, NoTwoCommandsShareAKey)
         owner.insert(key, a->objectName());
     }
     EXPECT_GE(owner.size(), 40);
+}
+
+TEST_F(MainFrame, EveryToolbarButtonShowsAPictureOfItsOwn)
+{
+    // Without a desktop icon theme every button shows one of our pictures, none a second
+    // time on the same bar, and no button is left with a caption in place of a picture.
+    QIcon::setThemeName(QStringLiteral("no-such-theme"));
+    auto main = start();
+    QList<QToolBar *> bars{main->toolbars().tbDoc,
+                           main->windowBar()->findChild<QToolBar *>(QStringLiteral("tbNav"))};
+    for (const QString &k : MainLayout::tabKeys())
+        bars.append(main->toolbars().toolbar(k));
+    for (QToolBar *bar : bars) {
+        ASSERT_NE(bar, nullptr);
+        SCOPED_TRACE(bar->objectName().toStdString());
+        QSet<QByteArray> seen;
+        int buttons = 0;
+        for (QToolButton *b : bar->findChildren<QToolButton *>()) {
+            if (b->objectName() == QLatin1String("qt_toolbar_ext_button"))
+                continue;
+            ++buttons;
+            const QString what = b->toolTip() + " " + b->objectName();
+            ASSERT_FALSE(b->icon().isNull()) << qPrintable(what);
+            EXPECT_FALSE(b->icon().name().isEmpty()) << qPrintable(what);
+            EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly) << qPrintable(what);
+            const QImage image = b->icon().pixmap(16, 16).toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+            const QByteArray bits(reinterpret_cast<const char *>(image.constBits()),
+                                  image.sizeInBytes());
+            EXPECT_FALSE(seen.contains(bits)) << qPrintable(what);
+            seen.insert(bits);
+        }
+        EXPECT_GT(buttons, 0);
+    }
 }
