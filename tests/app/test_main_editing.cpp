@@ -216,7 +216,8 @@ TEST_F(MainEditing, SpecialCharacterWindowInsertsAndKeepsItsPlace)
     EXPECT_EQ(d->htmText()->Text(), QStringLiteral("x&auml;"));
     EXPECT_TRUE(d->Save());
     // After the click the keys go to the document again.
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_main.get()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return QApplication::activeWindow() == m_main.get(); }, 5000));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("z"));
     EXPECT_EQ(d->htmText()->Text(), QStringLiteral("x&auml;z"));
@@ -250,11 +251,15 @@ TEST_F(MainEditing, PositionPanelShowsItsWholeText)
     QLabel *pos = m_main->statusPanels()->label(2);
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(pos->text(), QStringLiteral("Pos: Ln 123457 (123457), Col 2000"));
-    QTRY_VERIFY_WITH_TIMEOUT(pos->width() >= pos->sizeHint().width(), 5000);
+    // (QTRY_ macros report to QTest, not to this test: wait with qWaitFor instead.)
+    const auto whole = [pos] {
+        return QTest::qWaitFor([pos] { return pos->width() >= pos->sizeHint().width(); }, 5000);
+    };
+    EXPECT_TRUE(whole()) << pos->width() << " < " << pos->sizeHint().width();
     QFont larger = m_main->statusPanels()->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.5);
     m_main->statusPanels()->setFont(larger);
-    QTRY_VERIFY_WITH_TIMEOUT(pos->width() >= pos->sizeHint().width(), 5000);
+    EXPECT_TRUE(whole()) << pos->width() << " < " << pos->sizeHint().width();
 }
 
 TEST_F(MainEditing, ScriptInsertionReadsTheChosenFile)

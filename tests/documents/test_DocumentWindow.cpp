@@ -333,7 +333,8 @@ TEST_F(DocumentWindow, ALongPageTitleLeavesBothTabsInViewAtANormalSize)
     qobject_cast<QMdiSubWindow *>(doc->parentWidget())->resize(640, 480);
     doc->showPreview();
     QTabBar *tabs = doc->tabDoc();
-    QTRY_VERIFY_WITH_TIMEOUT(tabs->tabText(1).contains(QStringLiteral("rather long")), 30000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [tabs] { return tabs->tabText(1).contains(QStringLiteral("rather long")); }, 30000));
     EXPECT_EQ(tabs->tabToolTip(1), QString::fromLatin1(title));
     for (const QSize size : {QSize(640, 480), QSize(420, 300)}) {
         SCOPED_TRACE(size.width());

@@ -90,6 +90,10 @@ TEST(HelpView, HelpWindowOpensWhollyOnTheScreen)
     EXPECT_TRUE(area.contains(help->frameGeometry()))
         << help->frameGeometry().x() << "," << help->frameGeometry().y() << " "
         << help->frameGeometry().width() << "x" << help->frameGeometry().height();
+    // Also the title bar that a window manager adds finds room on the screen.
+    EXPECT_LE(help->frameGeometry().height() + 30, area.height());
+    // It opens over the window the user works in, not in a corner of its own.
+    EXPECT_TRUE(help->frameGeometry().contains(owner.frameGeometry().center()));
     EXPECT_GE(help->width(), 400);
     help->close();
 }
