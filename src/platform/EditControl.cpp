@@ -173,10 +173,28 @@ void EditControl::replaceChangedText(const QString &text)
         ++tail;
     while (tail > 0 && inside(now[now.size() - tail]))
         --tail;
-    const qsizetype removed = now.size() - head - tail;
-    const QByteArray inserted = next.mid(head, next.size() - head - tail);
+    qsizetype removed = now.size() - head - tail;
+    QByteArray inserted = next.mid(head, next.size() - head - tail);
     if (removed == 0 && inserted.isEmpty())
         return;
+    if (inserted.isEmpty()) {
+        // A removal alone would leave undo's caret behind the restored text: the character
+        // beside it is replaced as well, after it where there is one, else before it.
+        qsizetype from = tail > 0 ? now.size() - tail : head - 1;
+        while (from > 0 && inside(now[from]))
+            --from;
+        qsizetype length = 1;
+        while (from + length < now.size() && inside(now[from + length]))
+            ++length;
+        if (from >= 0 && tail == 0)
+            head = from;
+        else if (from >= 0)
+            tail -= length;
+        if (from >= 0) {
+            inserted = now.mid(from, length);
+            removed += length;
+        }
+    }
     const bool pause = d->recording;
     if (pause)
         d->send(Sci::SCI_STOPRECORD);
