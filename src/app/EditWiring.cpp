@@ -142,8 +142,7 @@ void EditWiring::runTransform(DocTransforms::Kind kind, bool ask)
                 const EditControl::Range r = e->GetSel(false);
                 const InsertEngine::SelRange remembered{r.startLine, r.startCol, r.endLine,
                                                         r.endCol};
-                e->ExecuteCmd(EditControl::CmdSelectAll);
-                e->setSelText(DocTransforms::Apply(kind, e->Text(), e->TabSize()));
+                e->replaceChangedText(DocTransforms::Apply(kind, e->Text(), e->TabSize()));
                 const InsertEngine::SelRange s =
                     DocTransforms::RestoreRange(remembered, e->LineCount());
                 e->SetSel({s.startLine, s.startCol, s.endLine, s.endCol}, true);
@@ -164,6 +163,11 @@ void EditWiring::showSpecChar()
         connect(m_specChar, &frmSpecChar::insertText, this, [this](const QString &entity) {
             mError::runSteps(QStringLiteral("frmMain"), QStringLiteral("lstSpecChar_Click"),
                              {[&] { m_main.EinfuegenOne(entity); }});
+            // The keys go back to the document: its window becomes the active one again.
+            if (frmDocument *d = active()) {
+                m_main.activateWindow();
+                d->htmText()->SetFocus();
+            }
         });
     }
     m_specChar->show();

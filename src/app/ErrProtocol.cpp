@@ -125,7 +125,7 @@ QString commentLine()
 {
     return QStringLiteral("An Error occurred, you should contact Tovik Brenn.") + kCrLf +
            QStringLiteral("Please send the Errorprotocol via EMail. Further Information and "
-                          "Updates you can find in the Indernet (WWW)");
+                          "Updates you can find in the Internet (WWW)");
 }
 
 QString text(const Fields &f)

@@ -238,7 +238,7 @@ void ErrPtnr::cmdSave_Click()
 void ErrPtnr::cmdMail_Click()
 {
     Prompter::instance().message(
-        QStringLiteral("You Deafult EMail Program will be called now. The Errordescription and "
+        QStringLiteral("Your Default EMail Program will be called now. The Errordescription and "
                        "the Errorprotocol\r\nare now in the Clipboard.\r\n\r\nPlease Paste it "
                        "into your Email using\r\nthe Keys [Ctrl] and [V]."),
         Prompter::Information, Prompter::OkOnly);

@@ -181,7 +181,7 @@ void MainMenus::buildView(CommandSet &c)
             ->setCheckable(true);
     }
     c.addTo(view, "mnuViewWhitespace", "Show Whitespace")->setCheckable(true);
-    viewColorSch = submenu(view, "mnuViewColorSchHead", "Colorsheme");
+    viewColorSch = submenu(view, "mnuViewColorSchHead", "Color Scheme");
     const QStringList schemes = mCodeMax::colorSchemeCaptions();
     for (int i = 0; i < schemes.size(); ++i)
         c.addTo(viewColorSch, QStringLiteral("mnuViewColorSch%1").arg(i), schemes.at(i))
@@ -192,7 +192,7 @@ void MainMenus::buildView(CommandSet &c)
     view->addSeparator();
     for (int i = 0; i < 3; ++i)
         c.addTo(view, QStringLiteral("mnuViewExt%1").arg(i),
-                QStringLiteral("Extetrnal Browser %1").arg(i + 1));
+                QStringLiteral("External Browser %1").arg(i + 1));
     c.addTo(view, "mnuViewFTP", "FTP Program");
     c.addTo(view, "mnuViewGrafProg", "Graphicprogram");
     view->addSeparator();

@@ -8,7 +8,7 @@
 #include "app/MainMenus.h"
 #include "markup/ColorToolbarWidget.h"
 #include "markup/TagPickerWidget.h"
-#include "widgets/DrawnIcon.h"
+#include "widgets/ToolbarIcons.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,10 +39,10 @@ QString MainToolbars::caption(const QString &key)
 }
 
 void MainToolbars::button(QToolBar *bar, CommandSet &c, const QString &action,
-                          const QString &tip, const QString &theme, const QString &glyph)
+                          const QString &tip, const QString &theme, const QString &icon)
 {
     QAction *a = c.has(action) ? c.action(action) : c.add(action, tip);
-    a->setIcon(DrawnIcon::make(theme, glyph));
+    a->setIcon(ToolbarIcons::standard(theme, icon));
     if (!tip.isEmpty())
         a->setToolTip(tip);
     bar->addAction(a);
@@ -59,8 +59,8 @@ void MainToolbars::buildDoc(CommandSet &c, const MainMenus &menus)
     tbDoc->setContextMenuPolicy(Qt::PreventContextMenu);
 
     auto withMenu = [&](const QString &key, const QString &action, const QString &tip,
-                        const QString &theme, const QString &glyph, QMenu *menu) {
-        button(tbDoc, c, action, tip, theme, glyph);
+                        const QString &theme, const QString &icon, QMenu *menu) {
+        button(tbDoc, c, action, tip, theme, icon);
         if (!menu) {
             menu = new QMenu(tbDoc);
             connect(menu, &QMenu::aboutToShow, this,
@@ -74,36 +74,37 @@ void MainToolbars::buildDoc(CommandSet &c, const MainMenus &menus)
         tb->setObjectName(QStringLiteral("tbDoc") + key);
     };
     auto plain = [&](const QString &key, const QString &action, const QString &tip,
-                     const QString &theme, const QString &glyph) {
-        button(tbDoc, c, action, tip, theme, glyph);
+                     const QString &theme, const QString &icon) {
+        button(tbDoc, c, action, tip, theme, icon);
         tbDoc->widgetForAction(c.action(action))->setObjectName(QStringLiteral("tbDoc") + key);
     };
-    withMenu("New", "mnuFileNewBlank", "New (Ctrl+N)", "document-new", "N", menus.fileNew);
-    withMenu("Open", "mnuFileOpen", "Open (Ctrl+O)", "document-open", "O", nullptr);
-    withMenu("Save", "mnuFileSave", "Save (Ctrl+S)", "document-save", "S", nullptr);
-    plain("SaveAll", "mnuFileSaveAll", "Save all (Ctrl+J)", "", "SA");
-    withMenu("SaveAs", "mnuFileSaveAs", "Save as (Ctrl+U)", "document-save-as", "S..", nullptr);
+    withMenu("New", "mnuFileNewBlank", "New (Ctrl+N)", "document-new", "new", menus.fileNew);
+    withMenu("Open", "mnuFileOpen", "Open (Ctrl+O)", "document-open", "open", nullptr);
+    withMenu("Save", "mnuFileSave", "Save (Ctrl+S)", "document-save", "save", nullptr);
+    plain("SaveAll", "mnuFileSaveAll", "Save all (Ctrl+J)", "", "save-all");
+    withMenu("SaveAs", "mnuFileSaveAs", "Save as (Ctrl+U)", "document-save-as", "save-as",
+             nullptr);
     tbDoc->addSeparator();
-    withMenu("Close", "mnuFileClose", "", "window-close", "x", nullptr);
-    plain("CloseAll", "mnuFileCloseAll", "Close all", "", "xx");
+    withMenu("Close", "mnuFileClose", "", "window-close", "close", nullptr);
+    plain("CloseAll", "mnuFileCloseAll", "Close all", "", "close-all");
     tbDoc->addSeparator();
-    plain("Print", "tbDocPrint", "Print (Ctrl+P)", "document-print", "P");
-    plain("Prop", "mnuFileProp", "Properties", "document-properties", "i");
+    plain("Print", "tbDocPrint", "Print (Ctrl+P)", "document-print", "print");
+    plain("Prop", "mnuFileProp", "Properties", "document-properties", "properties");
     tbDoc->addSeparator();
-    plain("Cut", "mnuEditCut", "Cut (Ctrl+X)", "edit-cut", "X");
-    plain("Copy", "mnuEditCopy", "Copy (Ctrl+C)", "edit-copy", "C");
-    plain("Paste", "mnuEditPaste", "Paste (Ctrl+V)", "edit-paste", "V");
-    plain("Find", "mnuEditFind", "Find (Ctrl+F)", "edit-find", "F");
+    plain("Cut", "mnuEditCut", "Cut (Ctrl+X)", "edit-cut", "cut");
+    plain("Copy", "mnuEditCopy", "Copy (Ctrl+C)", "edit-copy", "copy");
+    plain("Paste", "mnuEditPaste", "Paste (Ctrl+V)", "edit-paste", "paste");
+    plain("Find", "mnuEditFind", "Find (Ctrl+F)", "edit-find", "find");
     tbDoc->addSeparator();
-    plain("Undo", "mnuEditUndo", "Undo (Ctrl+Z)", "edit-undo", "Un");
-    plain("Redo", "mnuEditRedo", "Redo", "edit-redo", "Re");
+    plain("Undo", "mnuEditUndo", "Undo (Ctrl+Z)", "edit-undo", "undo");
+    plain("Redo", "mnuEditRedo", "Redo", "edit-redo", "redo");
     tbDoc->addSeparator();
     QMenu *dt = new QMenu(tbDoc);
     c.addTo(dt, "tbDocDate", "Date");
     c.addTo(dt, "tbDocYear", "Year");
     c.addTo(dt, "tbDocTime", "Time");
-    withMenu("DateTime", "tbDocDateTime", "Insert Date / Time", "x-office-calendar", "D", dt);
-    plain("InsertFile", "mnuInsertFilename", "Insert Filename", "", "fn");
+    withMenu("DateTime", "tbDocDateTime", "Insert Date / Time", "", "date-time", dt);
+    plain("InsertFile", "mnuInsertFilename", "Insert Filename", "", "insert-filename");
 }
 
 QToolBar *MainToolbars::newBar(const QString &key, const char *name)
@@ -160,9 +161,9 @@ void MainToolbars::buildDefault(CommandSet &c, const AppPaths &paths)
     QToolBar *b = newBar("Default", "tbDefault");
     // The tag picker brings its lists, "Insert immediately" and the two paste buttons, which
     // show the main window's commands.
-    c.add("tbDefaultPasteTag", "Insert Tag")->setIcon(DrawnIcon::glyph(QStringLiteral("<T>")));
+    c.add("tbDefaultPasteTag", "Insert Tag")->setIcon(ToolbarIcons::drawn("paste-tag"));
     c.add("tbDefaultPasteBrace", "Insert parenthesis")
-        ->setIcon(DrawnIcon::glyph(QStringLiteral("{}")));
+        ->setIcon(ToolbarIcons::drawn("paste-brace"));
     tagPicker = new TagPickerWidget(paths.programDir() + "config/", paths.iniFile(), b);
     tagPicker->setPasteActions(c.action("tbDefaultPasteTag"), c.action("tbDefaultPasteBrace"));
     chkSofortTags = tagPicker->chkSofortTags();
@@ -171,18 +172,18 @@ void MainToolbars::buildDefault(CommandSet &c, const AppPaths &paths)
     tagPicker->cboTags(1)->setMinimumContentsLength(6);
     b->addWidget(tagPicker);
     b->addSeparator();
-    button(b, c, "mnuFormatBody", "Document Body", "", "Bd");
-    button(b, c, "mnuInsertExtLink", "External Link", "", "www");
-    button(b, c, "mnuInsertLocalLink", "Locale Link", "", "lnk");
-    button(b, c, "mnuInsertEmail", "Email Link", "", "@");
-    button(b, c, "mnuInsertTarget", "Target", "", "#");
-    button(b, c, "mnuInsertGotoTargert", "Goto Target", "", "->#");
-    button(b, c, "mnuInsertPicture", "Picture", "", "img");
-    button(b, c, "mnuInsertHorRule", "Horizontale Rule", "", "hr");
-    button(b, c, "mnuInsertComment", "Comment", "", "!--");
-    button(b, c, "mnuInsertSpecChar", "Special Character", "", "&");
-    button(b, c, "tbDefaultSpace", "Space", "", "nb");
-    button(b, c, "tbDefaultDiv", "Div", "", "<>");
+    button(b, c, "mnuFormatBody", "Document Body", "", "body");
+    button(b, c, "mnuInsertExtLink", "External Link", "", "link-external");
+    button(b, c, "mnuInsertLocalLink", "Local Link", "", "link-local");
+    button(b, c, "mnuInsertEmail", "Email Link", "", "email");
+    button(b, c, "mnuInsertTarget", "Target", "", "target");
+    button(b, c, "mnuInsertGotoTargert", "Goto Target", "", "goto-target");
+    button(b, c, "mnuInsertPicture", "Picture", "", "picture");
+    button(b, c, "mnuInsertHorRule", "Horizontal Rule", "", "rule");
+    button(b, c, "mnuInsertComment", "Comment", "", "comment");
+    button(b, c, "mnuInsertSpecChar", "Special Character", "", "special-char");
+    button(b, c, "tbDefaultSpace", "Space", "", "nbsp");
+    button(b, c, "tbDefaultDiv", "Div", "", "div");
     auto *divMenu = new QMenu(b);
     const QStringList divs{"<DIV class=\"\"></DIV>", "<DIV id=\"\"></DIV>",
                            "<DIV id=\"\" class=\"\"></DIV>", "<DIV align=\"left\"></DIV>",
@@ -192,42 +193,42 @@ void MainToolbars::buildDefault(CommandSet &c, const AppPaths &paths)
     auto *divButton = qobject_cast<QToolButton *>(b->widgetForAction(c.action("tbDefaultDiv")));
     divButton->setMenu(divMenu);
     divButton->setPopupMode(QToolButton::MenuButtonPopup);
-    button(b, c, "mnuFormatBR", "Linebreak", "", "br");
+    button(b, c, "mnuFormatBR", "Linebreak", "", "line-break");
 }
 
 void MainToolbars::buildText(CommandSet &c)
 {
     QToolBar *b = newBar("Text", "tbText");
-    button(b, c, "mnuFormatBold", "Bold", "format-text-bold", "B");
-    button(b, c, "mnuFormatItalic", "Italic", "format-text-italic", "I");
-    button(b, c, "mnuFormatUnderline", "Underline", "format-text-underline", "U");
-    button(b, c, "mnuFormatStrike", "Strikethrough", "format-text-strikethrough", "S");
+    button(b, c, "mnuFormatBold", "Bold", "", "bold");
+    button(b, c, "mnuFormatItalic", "Italic", "", "italic");
+    button(b, c, "mnuFormatUnderline", "Underline", "", "underline");
+    button(b, c, "mnuFormatStrike", "Strikethrough", "", "strike");
     b->addSeparator();
-    button(b, c, "mnuFormatLeft", "Left", "format-justify-left", "L");
-    button(b, c, "mnuFormatCenter", "Center", "format-justify-center", "C");
-    button(b, c, "mnuFormatRight", "Right", "format-justify-right", "R");
-    button(b, c, "mnuFormatBlock", "Block", "format-justify-fill", "J");
-    button(b, c, "mnuFormateinr", "Indent", "format-indent-more", ">>");
+    button(b, c, "mnuFormatLeft", "Left", "", "align-left");
+    button(b, c, "mnuFormatCenter", "Center", "", "align-center");
+    button(b, c, "mnuFormatRight", "Right", "", "align-right");
+    button(b, c, "mnuFormatBlock", "Block", "", "justify");
+    button(b, c, "mnuFormateinr", "Indent", "", "indent");
     b->addSeparator();
-    button(b, c, "mnuFormatHigh", "Superscript", "", "x^");
-    button(b, c, "mnuFormatTief", "Subscript", "", "x_");
-    button(b, c, "mnuFormatP", "Paragraph", "", "P");
+    button(b, c, "mnuFormatHigh", "Superscript", "", "superscript");
+    button(b, c, "mnuFormatTief", "Subscript", "", "subscript");
+    button(b, c, "mnuFormatP", "Paragraph", "", "paragraph");
     button(b, c, "mnuFormatPre", "Preformatted Text", "", "pre");
     b->addSeparator();
     for (int i = 0; i < 6; ++i)
         button(b, c, QStringLiteral("mnuFormatH%1").arg(i), QStringLiteral("H%1").arg(i + 1), "",
-               QStringLiteral("H%1").arg(i + 1));
+               QStringLiteral("h%1").arg(i + 1));
     b->addSeparator();
-    button(b, c, "tbTextBig", "Big", "", "A+");
-    button(b, c, "tbTextSmall", "Small", "", "a-");
-    button(b, c, "mnuFormatFontOther", "Font", "", "F");
-    button(b, c, "mnuFormatFontColor", "Fontcolor", "", "Fc");
+    button(b, c, "tbTextBig", "Big", "", "big");
+    button(b, c, "tbTextSmall", "Small", "", "small");
+    button(b, c, "mnuFormatFontOther", "Font", "", "font");
+    button(b, c, "mnuFormatFontColor", "Fontcolor", "", "font-colour");
 }
 
 void MainToolbars::buildOthers(CommandSet &c, const AppPaths &paths)
 {
     QToolBar *t = newBar("Table", "tbTab");
-    button(t, c, "tbTabTable", "Table", "", "Tb");
+    button(t, c, "tbTabTable", "Table", "", "table");
     for (const char *name : {"spnCols", "spnRows"}) {
         auto *spin = new QSpinBox(t);
         spin->setObjectName(QLatin1String(name));
@@ -238,36 +239,43 @@ void MainToolbars::buildOthers(CommandSet &c, const AppPaths &paths)
     }
 
     QToolBar *l = newBar("List", "tbList");
-    const QStringList listGlyphs{"li", "", "ul", "1.", "A.", "a.", "I.", "i.", "", "dl"};
-    for (int i = 0; i < listGlyphs.size(); ++i) {
-        if (listGlyphs.at(i).isEmpty())
+    const QStringList listIcons{"list-item", "", "list-bullet", "list-decimal",
+                                "list-upper-alpha", "list-lower-alpha", "list-upper-roman",
+                                "list-lower-roman", "", "list-definition"};
+    for (int i = 0; i < listIcons.size(); ++i) {
+        if (listIcons.at(i).isEmpty())
             l->addSeparator();
         else
             button(l, c, QStringLiteral("mnuInsertList%1").arg(i), QString(), "",
-                   listGlyphs.at(i));
+                   listIcons.at(i));
     }
 
     QToolBar *f = newBar("Form", "tbForm");
-    struct FormKey { const char *key, *tip, *glyph; };
+    struct FormKey { const char *key, *tip, *icon; };
     const FormKey forms[] = {
-        {"Submit", "Submit Button", "sb"}, {"Reset", "Reset Button", "rb"},
-        {"Button", "Button", "bt"}, {"Textbox", "Textbox", "tx"},
-        {"Passbox", "Password Textbox", "**"}, {"Browse", "Browseform", "..."},
-        {"Editor", "Editor field", "ta"}, {"Option", "Option Button", "o"},
-        {"Check", "CheckBox", "v"}, {"List", "ListBox", "lb"}};
+        {"Submit", "Submit Button", "form-submit"}, {"Reset", "Reset Button", "form-reset"},
+        {"Button", "Button", "form-button"}, {"Textbox", "Textbox", "form-text"},
+        {"Passbox", "Password Textbox", "form-password"},
+        {"Browse", "Browseform", "form-browse"}, {"Editor", "Editor field", "form-textarea"},
+        {"Option", "Option Button", "form-radio"}, {"Check", "CheckBox", "form-check"},
+        {"List", "ListBox", "form-select"}};
     for (const FormKey &k : forms)
         button(f, c, QStringLiteral("tbForm") + QLatin1String(k.key), QLatin1String(k.tip), "",
-               QLatin1String(k.glyph));
+               QLatin1String(k.icon));
 
     QToolBar *col = newBar("Color", "tbColor");
     colorBar = new ColorToolbarWidget(paths.iniFile(), paths.programDir(), col);
+    const char *const colourIcons[][2] = {
+        {"ChoosePal", "palette"}, {"ColPick", "colour-dialog"}, {"Screen", "screen-pick"}};
+    for (const auto &k : colourIcons)
+        colorBar->button(QLatin1String(k[0]))->setIcon(ToolbarIcons::drawn(QLatin1String(k[1])));
     col->addWidget(colorBar);
 
     QToolBar *br = newBar("Browser", "tbBrowser");
-    button(br, c, "tbBrowserBack", "Back", "go-previous", "<");
-    button(br, c, "tbBrowserForward", "Forward", "go-next", ">");
-    button(br, c, "tbBrowserStop", "Stop", "process-stop", "x");
-    button(br, c, "tbBrowserRefresh", "Refresh", "view-refresh", "R");
+    button(br, c, "tbBrowserBack", "Back", "go-previous", "back");
+    button(br, c, "tbBrowserForward", "Forward", "go-next", "forward");
+    button(br, c, "tbBrowserStop", "Stop", "process-stop", "stop");
+    button(br, c, "tbBrowserRefresh", "Refresh", "view-refresh", "refresh");
     cboAddress = new QComboBox(br);
     cboAddress->setObjectName(QStringLiteral("cboAddress"));
     cboAddress->setEditable(true);

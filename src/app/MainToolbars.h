@@ -72,7 +72,7 @@ private:
     void buildOthers(CommandSet &c, const AppPaths &paths);
     QToolBar *newBar(const QString &key, const char *name);
     void button(QToolBar *bar, CommandSet &c, const QString &action, const QString &tip,
-                const QString &theme, const QString &glyph);
+                const QString &theme, const QString &icon);
     void onTabChanged(int index);
 
     QHash<QString, QToolBar *> m_bars;

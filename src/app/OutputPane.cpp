@@ -2,7 +2,7 @@
 // The output pane picOutput: console output and search results, one tab each.
 #include "app/OutputPane.h"
 
-#include "widgets/DrawnIcon.h"
+#include "widgets/ToolbarIcons.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -47,7 +47,7 @@ OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
     m_tabs->setExpanding(false);
     m_tabs->addTab(QStringLiteral("Console"));
     m_tabs->setTabData(0, QStringLiteral("console"));
-    m_tabs->addTab(QStringLiteral("Serachresults"));
+    m_tabs->addTab(QStringLiteral("Search Results"));
     m_tabs->setTabData(1, QStringLiteral("find"));
     connect(m_tabs, &QTabBar::currentChanged, m_stack, &QStackedWidget::setCurrentIndex);
 
@@ -55,7 +55,8 @@ OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
     m_cmdOut->setObjectName(QStringLiteral("cmdOut"));
     m_cmdOut->setToolTip(QStringLiteral("Close"));
     m_cmdOut->setAutoRaise(true);
-    m_cmdOut->setIcon(DrawnIcon::make(QStringLiteral("window-close"), QStringLiteral("x")));
+    m_cmdOut->setIcon(ToolbarIcons::standard(QStringLiteral("window-close"),
+                                              QStringLiteral("close-pane")));
     connect(m_cmdOut, &QToolButton::clicked, this, &OutputPane::closeRequested);
 
     grid->addWidget(m_stack, 0, 0);

@@ -57,7 +57,7 @@ void ViewCommands::updateViewMenu()
         QAction *a = c.action(QStringLiteral("mnuViewExt%1").arg(i));
         const QString name =
             mINI::GetINIString(ini, "Browser", QStringLiteral("Name_%1").arg(i), "");
-        a->setText(name.isEmpty() ? QStringLiteral("Extetrnal Browser %1").arg(i + 1) : name);
+        a->setText(name.isEmpty() ? QStringLiteral("External Browser %1").arg(i + 1) : name);
         if (!c.hasHandler(a->objectName()) || name.isEmpty())
             a->setEnabled(false);
     }
@@ -96,7 +96,7 @@ void ViewCommands::updateViewMenu()
     for (const char *name : {"mnuViewExt0", "mnuViewExt1", "mnuViewExt2", "mnuViewGrafProg",
                              "mnuViewFTP"}) {
         QAction *a = c.action(name);
-        if (a->text().startsWith("Extetrnal Browser") || a->text() == "Graphicprogram"
+        if (a->text().startsWith("External Browser") || a->text() == "Graphicprogram"
             || a->text() == "FTP Program")
             a->setEnabled(false);
     }

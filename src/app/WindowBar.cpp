@@ -3,7 +3,7 @@
 #include "app/WindowBar.h"
 
 #include "app/WindowList.h"
-#include "widgets/DrawnIcon.h"
+#include "widgets/ToolbarIcons.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -22,17 +22,19 @@ WindowBar::WindowBar(QWidget *parent) : QWidget(parent)
     m_nav->setObjectName(QStringLiteral("tbNav"));
     m_nav->setIconSize(QSize(16, 16));
     m_nav->setContextMenuPolicy(Qt::CustomContextMenu);
-    struct Button { const char *key, *tip, *theme, *glyph; };
+    struct Button { const char *key, *tip, *theme, *icon; };
     const Button buttons[] = {
-        {"First", "First Window", "go-first", "|<"},
-        {"Prev", "Previous Window", "go-previous", "<"},
-        {"Next", "Next Window", "go-next", ">"},
-        {"Last", "Last Window", "go-last", ">|"},
+        {"First", "First Window", "go-first", "first"},
+        {"Prev", "Previous Window", "go-previous", "previous"},
+        {"Next", "Next Window", "go-next", "next"},
+        {"Last", "Last Window", "go-last", "last"},
     };
     int loop = 0;
     for (const Button &b : buttons) {
         QAction *a =
-            m_nav->addAction(DrawnIcon::make(b.theme, b.glyph), QString::fromLatin1(b.tip));
+            m_nav->addAction(ToolbarIcons::standard(QLatin1String(b.theme),
+                                                    QLatin1String(b.icon)),
+                             QString::fromLatin1(b.tip));
         a->setObjectName(QStringLiteral("tbNav") + QLatin1String(b.key));
         a->setToolTip(QString::fromLatin1(b.tip));
         connect(a, &QAction::triggered, this, [this, loop] { emit navigate(loop); });

@@ -125,16 +125,17 @@ void frmMain::buildStatusBar()
 {
     m_status = new StatusPanels(this);
     m_status->setObjectName(QStringLiteral("sbStatusbar"));
-    // The classic widths, widened where this font needs more room for the panel's text.
+    // The classic widths, widened where this font needs more room for the panel's text; the
+    // text panels grow beyond that when a text is longer still, so none is ever cut.
     const QFontMetrics fm(m_status->font());
     auto fit = [&](int twips, const char *text) {
         return qMax(twipsX(twips), fm.horizontalAdvance(QLatin1String(text)) + 12);
     };
     m_status->setPanels({
         {"Browser", -1, QString(), 64},
-        {"Pos", fit(2500, "Pos: Ln 99999 (99999), Col 999"), QStringLiteral("Pos:"), 0},
-        {"R", fit(570, "READ"), QString(), 0},
-        {"Mod", fit(1200, "Not modified"), QString(), 0},
+        {"Pos", 0, QStringLiteral("Pos:"), fit(2500, "Pos: Ln 99999 (99999), Col 999")},
+        {"R", 0, QString(), fit(570, "READ")},
+        {"Mod", 0, QString(), fit(1200, "Not modified")},
         {QString(), 0, QStringLiteral("CAPS"), 0},
         {QString(), 0, QStringLiteral("NUM"), 0},
         {QString(), 0, QStringLiteral("OVR"), 0},

@@ -75,4 +75,24 @@ QString gotoLinePrompt(int lineCount)
     return QStringLiteral("Line number (1 - %1):").arg(lineCount);
 }
 
+QPoint clearOfMatch(const QRect &dialog, const QRect &matchLine, const QRect &area)
+{
+    if (!dialog.intersects(matchLine))
+        return dialog.topLeft();
+    constexpr int gap = 8;
+    const int above = matchLine.top() - gap - dialog.height();
+    const int below = matchLine.bottom() + 1 + gap;
+    const bool aboveFits = above >= area.top();
+    const bool belowFits = below + dialog.height() <= area.bottom() + 1;
+    int y;
+    if (aboveFits && belowFits)
+        y = qAbs(above - dialog.top()) <= qAbs(below - dialog.top()) ? above : below;
+    else if (aboveFits || belowFits)
+        y = aboveFits ? above : below;
+    else
+        y = matchLine.top() - area.top() >= area.bottom() - matchLine.bottom()
+                ? area.top() : area.bottom() + 1 - dialog.height();
+    return {dialog.left(), y};
+}
+
 } // namespace FindReplace

@@ -2,6 +2,8 @@
 // Find, replace and go to line: options, texts and decisions that are not the edit control's.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -30,5 +32,11 @@ QString replacedMessage(int count);
 // is not a number from 1 to lineCount.
 std::optional<int> gotoLine(const QString &typed, int lineCount, QString *message = nullptr);
 QString gotoLinePrompt(int lineCount);
+
+// Where the find dialog (its frame, in screen coordinates) goes so that it leaves the line of
+// the match free: where it is when it covers nothing of the line, else the nearer of the
+// places just above and just below the line that lie in the free area of the screen; when
+// neither does, the side with more room, kept inside the area. Only the height changes.
+QPoint clearOfMatch(const QRect &dialog, const QRect &matchLine, const QRect &area);
 
 } // namespace FindReplace

@@ -78,6 +78,9 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
     m_tabs->setDrawBase(false);
     // The tabs are switched by click or F11/F12; the keyboard belongs to the editor or page.
     m_tabs->setFocusPolicy(Qt::NoFocus);
+    // A long page title is shortened (fitPreviewTitle); the source tab never scrolls away.
+    m_tabs->setElideMode(Qt::ElideNone);
+    m_tabs->setUsesScrollButtons(false);
 
     m_edit = new EditControl(this);
     m_stack = new QStackedWidget(this);

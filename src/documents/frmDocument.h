@@ -92,6 +92,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void Form_Load();
@@ -99,6 +100,9 @@ private:
     void Form_Unload();
     void applyRulerSettings();
     void showCaretPos();
+    // The preview tab shows as much of the page title (kept as its tool tip) as leaves the
+    // source tab whole.
+    void fitPreviewTitle();
     void onSelChange();
     void onModifiedChange(bool modified);
     void onMouseMove(const QPoint &pos);

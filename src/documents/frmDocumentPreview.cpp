@@ -14,7 +14,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTemporaryFile>
 
@@ -55,9 +57,10 @@ void frmDocument::connectBrowser()
                 if (previewing()) m_host.setStatusPanel(QStringLiteral("Browser"), t);
             });
     connect(m_browser, &PreviewBrowser::TitleChange, this, [this, previewing](const QString &t) {
-        if (previewing())
-            m_tabs->setTabText(1, QStringLiteral("Preview (F12) - [")
-                                      + QString(t).replace(u'&', QStringLiteral("&&")) + u']');
+        if (!previewing())
+            return;
+        m_tabs->setTabToolTip(1, t);
+        fitPreviewTitle();
     });
     connect(m_browser, &PreviewBrowser::CommandStateChange, this, [this, previewing](int, bool) {
         if (previewing()) m_host.setBrowserNavigation(m_browser->canGoBack(),
@@ -74,6 +77,29 @@ void frmDocument::connectBrowser()
                 QStringLiteral("Pos: x %1, y %2 Pixel").arg(pos.x()).arg(pos.y()));
         onMouseMove(pos);
     });
+}
+
+void frmDocument::fitPreviewTitle()
+{
+    const QString title = m_tabs->tabToolTip(1);
+    if (title.isEmpty())
+        return;
+    const QString head = QStringLiteral("Preview (F12) - [");
+    const QFontMetrics fm(m_tabs->font());
+    // Each tab's room beyond its caption, with a little to spare for the style's own frame.
+    const int frame =
+        m_tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, m_tabs) + 8;
+    const int sourceTab = fm.horizontalAdvance(m_tabs->tabText(0)) + frame;
+    const int room = m_tabs->width() - sourceTab - frame - fm.horizontalAdvance(head + u']');
+    const QString shown = fm.elidedText(title, Qt::ElideRight, qMax(room, 0));
+    m_tabs->setTabText(1, head + QString(shown).replace(u'&', QStringLiteral("&&")) + u']');
+}
+
+void frmDocument::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isPreviewShown())
+        fitPreviewTitle();
 }
 
 bool frmDocument::isPreviewShown() const { return m_tabs->currentIndex() == 1; }
@@ -102,6 +128,7 @@ void frmDocument::onTabChanged(int index)
     if (index == 0) {
         showCaretPos();
         m_tabs->setTabText(1, QStringLiteral("Preview (F12)"));
+        m_tabs->setTabToolTip(1, QString());
         m_host.setStatusPanel(QStringLiteral("Browser"), QString());
         m_stack->setCurrentWidget(m_edit);
         setFocusProxy(m_edit);

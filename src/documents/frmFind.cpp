@@ -206,10 +206,27 @@ bool frmFind::takeOptions()
     return true;
 }
 
+void frmFind::keepClearOf(EditControl *editor)
+{
+    const QScreen *s = screen();
+    if (!isVisible() || !s)
+        return;
+    const QRect caret = editor->caretRect();
+    const QRect line(editor->mapToGlobal(QPoint(0, caret.top())),
+                     QSize(editor->width(), caret.height()));
+    move(FindReplace::clearOfMatch(frameGeometry(), line, s->availableGeometry()));
+}
+
 bool frmFind::findWithWrap(EditControl *editor)
 {
-    if (runFindNext(editor))
+    // The user must see the match the dialog found.
+    const auto showMatch = [editor] {
+        if (s_dialog)
+            s_dialog->keepClearOf(editor);
         return true;
+    };
+    if (runFindNext(editor))
+        return showMatch();
     const EditControl::Range before = editor->GetSel(false);
     const QString title = QStringLiteral("Find next");
     if (Prompter::instance().message(FindReplace::noMoreMatchesQuestion(), Prompter::Question,
@@ -217,7 +234,7 @@ bool frmFind::findWithWrap(EditControl *editor)
         return false;
     editor->SetSel({}, false);
     if (runFindNext(editor))
-        return true;
+        return showMatch();
     editor->SetSel(before, false);
     Prompter::instance().message(FindReplace::notFoundMessage(editor->FindText()),
                                  Prompter::Information, Prompter::OkOnly, title);
@@ -254,8 +271,10 @@ void frmFind::replace()
     // Replaces the selected match, if it is one, then looks for the next.
     const EditControl::Range sel = m_editor->GetSel(true);
     if (sel.startLine != sel.endLine || sel.startCol != sel.endCol) {
-        if (m_editor->replaceNext())
+        if (m_editor->replaceNext()) {
+            keepClearOf(m_editor);
             return;
+        }
     }
     findWithWrap(m_editor);
 }

@@ -57,6 +57,8 @@ protected:
 
 private:
     void restorePosition();
+    // Moves the dialog off the caret's line when it covers it.
+    void keepClearOf(EditControl *editor);
     double dpi() const;
     // Hands text and options to the editor and remembers them; false without an editor or
     // a text.

@@ -96,10 +96,10 @@ constexpr RegisteredCommand RegisteredCommands[] = {
     {2000, "InsertBR", "Inserts a <BR> into the text."},
     {2001, "InsertSpace", "Inserts a Space (&nbsp;) into the text."},
     {2002, "InsertNonbrakingSpace", "Inserts a <NOSPACE> into the text."},
-    {2003, "DisplayHelp", "Displayes the default helpfile."},
+    {2003, "DisplayHelp", "Displays the default helpfile."},
 };
 
-// "Colorsheme": the menu captions of the modes 0 to 7, the language a mode gives the edit
+// "Color Scheme": the menu captions of the modes 0 to 7, the language a mode gives the edit
 // control ("" for none), and the item checked for a document's mode.
 QStringList colorSchemeCaptions();
 QString languageForMode(int mode);

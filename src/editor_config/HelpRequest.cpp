@@ -22,7 +22,7 @@ QString msgDefHelpMissing()
 QString msgNeedsRuntime()
 {
     return QStringLiteral(
-        "This File needs a special runtime envoirement you have propably not installed.");
+        "This File needs a special runtime environment you have probably not installed.");
 }
 
 namespace {

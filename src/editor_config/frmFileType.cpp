@@ -85,7 +85,7 @@ frmFileType::frmFileType(const AppPaths &paths, QWidget *parent)
     auto *fl = new QVBoxLayout(frame);
     fl->addWidget(m_chkDefHelp);
     auto *note1 = new QLabel(QStringLiteral(
-        "You can define for each filetype a seperate default Helpfile, choose here, with "
+        "You can define for each filetype a separate default Helpfile, choose here, with "
         "which filetype this Helpfile should be associated."));
     auto *note2 = new QLabel(QStringLiteral(
         "If you associate for one filetype more than one default helpfiles, the first is "

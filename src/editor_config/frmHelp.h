@@ -20,5 +20,6 @@ public:
 
 private:
     explicit frmHelp(QWidget *parent = nullptr);
+    void placeOnScreen();
     QTextBrowser *m_browser;
 };

@@ -186,7 +186,7 @@ QWidget *frmOptions::logPage()
     auto *grid = new QGridLayout(options);
     m_optLog[0] = named(new QRadioButton(QStringLiteral("One File for all Documents")),
                         QStringLiteral("optLog0"));
-    m_optLog[1] = named(new QRadioButton(QStringLiteral("For each Document a seperate File")),
+    m_optLog[1] = named(new QRadioButton(QStringLiteral("For each Document a separate File")),
                         QStringLiteral("optLog1"));
     m_txtLogfile = edit(QStringLiteral("txtLogfile"));
     m_txtLogFolder = edit(QStringLiteral("txtLogFolder"));
@@ -204,7 +204,7 @@ QWidget *frmOptions::logPage()
     grid->addWidget(new QLabel(QStringLiteral("Prefix:")), 5, 0);
     grid->addWidget(m_txtlogPrefix, 5, 1);
     // "&" shown as it is, not as a mnemonic.
-    grid->addWidget(new QLabel(QStringLiteral("&& Name from the Document")), 5, 2);
+    grid->addWidget(new QLabel(QStringLiteral("& Name from the Document")), 5, 2);
     form->addRow(options);
 
     connect(browseFile, &QPushButton::clicked, this, [this] {
@@ -217,7 +217,7 @@ QWidget *frmOptions::logPage()
     });
     connect(browseFolder, &QPushButton::clicked, this, [this] {
         const QString dir = Prompter::instance().folder(
-            QStringLiteral("Find Folder for Protocolls"), m_txtLogFolder->text());
+            QStringLiteral("Find Folder for Protocols"), m_txtLogFolder->text());
         if (!dir.isEmpty()) m_txtLogFolder->setText(dir);
     });
     return page;
@@ -236,7 +236,7 @@ QWidget *frmOptions::miscPage()
     m_chkNewLine = check(QStringLiteral("chkNewLine"),
                          QStringLiteral("Jump into next line after inserting <BR>"));
     m_chkLowerCFile = check(QStringLiteral("chkLowerCFile"),
-                            QStringLiteral("Inser Filenames in lower case (not recommended)"));
+                            QStringLiteral("Insert Filenames in lower case (not recommended)"));
     m_chkPicDim = check(QStringLiteral("chkPicDim"),
                         QStringLiteral("Insert Height and Width from Pictures"));
     m_chkAlt = check(QStringLiteral("chkAlt"),
@@ -308,7 +308,7 @@ QWidget *frmOptions::programsPage()
     const QString labels[mOptions::ProgramRows] = {
         QStringLiteral("First Browser:"), QStringLiteral("Second Browser:"),
         QStringLiteral("Third Browser:"), QStringLiteral("FTP Program:"),
-        QStringLiteral("Graficprogram:"), QStringLiteral("External Style Sheets Wizard:")};
+        QStringLiteral("Graphicprogram:"), QStringLiteral("External Style Sheets Wizard:")};
     for (int i = 0; i < mOptions::ProgramRows; ++i) {
         m_txtBrowserName[i] = edit(QStringLiteral("txtBrowserName%1").arg(i));
         m_txtBrowser[i] = edit(QStringLiteral("txtBrowser%1").arg(i));
@@ -323,7 +323,7 @@ QWidget *frmOptions::programsPage()
         connect(browse, &QPushButton::clicked, this, [this, i] {
             Prompter::FileRequest req;
             req.title = QStringLiteral("Browse");
-            req.filter = QStringLiteral("Programms (*);;All Files (*)");
+            req.filter = QStringLiteral("Programs (*);;All Files (*)");
             req.fileName = m_txtBrowser[i]->text();
             const QStringList files = Prompter::instance().openFiles(req);
             if (!files.isEmpty()) m_txtBrowser[i]->setText(files.first());
@@ -389,10 +389,10 @@ QWidget *frmOptions::serverPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     auto *own = named(new QGroupBox(QStringLiteral("You have a HTTP Server installed and "
-                                                   "runnig")),
+                                                   "running")),
                       QStringLiteral("fraServer"));
     auto *form = new QFormLayout(own);
-    form->addRow(new QLabel(QStringLiteral("This works only with alredy saved files.")));
+    form->addRow(new QLabel(QStringLiteral("This works only with already saved files.")));
     form->addRow(new QLabel(QStringLiteral("Only used when no Project is opened.")));
     m_chkReplaceRoot = check(QStringLiteral("chkReplaceRoot"),
                              QStringLiteral("Replace the Root Directory with the HTTP Address"));
@@ -564,7 +564,7 @@ bool frmOptions::cmdApply_Click()
             return true;
         {
             NormalCursor normal;
-            Prompter::instance().message(QStringLiteral("This Path doen't exist."),
+            Prompter::instance().message(QStringLiteral("This Path doesn't exist."),
                                          Prompter::Critical, Prompter::OkOnly);
         }
         m_tabs->setCurrentIndex(5);   // the page "Explorer" holds the path box

@@ -6,7 +6,8 @@
 //   2. Hourglass; status panel "Browser" := statusText(t), its icon := kStatusIcon;
 //      process pending events.
 //   3. Hide the edit control; remembered := GetSel(false).
-//   4. Select all (command 137); SelText := Apply(t, control text, control TabSize).
+//   4. The control's text := Apply(t, control text, control TabSize), as one undo step that
+//      replaces only the part that changed (so undo returns to the first change).
 //   5. SetSel(RestoreRange(remembered, new line count), true); show the control; RefreshDisp.
 //   6. Status panel text "" and icon none; normal pointer.
 #pragma once

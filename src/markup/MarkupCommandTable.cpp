@@ -65,7 +65,7 @@ void addFormat(Builder &b)
         c.index = i;
     }
     static const char *const textart[][2] = {
-        {"Address", "ADDRESS"}, {"Emphatic", "EM"}, {"Blockqoute", "BLOCKQUOTE"},
+        {"Address", "ADDRESS"}, {"Emphatic", "EM"}, {"Blockquote", "BLOCKQUOTE"},
         {"Sample", "SAMP"},     {"Code", "CODE"},   {"Definition", "DFN"},
         {"Big", "BIG"},         {"Strong", "STRONG"}, {"Keyboard", "KBD"},
         {"Small", "SMALL"},     {"Comment", "COMMENT"}, {"Listing", "LISTING"},
@@ -93,7 +93,7 @@ void addFormat(Builder &b)
 
     static const char *const faces[] = {
         "arial", "arial, tahoma", "tahoma, arial", "courier new, courier, mono",
-        "times new roman, times, serif", "arial, helvetica, sans-serief, veranda", "monospace"};
+        "times new roman, times, serif", "arial, helvetica, sans-serif, verdana", "monospace"};
     for (int i = 0; i < 7; ++i) {
         b.wrap("mnuFormatFontName", f + "/Font", faces[i],
                "<FONT face=" + q + QString(faces[i]).toLower() + q + ">", "</FONT>").index = i;
@@ -133,21 +133,21 @@ void addFormat(Builder &b)
 void addInsert(Builder &b)
 {
     const QString m = QStringLiteral("Insert");
-    on(b.dialog("mnuInsertLocalLink", m, "Locale Link..."), Bar::Default, "LocalLink",
+    on(b.dialog("mnuInsertLocalLink", m, "Local Link..."), Bar::Default, "LocalLink",
        "Ctrl+F4");
     on(b.dialog("mnuInsertExtLink", m, "External Link..."), Bar::Default, "ExternLink",
        "Ctrl+F3");
     b.gen("mnuInsertOwnHP", m, "Own Homepage", Gen::OwnHomepage).shortcut = "Shift+F4";
     on(b.wrap("mnuInsertEmail", m, "Email Link", "<A href=" + q + "mailto:", q + "></A>"),
        Bar::Default, "Email", "Ctrl+F5");
-    b.gen("mnuInsertOwnEmail", m, "Own Emal address", Gen::OwnEmail).shortcut = "Shift+F5";
+    b.gen("mnuInsertOwnEmail", m, "Own Email address", Gen::OwnEmail).shortcut = "Shift+F5";
     on(b.wrap("mnuInsertTarget", m, "Target", "<A name=" + q, q + "></A>"), Bar::Default,
        "Target", "Ctrl+F6");
     on(b.wrap("mnuInsertGotoTargert", m, "Goto Target", "<A href=" + q + "#", q + "></A>"),
        Bar::Default, "GotoTarget", "Shift+F6");
     b.dialog("mnuInsertFootnotes", m, "Footnotes...");
     on(b.dialog("mnuInsertPicture", m, "Picture..."), Bar::Default, "InsertImage", "Ctrl+F8");
-    on(b.add("mnuInsertHorRule", m, "Horizontale Rule", Kind::Single, "<HR>"), Bar::Default,
+    on(b.add("mnuInsertHorRule", m, "Horizontal Rule", Kind::Single, "<HR>"), Bar::Default,
        "HorRule", "Ctrl+F9");
 
     const QString l = m + "/List";
@@ -166,8 +166,8 @@ void addInsert(Builder &b)
         {"Numeric List (1, 2, 3)", "Numeric", ol + "1" + q + ">" + crlf, olClose},
         {"Alphabetic List (A, B, C)", "AlphaUpper", ol + "A" + q + ">" + crlf, olClose},
         {"Alphabetic List (a, b, c)", "AlphaLower", ol + "a" + q + ">" + crlf, olClose},
-        {"Romeric List (I, II, III)", "RomanUpper", ol + "I" + q + ">" + crlf, olClose},
-        {"Romeric List (i, ii, iii)", "RomanLower", ol + "i" + q + ">" + crlf, olClose},
+        {"Roman List (I, II, III)", "RomanUpper", ol + "I" + q + ">" + crlf, olClose},
+        {"Roman List (i, ii, iii)", "RomanLower", ol + "i" + q + ">" + crlf, olClose},
         {"-", "", {}, {}},
         {"Definition List <DL>", "Definition", "<DL>" + crlf + "<DT>", "<DD>" + crlf + "</DL>"},
     };

@@ -157,6 +157,59 @@ void EditControl::setSelText(const QString &text)
     d->send(Sci::SCI_ENDUNDOACTION);
 }
 
+void EditControl::replaceChangedText(const QString &text)
+{
+    const QByteArray now = textUtf8();
+    const QByteArray next = text.toUtf8();
+    const qsizetype shorter = qMin(now.size(), next.size());
+    auto inside = [](char c) { return (uchar(c) & 0xC0) == 0x80; };   // a UTF-8 follow byte
+    qsizetype head = 0;
+    while (head < shorter && now[head] == next[head])
+        ++head;
+    while (head > 0 && head < now.size() && inside(now[head]))
+        --head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && now[now.size() - 1 - tail] == next[next.size() - 1 - tail])
+        ++tail;
+    while (tail > 0 && inside(now[now.size() - tail]))
+        --tail;
+    qsizetype removed = now.size() - head - tail;
+    QByteArray inserted = next.mid(head, next.size() - head - tail);
+    if (removed == 0 && inserted.isEmpty())
+        return;
+    if (inserted.isEmpty()) {
+        // A removal alone would leave undo's caret behind the restored text: the character
+        // beside it is replaced as well, after it where there is one, else before it.
+        qsizetype from = tail > 0 ? now.size() - tail : head - 1;
+        while (from > 0 && inside(now[from]))
+            --from;
+        qsizetype length = 1;
+        while (from + length < now.size() && inside(now[from + length]))
+            ++length;
+        if (from >= 0 && tail == 0)
+            head = from;
+        else if (from >= 0)
+            tail -= length;
+        if (from >= 0) {
+            inserted = now.mid(from, length);
+            removed += length;
+        }
+    }
+    const bool pause = d->recording;
+    if (pause)
+        d->send(Sci::SCI_STOPRECORD);
+    // Inserting before deleting makes undo end with the removal of the inserted part, which
+    // leaves the caret where the change begins.
+    d->send(Sci::SCI_BEGINUNDOACTION);
+    if (!inserted.isEmpty())
+        d->view->SendScintilla(Sci::SCI_INSERTTEXT, (unsigned long)head, inserted.constData());
+    if (removed > 0)
+        d->send(Sci::SCI_DELETERANGE, (unsigned long)(head + inserted.size()), long(removed));
+    d->send(Sci::SCI_ENDUNDOACTION);
+    if (pause)
+        d->send(Sci::SCI_STARTRECORD);
+}
+
 int EditControl::SelStart() const
 {
     return int(d->offsetFromPos(d->send(Sci::SCI_GETCURRENTPOS)));

@@ -135,6 +135,10 @@ public:
     QString SelText() const;
     // Replaces the selection (inserts at the caret when nothing is selected), one undo step.
     void setSelText(const QString &text);
+    // Makes the whole text read text in one undo step that changes only the part between the
+    // common beginning and end, so that undo puts the caret at the first change instead of at
+    // the end of the text. Nothing happens when the texts are equal. Never recorded in a macro.
+    void replaceChangedText(const QString &text);
     // Caret offset in the whole text.
     int SelStart() const;
     // The selection; with normalize, start comes before end (else start is the anchor).

@@ -16,6 +16,7 @@ void StatusPanels::setPanels(const QList<Panel> &panels)
     qDeleteAll(m_labels);
     m_labels.clear();
     m_keys.clear();
+    m_growing.clear();
     for (const Panel &p : panels) {
         auto *label = new QLabel(p.text, this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -31,7 +32,19 @@ void StatusPanels::setPanels(const QList<Panel> &panels)
             addPermanentWidget(label);
         m_labels.append(label);
         m_keys.append(p.key);
+        m_growing.append(p.widthPx == 0 ? p.minWidthPx : -1);
+        fit(int(m_labels.size()));
     }
+}
+
+void StatusPanels::fit(int index)
+{
+    // A panel as wide as its text is never squeezed below the text, however narrow the
+    // window: the text is never cut.
+    QLabel *l = label(index);
+    const int least = l ? m_growing.at(index - 1) : -1;
+    if (least >= 0)
+        l->setMinimumWidth(qMax(least, l->sizeHint().width()));
 }
 
 QLabel *StatusPanels::label(int index) const
@@ -76,8 +89,18 @@ int StatusPanels::panelWidth(int index) const
     return l ? l->width() : 0;
 }
 
+bool StatusPanels::event(QEvent *event)
+{
+    // A panel's text or font changed its size hint: its least width follows.
+    if (event->type() == QEvent::LayoutRequest)
+        for (int i = 1; i <= count(); ++i)
+            fit(i);
+    return QStatusBar::event(event);
+}
+
 bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
 {
+
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *me = static_cast<QMouseEvent *>(event);
         const int i = static_cast<int>(m_labels.indexOf(static_cast<QLabel *>(watched)));

@@ -40,9 +40,13 @@ signals:
     void panelClicked(int index);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fit(int index);
+
     QList<QLabel *> m_labels;
     QStringList m_keys;
+    QList<int> m_growing;   // per panel: the least width of one as wide as its text, else -1
 };

@@ -246,7 +246,7 @@ TEST_F(ErrPtnrTest, MailAndWebPutProtocolOnClipboardAndOpenAddresses)
     mError::runSteps("frmMain", "p", {[] { throw mError::PmError(1, "x"); }});
 
     EXPECT_EQ(prompter.messages(),
-              QStringList({"You Deafult EMail Program will be called now. The Errordescription "
+              QStringList({"Your Default EMail Program will be called now. The Errordescription "
                            "and the Errorprotocol\r\nare now in the Clipboard.\r\n\r\nPlease "
                            "Paste it into your Email using\r\nthe Keys [Ctrl] and [V]."}));
     ASSERT_EQ(catcher.urls.size(), 2);

@@ -408,7 +408,7 @@ TEST_F(MainDocuments, MenuKeysReachTheirCommandsFromTheEditor)
         {"Block", Qt::CTRL | Qt::Key_K, "<P align=\"justify\">w</P>"},
         {"Indent", Qt::CTRL | Qt::Key_E, "<UL>w</UL>"},
         {"Comment", Qt::CTRL | Qt::Key_F11, "<!-- w -->"},
-        {"Horizontale Rule", Qt::CTRL | Qt::Key_F9, "<HR>"},
+        {"Horizontal Rule", Qt::CTRL | Qt::Key_F9, "<HR>"},
     };
     for (const Row &row : rows) {
         d->htmText()->setText("w");

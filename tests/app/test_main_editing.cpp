@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -157,6 +158,46 @@ TEST_F(MainEditing, StartingKeysGiveLinebreaksAndHelpInTheEditor)
     EditControl::setKeyBindings(EditControl::defaultKeyBindings());
 }
 
+TEST_F(MainEditing, UndoingATransformRestoresTheTextAndStaysAtTheFirstChange)
+{
+    struct Row {
+        const char *name;
+        const char *action;
+        int changedLine;   // the first line the transform changes
+    } rows[] = {
+        {"entities", "mnuEditSC2HTM", 12},
+        {"strip tags", "mnuEditStripTags", 3},
+    };
+    QString before;
+    for (int i = 0; i < 40; ++i)
+        before += i == 12 ? QStringLiteral("gr\u00fc\u00dfe \u2014 line\r\n")
+                          : i == 3 ? QStringLiteral("<p>line</p>\r\n")
+                                   : QStringLiteral("plain line %1\r\n").arg(i);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        frmDocument *d = open(QStringLiteral("u.htm"), before.toUtf8());
+        EditControl *e = d->htmText();
+        e->SetSel({20, 2, 20, 2});
+        m_prompter.clear();
+        m_prompter.defaultAnswer = Prompter::Yes;
+        ASSERT_TRUE(choose(row.action));
+        ASSERT_NE(e->Text(), before);
+        EXPECT_TRUE(d->Save());
+        ASSERT_TRUE(choose("mnuEditUndo"));
+        EXPECT_EQ(e->Text(), before);
+        EXPECT_EQ(e->caretLine(), row.changedLine);
+        ASSERT_TRUE(choose("mnuEditRedo"));
+        EXPECT_NE(e->Text(), before);
+        d->setSave(false);
+        d->closeWithoutQuestion();
+    }
+    // A transform that finds nothing to change leaves the document unmodified.
+    frmDocument *d = open(QStringLiteral("same.htm"), "plain\r\ntext\r\n");
+    ASSERT_TRUE(choose("mnuEditSC2HTM"));
+    EXPECT_FALSE(d->Save());
+    EXPECT_FALSE(d->htmText()->CanUndo());
+}
+
 TEST_F(MainEditing, EditMenuItemsFollowTheActiveDocument)
 {
     for (const char *name : {"mnuEditSC2HTM", "mnuEditFind", "mnuEditUndo"})
@@ -198,10 +239,21 @@ TEST_F(MainEditing, SpecialCharacterWindowInsertsAndKeepsItsPlace)
     for (int i = 0; i < list->count() && !auml; ++i)
         if (list->item(i)->text().endsWith(QStringLiteral("\t&auml;"))) auml = list->item(i);
     ASSERT_NE(auml, nullptr);
+    // The window is the active one when the user clicks into it.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    list->setFocus();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualItemRect(auml).center());
     EXPECT_EQ(d->htmText()->Text(), QStringLiteral("x&auml;"));
     EXPECT_TRUE(d->Save());
+    // After the click the keys go to the document again.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return QApplication::activeWindow() == m_main.get(); }, 5000));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("z"));
+    EXPECT_EQ(d->htmText()->Text(), QStringLiteral("x&auml;z"));
+    EXPECT_TRUE(window->isVisible());
 
     // Ending the program closes the window, which writes its place.
     window->move(window->pos() + QPoint(30, 20));
@@ -218,6 +270,28 @@ TEST_F(MainEditing, PositionPanelGoesToALine)
     ASSERT_EQ(m_prompter.asked().size(), 1);
     EXPECT_EQ(m_prompter.asked().first().kind, QStringLiteral("text"));
     EXPECT_EQ(d->htmText()->caretLine(), 2);
+}
+
+TEST_F(MainEditing, PositionPanelShowsItsWholeText)
+{
+    // More lines and a longer line than the panel was first sized for, then a larger font.
+    QByteArray text = QByteArray(123456, '\n') + QByteArray(2000, 'x');
+    frmDocument *d = open(QStringLiteral("big.htm"), text);
+    d->htmText()->SetSel({123456, 1999, 123456, 1999});
+    d->RefreshDisp();
+    m_main->show();
+    QLabel *pos = m_main->statusPanels()->label(2);
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(pos->text(), QStringLiteral("Pos: Ln 123457 (123457), Col 2000"));
+    // (QTRY_ macros report to QTest, not to this test: wait with qWaitFor instead.)
+    const auto whole = [pos] {
+        return QTest::qWaitFor([pos] { return pos->width() >= pos->sizeHint().width(); }, 5000);
+    };
+    EXPECT_TRUE(whole()) << pos->width() << " < " << pos->sizeHint().width();
+    QFont larger = m_main->statusPanels()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    m_main->statusPanels()->setFont(larger);
+    EXPECT_TRUE(whole()) << pos->width() << " < " << pos->sizeHint().width();
 }
 
 TEST_F(MainEditing, ScriptInsertionReadsTheChosenFile)

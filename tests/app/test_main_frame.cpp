@@ -16,11 +16,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -242,7 +244,7 @@ TEST_F(MainFrame, MenuItemsCarryTheirCaptionsAndKeys)
         {"mnuEditBookmarkClear", "Clear all", QKeySequence("Shift+Del")},
         {"mnuFormatBR", "Linebreak\tCtrl+Enter", QKeySequence()},
         {"mnuFormatUnderline", "Underline", QKeySequence("Ctrl+T")},
-        {"mnuInsertOwnEmail", "Own Emal address", QKeySequence("Shift+F5")},
+        {"mnuInsertOwnEmail", "Own Email address", QKeySequence("Shift+F5")},
         {"mnuInsertList0", "Listitem <LI>", QKeySequence("Ctrl+W")},
         {"mnuViewResize0", "640x480", QKeySequence("F4")},
         {"mnuViewResize5", "1600x1200", QKeySequence("F9")},
@@ -272,7 +274,7 @@ TEST_F(MainFrame, ExternalProgramItemsTakeTheirNamesOrStayDisabled)
     main->findChild<QMenu *>("mnuView")->aboutToShow();
     CommandSet &c = main->commands();
     EXPECT_EQ(c.action("mnuViewExt0")->text(), "Firefox");
-    EXPECT_EQ(c.action("mnuViewExt1")->text(), "Extetrnal Browser 2");
+    EXPECT_EQ(c.action("mnuViewExt1")->text(), "External Browser 2");
     EXPECT_FALSE(c.action("mnuViewExt1")->isEnabled());
     EXPECT_EQ(c.action("mnuViewGrafProg")->text(), "Graphicprogram");
     // Without a document the document items and their submenus are off.
@@ -324,4 +326,38 @@ TEST_F(MainFrame, NoTwoCommandsShareAKey)
         owner.insert(key, a->objectName());
     }
     EXPECT_GE(owner.size(), 40);
+}
+
+TEST_F(MainFrame, EveryToolbarButtonShowsAPictureOfItsOwn)
+{
+    // Without a desktop icon theme every button shows one of our pictures, none a second
+    // time on the same bar, and no button is left with a caption in place of a picture.
+    QIcon::setThemeName(QStringLiteral("no-such-theme"));
+    auto main = start();
+    QList<QToolBar *> bars{main->toolbars().tbDoc,
+                           main->windowBar()->findChild<QToolBar *>(QStringLiteral("tbNav"))};
+    for (const QString &k : MainLayout::tabKeys())
+        bars.append(main->toolbars().toolbar(k));
+    for (QToolBar *bar : bars) {
+        ASSERT_NE(bar, nullptr);
+        SCOPED_TRACE(bar->objectName().toStdString());
+        QSet<QByteArray> seen;
+        int buttons = 0;
+        for (QToolButton *b : bar->findChildren<QToolButton *>()) {
+            if (b->objectName() == QLatin1String("qt_toolbar_ext_button"))
+                continue;
+            ++buttons;
+            const QString what = b->toolTip() + " " + b->objectName();
+            ASSERT_FALSE(b->icon().isNull()) << qPrintable(what);
+            EXPECT_FALSE(b->icon().name().isEmpty()) << qPrintable(what);
+            EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly) << qPrintable(what);
+            const QImage image = b->icon().pixmap(16, 16).toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+            const QByteArray bits(reinterpret_cast<const char *>(image.constBits()),
+                                  image.sizeInBytes());
+            EXPECT_FALSE(seen.contains(bits)) << qPrintable(what);
+            seen.insert(bits);
+        }
+        EXPECT_GT(buttons, 0);
+    }
 }

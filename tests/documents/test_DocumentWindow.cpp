@@ -15,6 +15,7 @@
 
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -229,11 +230,21 @@ TEST_F(DocumentWindow, TemplatesPlaceTheCaretAndLeaveTheTrailerOut)
     EXPECT_EQ(blank->caption(), QStringLiteral("Unknown 2"));
     EXPECT_EQ(blank->Extenshion(), QStringLiteral("htm"));
     EXPECT_EQ(blank->Mode(), 0);
-    EXPECT_TRUE(blank->htmText()->Text().endsWith(QStringLiteral("</HTML>\r\n")));
-    EXPECT_FALSE(blank->htmText()->Text().contains(QStringLiteral("SelCol")));
+    // A current HTML page in lower case, the caret on the empty line inside the body.
+    const QString text = blank->htmText()->Text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("</html>\r\n")));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("</?[A-Z]"))));
+    EXPECT_FALSE(text.contains(QStringLiteral("SelCol")));
     EXPECT_EQ(blank->htmText()->lineText(blank->htmText()->caretLine()), QString());
     EXPECT_EQ(blank->htmText()->lineText(blank->htmText()->caretLine() - 1),
-              QStringLiteral("<BODY>"));
+              QStringLiteral("<body>"));
+    EXPECT_EQ(blank->htmText()->lineText(blank->htmText()->caretLine() + 1),
+              QStringLiteral("</body>"));
 
     // A missing default template: the message, and no window.
     mINI::WriteINI(host.iniFile(), QStringLiteral("Allg"), QStringLiteral("DefaultDoc"),
@@ -323,6 +334,37 @@ TEST_F(DocumentWindow, PreviewOfANewDocumentUsesOneTemporaryFileAndClosingRemove
     EXPECT_TRUE(closeDoc(doc));
     EXPECT_FALSE(QFile::exists(preview));
     EXPECT_FALSE(QFile::exists(companion));
+}
+
+TEST_F(DocumentWindow, ALongPageTitleLeavesBothTabsInViewAtANormalSize)
+{
+    const QByteArray title = QByteArray("A rather long page title, as real pages have them: ")
+                             + QByteArray(80, 'x');
+    const QString path = file(QStringLiteral("long.htm"),
+                              "<html><head><title>" + title + "</title></head><p>x</p></html>");
+    frmDocument *doc = host.commands->LoadNewDoc(path);
+    ASSERT_NE(doc, nullptr);
+    qobject_cast<QMdiSubWindow *>(doc->parentWidget())->resize(640, 480);
+    doc->showPreview();
+    QTabBar *tabs = doc->tabDoc();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [tabs] { return tabs->tabText(1).contains(QStringLiteral("rather long")); }, 30000));
+    EXPECT_EQ(tabs->tabToolTip(1), QString::fromLatin1(title));
+    for (const QSize size : {QSize(640, 480), QSize(420, 300)}) {
+        SCOPED_TRACE(size.width());
+        qobject_cast<QMdiSubWindow *>(doc->parentWidget())->resize(size);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i)))
+                << i << ": " << tabs->tabRect(i).x() << "+" << tabs->tabRect(i).width()
+                << " in " << tabs->width();
+        // The source tab keeps its whole caption; the title is what gets shortened.
+        EXPECT_GT(tabs->tabRect(0).width(),
+                  tabs->fontMetrics().horizontalAdvance(QStringLiteral("Source (F11)")));
+        EXPECT_TRUE(tabs->tabText(1).startsWith(QStringLiteral("Preview (F12) - [A")));
+    }
+    doc->showSource();
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Preview (F12)"));
+    EXPECT_TRUE(closeDoc(doc));
 }
 
 TEST_F(DocumentWindow, PreviewBesideASavedDocumentMovesWithSaveAs)

@@ -399,3 +399,35 @@ TEST(EditCommandsState, RulesFollowTheDocument)
 }
 
 } // namespace
+
+TEST(FindReplace, DialogMovesOffTheLineOfTheMatch)
+{
+    const QRect area(0, 0, 1000, 800);
+    const QRect dialog(300, 300, 400, 150);   // covers lines from 300 to 449
+    struct Row {
+        const char *name;
+        QRect line;
+        QPoint expected;
+    } rows[] = {
+        {"line not covered stays", QRect(0, 500, 1000, 16), {300, 300}},
+        {"line under the top edge: just below it", QRect(0, 320, 1000, 16), {300, 336 + 8}},
+        {"line over the bottom edge: just above it", QRect(0, 430, 1000, 16),
+         {300, 430 - 8 - 150}},
+        {"no room above", QRect(0, 100, 1000, 16), {300, 124}},
+        {"no room below", QRect(0, 700, 1000, 16), {300, 542}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const QRect moved(r.line.top() == 100 || r.line.top() == 700
+                              ? QPoint(300, r.line.top() - 50) : dialog.topLeft(),
+                          dialog.size());
+        const QPoint at = FindReplace::clearOfMatch(moved, r.line, area);
+        EXPECT_EQ(at, r.expected);
+        EXPECT_FALSE(QRect(at, dialog.size()).intersects(r.line));
+        EXPECT_TRUE(area.contains(QRect(at, dialog.size())));
+    }
+    // A screen too low for either side: the side with more room, inside the screen.
+    const QPoint at = FindReplace::clearOfMatch(QRect(0, 0, 400, 300), QRect(0, 200, 800, 16),
+                                                QRect(0, 0, 800, 400));
+    EXPECT_EQ(at, QPoint(0, 0));
+}

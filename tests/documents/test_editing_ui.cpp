@@ -118,6 +118,32 @@ TEST_F(EditingTest, FindDialogWalksThroughTheMatchesAndOffersToStartAgain)
     EXPECT_EQ(mINI::GetINIString(ini, "FindReplace", "MatchCase", ""), "0");
 }
 
+TEST_F(EditingTest, FindDialogMovesOffTheMatchItFound)
+{
+    QString text;
+    for (int i = 0; i < 6; ++i)
+        text += QStringLiteral("line %1\r\n").arg(i);
+    edit.setText(text + QStringLiteral("the needle\r\nmore\r\n"));
+    frmFind *f = dialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->txtFind()->setText(QStringLiteral("needle"));
+    click(f, "cmdFindNext");
+    ASSERT_EQ(edit.GetSel(true), (Range{6, 4, 6, 10}));
+    const QRect caret = edit.caretRect();
+    const QRect line(edit.mapToGlobal(QPoint(0, caret.top())),
+                     QSize(edit.width(), caret.height()));
+
+    // The user has put the dialog over that line; finding the match again moves it away.
+    f->move(line.left() + 40, line.top() - 10);
+    ASSERT_TRUE(f->frameGeometry().intersects(line));
+    edit.SetSel({0, 0, 0, 0});
+    click(f, "cmdFindNext");
+    EXPECT_EQ(edit.GetSel(true), (Range{6, 4, 6, 10}));
+    EXPECT_FALSE(f->frameGeometry().intersects(line));
+    EXPECT_EQ(f->x(), line.left() + 40);
+    f->hide();
+}
+
 TEST_F(EditingTest, TextFoundNowhereIsReportedAndTheSelectionKept)
 {
     edit.setText(QStringLiteral("alpha beta"));

@@ -10,6 +10,9 @@
 #include "support/TestEnv.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -63,6 +66,36 @@ TEST(HelpView, HelpButtonAndF1OpenTheRightPageAtTheAnchor)
     EXPECT_EQ(help->anchor(), "helponhelp");
     mHelpView::ShowContents();
     EXPECT_EQ(help->anchor(), "");
+}
+
+TEST(HelpView, HelpWindowOpensWhollyOnTheScreen)
+{
+    if (QPointer<frmHelp> old = frmHelp::instance()) {
+        old->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(old.isNull());
+    }
+    // The user's window sits in the bottom right corner of a screen smaller than the help.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(area.right() - 300, area.bottom() - 200, 300, 200);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    mHelpView::SetHelpFilePath(helpDir() + "pennimore.html");
+    mHelpView::ShowContents();
+    frmHelp *help = frmHelp::instance();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    EXPECT_TRUE(area.contains(help->frameGeometry()))
+        << help->frameGeometry().x() << "," << help->frameGeometry().y() << " "
+        << help->frameGeometry().width() << "x" << help->frameGeometry().height();
+    // Also the title bar that a window manager adds finds room on the screen.
+    EXPECT_LE(help->frameGeometry().height() + 30, area.height());
+    // It opens over the window the user works in, not in a corner of its own.
+    EXPECT_TRUE(help->frameGeometry().contains(owner.frameGeometry().center()));
+    EXPECT_GE(help->width(), 400);
+    help->close();
 }
 
 TEST(HelpView, DisplayHelpOnOurPageOpensAtTheWord)

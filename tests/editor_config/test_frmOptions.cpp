@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +74,24 @@ TEST_F(OptionsFixture, FreshProfileShowsDefaultsAndDependentEnabling)
     EXPECT_FALSE(field<QComboBox>(dialog, "cboDefExt")->isEnabled());
 }
 
+TEST_F(OptionsFixture, LabelsWithoutABuddyShowTheirAmpersandsAsWritten)
+{
+    // Only a label with a buddy turns "&&" into "&"; any other label shows both.
+    frmOptions dialog(paths);
+    bool prefixNote = false;
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (!label->buddy()) {
+            EXPECT_FALSE(label->text().contains(QStringLiteral("&&")))
+                << qPrintable(label->text());
+        }
+        if (label->text().endsWith(QStringLiteral("Name from the Document"))) {
+            prefixNote = true;
+            EXPECT_EQ(label->text(), QStringLiteral("& Name from the Document"));
+        }
+    }
+    EXPECT_TRUE(prefixNote);
+}
+
 TEST_F(OptionsFixture, SettingsWrittenByOkReadBackUnchanged)
 {
     mOptions::OptionsData written;
@@ -124,7 +143,7 @@ TEST_F(OptionsFixture, ApplyWithMissingExplorerPathWritesPartAndKeepsDialogOpen)
     QTest::keyClicks(field<QLineEdit>(dialog, "txtIP"), "10.0.0.1");
     click(dialog, "cmdOK");
     ASSERT_EQ(prompter.asked().size(), 1);
-    EXPECT_EQ(prompter.asked()[0].text, "This Path doen't exist.");
+    EXPECT_EQ(prompter.asked()[0].text, "This Path doesn't exist.");
     EXPECT_EQ(prompter.asked()[0].icon, int(Prompter::Critical));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.tabs()->currentIndex(), 5);

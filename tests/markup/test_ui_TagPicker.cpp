@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +94,27 @@ TEST_F(PickerFixture, ListsFillOnFirstDropDownTagsSortedBracesInFileOrder)
     list(1)->showPopup();
     list(1)->hidePopup();
     EXPECT_EQ(items(1).size(), 2);
+}
+
+TEST_F(PickerFixture, DroppedDownListsShowTheShippedEntriesWhole)
+{
+    for (const char *name : {"Tags.txt", "braces.txt"}) {
+        QFile::remove(dir.filePath(QStringLiteral("config/") + name));
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("PM_SOURCE_DIR") + "/data/config/" + name,
+                                dir.filePath(QStringLiteral("config/") + name)));
+    }
+    make();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        list(i)->showPopup();
+        QAbstractItemView *view = list(i)->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        ASSERT_GT(list(i)->count(), 0);
+        // The widest entry is wider than the box, and the open list still shows it whole.
+        EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0));
+        list(i)->hidePopup();
+    }
+    EXPECT_GT(list(0)->view()->sizeHintForColumn(0), list(0)->width());
 }
 
 TEST_F(PickerFixture, TypingPrefersTagsThenPlainEntriesAndInsertsOnlyWhenAsked)

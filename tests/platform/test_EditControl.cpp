@@ -149,6 +149,56 @@ TEST(EditControl, ReplaceSelectionIsOneUndoStep)
     EXPECT_TRUE(edit.CanRedo());
 }
 
+TEST(EditControl, ReplacingTheChangedPartKeepsCharactersWholeAndUndoesInOneStep)
+{
+    struct Row {
+        const char *name;
+        QString before;
+        QString after;
+        EditControl::Range caretAfterUndo;   // where the change begins
+    } rows[] = {
+        {"inside a line", QStringLiteral("ab\ncd x ef\ngh"), QStringLiteral("ab\ncd y ef\ngh"),
+         {1, 3, 1, 3}},
+        // Same first byte (C3) and same last byte: the change still covers whole characters.
+        {"two-byte letters", QStringLiteral("a\u00e4b"), QStringLiteral("a\u00f6b"), {0, 1, 0, 1}},
+        {"same lead, other tail", QStringLiteral("x\u00e4"), QStringLiteral("x\u00c4"),
+         {0, 1, 0, 1}},
+        {"letter to entity", QStringLiteral("\u2014 and \u2014"),
+         QStringLiteral("&mdash; and &mdash;"), {0, 0, 0, 0}},
+        {"text removed", QStringLiteral("keep <b>this</b> keep"),
+         QStringLiteral("keep this keep"), {0, 5, 0, 5}},
+        {"only removed", QStringLiteral("a\u00e4<br>\u00f6b"), QStringLiteral("a\u00e4\u00f6b"),
+         {0, 2, 0, 2}},
+        // With nothing after the removed part, the caret stands one character before it.
+        {"removed at the end", QStringLiteral("x\u00e4<br>"), QStringLiteral("x\u00e4"),
+         {0, 1, 0, 1}},
+        {"appended", QStringLiteral("one"), QStringLiteral("one two"), {0, 3, 0, 3}},
+        // Nothing is left beside it: undo ends behind the restored text.
+        {"emptied", QStringLiteral("\U0001F600 smile"), QString(), {0, 8, 0, 8}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EditControl edit;
+        edit.setText(row.before);
+        edit.setModified(false);
+        edit.SetSel({0, 0, 0, 0});
+        edit.replaceChangedText(row.after);
+        EXPECT_EQ(edit.Text(), row.after);
+        EXPECT_TRUE(edit.isModified());
+        edit.Undo();
+        EXPECT_EQ(edit.Text(), row.before);
+        EXPECT_FALSE(edit.CanUndo());
+        EXPECT_EQ(edit.GetSel(true), row.caretAfterUndo);
+        edit.Redo();
+        EXPECT_EQ(edit.Text(), row.after);
+    }
+    EditControl same;
+    same.setText(QStringLiteral("unchanged"));
+    same.setModified(false);
+    same.replaceChangedText(QStringLiteral("unchanged"));
+    EXPECT_FALSE(same.isModified());
+}
+
 TEST(EditControl, ReplaceAllCountsAndUndoesInOneStep)
 {
     EditControl edit;
