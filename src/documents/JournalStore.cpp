@@ -2,12 +2,13 @@
 // The journal folder: the unsaved text of modified documents, kept until they are saved.
 #include "documents/JournalStore.h"
 
+#include "app/SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -126,26 +127,15 @@ void JournalStore::finishOrphans()
 
 bool JournalStore::write(const QString &file, const Entry &entry, QString *error)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (error) *error = out.errorString();
-        return false;
-    }
+    QByteArray bytes = kMagic;
+    bytes += "path " + entry.path.toUtf8().toPercentEncoding() + '\n';
+    bytes += "encoding " + encodingName(entry.encoding) + '\n';
+    bytes += "length " + QByteArray::number(entry.text.size()) + "\n\n";
+    bytes += entry.text;
     // The text may be private: nobody else may read it, not even for a moment.
-    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    QByteArray header = kMagic;
-    header += "path " + entry.path.toUtf8().toPercentEncoding() + '\n';
-    header += "encoding " + encodingName(entry.encoding) + '\n';
-    header += "length " + QByteArray::number(entry.text.size()) + "\n\n";
-    const bool written = out.write(header) == header.size()
-                         && out.write(entry.text) == entry.text.size() && out.flush();
-    if (!written) {
-        if (error) *error = out.errorString();
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        if (error) *error = out.errorString();
+    SafeFile::Error failure;
+    if (!SafeFile::write(file, bytes, &failure, nullptr, 0600)) {
+        if (error) *error = failure.description;
         return false;
     }
     return true;
@@ -153,11 +143,9 @@ bool JournalStore::write(const QString &file, const Entry &entry, QString *error
 
 bool JournalStore::read(const QString &file, Entry *entry)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    if (!bytes.startsWith(kMagic))
+    QByteArray bytes;
+    SafeFile::Error failure;
+    if (!SafeFile::read(file, &bytes, &failure) || !bytes.startsWith(kMagic))
         return false;
     const qsizetype headerEnd = bytes.indexOf("\n\n", kMagic.size() - 1);
     if (headerEnd < 0)
