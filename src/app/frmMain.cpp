@@ -11,6 +11,7 @@
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/OutputPane.h"
+#include "app/ToolsWiring.h"
 #include "app/ViewCommands.h"
 #include "app/WindowBar.h"
 #include "app/WindowCommands.h"
@@ -117,6 +118,7 @@ void frmMain::buildFrame()
     m_files = new FileCommands(*this, this);
     new FileWiring(*this, *m_files);
     new ConfigWiring(*this);
+    new ToolsWiring(*this);
     m_commands->setHandler("mnuFileExit", [this] { close(); });
     m_commands->setHandler("mnuHelpAbout", [this] { m_view->showAbout(); });
 }

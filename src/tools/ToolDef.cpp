@@ -57,7 +57,8 @@ QByteArray ToolsText(const QList<ToolDef> &tools)
 {
     // Line breaks inside a value would start a new key; they become blanks.
     auto clean = [](QString v) {
-        v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        v.replace(QLatin1Char('\n'), QLatin1Char(' '));
         return v;
     };
     auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };

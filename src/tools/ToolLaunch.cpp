@@ -5,8 +5,12 @@
 #include "projects/mDateien.h"
 #include "tools/StdShell.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
 
 namespace ToolLaunchRules {
 
@@ -62,6 +66,22 @@ QString folderOf(const QString &path)
     if (slash < 0) return QString();
     if (slash == 0) return QStringLiteral("/");
     return path.left(slash);
+}
+
+QString whyNotStartable(const ToolLaunch &launch)
+{
+    if (launch.program.isEmpty()) return launch.error;
+    QString path = launch.program;
+    if (!path.contains(QLatin1Char('/'))) {
+        path = QStandardPaths::findExecutable(path);
+        if (path.isEmpty()) return QString::fromLocal8Bit(std::strerror(ENOENT));
+    } else if (QDir::isRelativePath(path) && !launch.workingDir.isEmpty()) {
+        path = QDir(launch.workingDir).filePath(path);
+    }
+    const QFileInfo info(path);
+    if (!info.exists()) return QString::fromLocal8Bit(std::strerror(ENOENT));
+    if (info.isDir() || !info.isExecutable()) return QString::fromLocal8Bit(std::strerror(EACCES));
+    return QString();
 }
 
 ToolLaunch prepare(const ToolDef &tool, const ToolContext &context)

@@ -30,6 +30,9 @@ namespace ToolLaunchRules {
 // replaced (any case); ${Program} is the folder of the program the command starts.
 ToolLaunch prepare(const ToolDef &tool, const ToolContext &context);
 
+// Why launch's program cannot start (the system's message for it), or "" when it can.
+QString whyNotStartable(const ToolLaunch &launch);
+
 // The folder of path without its trailing separator ("" for a bare name).
 QString folderOf(const QString &path);
 

@@ -9,6 +9,7 @@
 //   hang                  sleep for ever
 //   family                start a child that sleeps for ever, print its pid, sleep for ever
 //   args                  print every further argument in brackets, one per line
+//   lines                 print every further argument on a line of its own
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,6 +61,8 @@ int main(int argc, char **argv)
         }
         put(1, std::to_string(child) + "\n");
         for (;;) ::pause();
+    } else if (mode == "lines") {
+        for (int i = 2; i < argc; ++i) put(1, std::string(argv[i]) + "\n");
     } else if (mode == "args") {
         for (int i = 2; i < argc; ++i) put(1, std::string("[") + argv[i] + "]\n");
     } else {

@@ -60,7 +60,8 @@ struct Recorder {
     {
         QElapsedTimer t;
         t.start();
-        while (!ready() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (!ready() && t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
     QString out, err;
@@ -96,9 +97,10 @@ TEST(StdShell, ReportsOutputErrorAndExitCode)
     const QList<Case> cases = {
         {"silent program completes", {QStringLiteral("exit"), QStringLiteral("0")}, {}, {}, 0},
         {"exit code", {QStringLiteral("exit"), QStringLiteral("7")}, {}, {}, 7},
-        {"stdout", {QStringLiteral("out"), QStringLiteral("hello")}, QStringLiteral("hello"), {}, 0},
-        {"stderr apart", {QStringLiteral("err"), QStringLiteral("oops")}, {}, QStringLiteral("oops"),
+        {"stdout", {QStringLiteral("out"), QStringLiteral("hello")}, QStringLiteral("hello"), {},
          0},
+        {"stderr apart", {QStringLiteral("err"), QStringLiteral("oops")}, {},
+         QStringLiteral("oops"), 0},
         {"line in pieces", {QStringLiteral("pieces")}, QStringLiteral("abcdef\n"), {}, 0},
         {"UTF-8 split across reads", {QStringLiteral("split")}, QStringLiteral(u"\u00e9!"), {}, 0},
         {"bad usage", {QStringLiteral("nonsense")}, {}, {}, 1},

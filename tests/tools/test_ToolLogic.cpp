@@ -72,12 +72,14 @@ TEST(ToolLaunch, HostileFileNamesStayOneArgument)
         const QString file = sub + QLatin1Char('/') + name;
         TestEnv::writeAll(file, "x");
         for (bool dos : {false, true}) {
-            const ToolLaunch l = ToolLaunchRules::prepare(
-                tool(QLatin1Char('\'') + helper + QStringLiteral("' args %1 --in=%1 %p"), QString(), dos),
-                {file, QString()});
+            const QString command =
+                QLatin1Char('\'') + helper + QStringLiteral("' args %1 --in=%1 %p");
+            const ToolLaunch l =
+                ToolLaunchRules::prepare(tool(command, QString(), dos), {file, QString()});
             ASSERT_EQ(l.program, helper);
             EXPECT_EQ(l.arguments,
-                      QStringList({QStringLiteral("args"), file, QStringLiteral("--in=") + file, sub}));
+                      QStringList({QStringLiteral("args"), file, QStringLiteral("--in=") + file,
+                                   sub}));
             const QString expected = QStringLiteral("[%1]\n[--in=%1]\n[%2]\n").arg(file, sub);
             EXPECT_EQ(runArgs(l), expected);
         }

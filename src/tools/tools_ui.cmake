@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# pm_tools_ui: the forms of the tools ("Configure Tools").
+pm_ui_library(pm_tools_ui
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/frmTools.h ${CMAKE_CURRENT_LIST_DIR}/frmTools.cpp
+  DEPS pm_tools pm_platform)
