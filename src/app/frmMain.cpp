@@ -118,9 +118,9 @@ void frmMain::buildFrame()
     m_files = new FileCommands(*this, this);
     new FileWiring(*this, *m_files);
     new ConfigWiring(*this);
-    new ToolsWiring(*this);
     m_commands->setHandler("mnuFileExit", [this] { close(); });
     m_commands->setHandler("mnuHelpAbout", [this] { m_view->showAbout(); });
+    new ToolsWiring(*this);
 }
 
 void frmMain::buildStatusBar()
