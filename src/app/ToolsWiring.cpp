@@ -12,8 +12,11 @@
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
+#include "platform/Shell.h"
 #include "tools/OutputJump.h"
+#include "tools/RunLine.h"
 #include "tools/StdShell.h"
+#include "tools/frmRun.h"
 #include "tools/frmTools.h"
 #include "widgets/StatusPanels.h"
 
@@ -43,6 +46,7 @@ ToolsWiring::ToolsWiring(frmMain &main) : QObject(&main), m_main(main), m_shell(
             [&main](int context) { main.showHelpContext(context); });
         if (written) LoadToolsMenu();
     });
+    c.setHandler("mnuToolsLaunch", [this] { mnuToolsLaunch_Click(); });
 
     OutputPane *pane = main.outputPane();
     pane->txtOut()->setMaximumBlockCount(MaxOutputLines);
@@ -196,6 +200,26 @@ bool ToolsWiring::startWaiting(const ToolLaunch &launch, QString *why)
     // The window keeps repainting while the tool runs, but takes no input.
     if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
     return true;
+}
+
+void ToolsWiring::mnuToolsLaunch_Click()
+{
+    const QString line = frmRun::ask(m_runHistory, &m_main);
+    const RunPlan plan = RunLine::plan(line);
+    QString why;
+    if (plan.kind == RunPlan::Open) {
+        if (!mDateien::ShellOpen(&m_main, plan.target))
+            why = QStringLiteral("No program is known to open '%1'.").arg(plan.target);
+    } else if (plan.kind == RunPlan::Start) {
+        why = ToolLaunchRules::whyNotStartable({plan.program, plan.arguments, {}, {}});
+        if (why.isEmpty() && !QProcess::startDetached(plan.program, plan.arguments))
+            why = QStringLiteral("The program could not be started.");
+        if (!why.isEmpty()) why = plan.program + QStringLiteral(": ") + why;
+    }
+    if (!why.isEmpty())
+        Prompter::instance().message(QStringLiteral("Cannot run '%1'.").arg(line) + kNewLine
+                                         + why,
+                                     Prompter::Critical, Prompter::OkOnly);
 }
 
 void ToolsWiring::cannotStart(const QString &why)

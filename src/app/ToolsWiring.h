@@ -44,6 +44,7 @@ private:
     void cannotStart(const QString &why);
     void txtOut_DblClick();
     void setRunning(bool running);
+    void mnuToolsLaunch_Click();
 
     frmMain &m_main;
     StdShell *m_shell;
@@ -53,4 +54,5 @@ private:
     QString m_outputFilter;
     QString m_toolDir;        // where the last tool ran: relative names in its output
     QString m_startError;     // the runner's reason when a start fails
+    QStringList m_runHistory; // lines of the Run dialog, newest first
 };

@@ -4,6 +4,7 @@
 
 #include "support/TestEnv.h"
 #include "tools/OutputJump.h"
+#include "tools/RunLine.h"
 #include "tools/StdShell.h"
 #include "tools/ToolDef.h"
 #include "tools/ToolLaunch.h"
@@ -288,5 +289,43 @@ TEST(OutputJump, PatternTable)
             EXPECT_EQ(t.file, c.file);
             EXPECT_EQ(t.column, c.column);
         }
+    }
+}
+
+TEST(RunLine, OpenOrStartTable)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = dir.filePath(QStringLiteral("my page.htm"));
+    TestEnv::writeAll(page, "x");
+    struct Case {
+        const char *name;
+        QString line;
+        RunPlan::Kind kind;
+        QString target;
+        QString program;
+        QStringList arguments;
+    };
+    const QList<Case> cases = {
+        {"blank", QStringLiteral("   "), RunPlan::Nothing, {}, {}, {}},
+        {"web address", QStringLiteral("https://example.org/?q=a b"), RunPlan::Open,
+         "https://example.org/?q=a b", {}, {}},
+        {"www", QStringLiteral(" www.example.org "), RunPlan::Open, "www.example.org", {}, {}},
+        {"mail", QStringLiteral("mailto:a@example.org"), RunPlan::Open, "mailto:a@example.org",
+         {}, {}},
+        {"folder", dir.path(), RunPlan::Open, dir.path(), {}, {}},
+        {"document with blanks", page, RunPlan::Open, page, {}, {}},
+        {"home", QStringLiteral("~"), RunPlan::Open, QDir::homePath(), {}, {}},
+        {"program", helper, RunPlan::Start, {}, helper, {}},
+        {"command line", QStringLiteral("wc -l 'a b' $(x)"), RunPlan::Start, {}, "wc",
+         {"-l", "a b", "$(x)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunPlan p = RunLine::plan(c.line);
+        EXPECT_EQ(p.kind, c.kind);
+        EXPECT_EQ(p.target, c.target);
+        EXPECT_EQ(p.program, c.program);
+        EXPECT_EQ(p.arguments, c.arguments);
     }
 }
