@@ -50,6 +50,8 @@ ToolsWiring::ToolsWiring(frmMain &main) : QObject(&main), m_main(main), m_shell(
 
     OutputPane *pane = main.outputPane();
     pane->txtOut()->setMaximumBlockCount(MaxOutputLines);
+    // Output can be endless: no undo history keeps a copy of it.
+    pane->txtOut()->setUndoRedoEnabled(false);
     pane->txtOut()->viewport()->installEventFilter(this);
     m_stop = pane->stopAction();
     connect(m_stop, &QAction::triggered, this, &ToolsWiring::stopTool);
@@ -236,18 +238,25 @@ void ToolsWiring::appendOutput(const QString &text)
     QPlainTextEdit *box = m_main.outputPane()->txtOut();
     QScrollBar *bar = box->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
-    // Of a flood, only the lines the box would keep are inserted.
+    // Of a flood, only the lines the box would keep are inserted, and when they fill it they
+    // replace its text at once instead of pushing the old lines out one by one.
     QStringView piece(text);
     qsizetype lines = 0;
+    bool fills = false;
     for (qsizetype i = piece.size() - 1; i >= 0; --i) {
-        if (piece.at(i) == QLatin1Char('\n') && ++lines >= MaxOutputLines) {
+        if (piece.at(i) == QLatin1Char('\n') && ++lines >= MaxOutputLines - 1) {
             piece = piece.mid(i + 1);
+            fills = true;
             break;
         }
     }
-    QTextCursor cursor(box->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(piece.toString());
+    if (fills) {
+        box->setPlainText(piece.toString());
+    } else {
+        QTextCursor cursor(box->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(piece.toString());
+    }
     if (atEnd) bar->setValue(bar->maximum());
 }
 

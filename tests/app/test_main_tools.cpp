@@ -262,3 +262,22 @@ TEST_F(MainTools, DoubleClickOnAReportedLineJumpsThere)
     EXPECT_EQ(files().activeDocument(), docB);
     EXPECT_EQ(docB->htmText()->SelText(), QStringLiteral("two"));
 }
+
+TEST_F(MainTools, ConsoleKeepsTheNewestLinesUpToItsBound)
+{
+    const int total = ToolsWiring::MaxOutputLines * 2 + 12345;
+    start({console(quoted(helper) + QStringLiteral(" count %1").arg(total))});
+    run(0);
+    ASSERT_TRUE(waitIdle(60000));
+    QTextDocument *doc = out()->document();
+    EXPECT_LE(doc->blockCount(), ToolsWiring::MaxOutputLines);
+    EXPECT_GT(doc->blockCount(), ToolsWiring::MaxOutputLines / 2);
+    const QTextBlock last = doc->lastBlock();
+    EXPECT_EQ(last.text(), QString());
+    EXPECT_EQ(last.previous().text(), QStringLiteral("Exitcode: 0"));
+    EXPECT_EQ(last.previous().previous().text(), QString::number(total));
+    // The lines kept are the newest ones, in order and whole.
+    const int first = doc->firstBlock().text().toInt();
+    EXPECT_EQ(first + doc->blockCount() - 3, total);
+    EXPECT_FALSE(out()->isUndoRedoEnabled());
+}

@@ -10,6 +10,7 @@
 //   family                start a child that sleeps for ever, print its pid, sleep for ever
 //   args                  print every further argument in brackets, one per line
 //   lines                 print every further argument on a line of its own
+//   count N               print the lines "1" to "N"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +62,17 @@ int main(int argc, char **argv)
         }
         put(1, std::to_string(child) + "\n");
         for (;;) ::pause();
+    } else if (mode == "count" && argc > 2) {
+        const long n = std::strtol(argv[2], nullptr, 10);
+        std::string block;
+        for (long i = 1; i <= n; ++i) {
+            block += std::to_string(i) + "\n";
+            if (block.size() > 60000) {
+                put(1, block);
+                block.clear();
+            }
+        }
+        put(1, block);
     } else if (mode == "lines") {
         for (int i = 2; i < argc; ++i) put(1, std::string(argv[i]) + "\n");
     } else if (mode == "args") {
