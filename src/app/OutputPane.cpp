@@ -4,6 +4,7 @@
 
 #include "widgets/ToolbarIcons.h"
 
+#include <QAction>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 QPlainTextEdit *makeBox(QWidget *parent, const char *name)
@@ -59,8 +61,23 @@ OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
                                               QStringLiteral("close-pane")));
     connect(m_cmdOut, &QToolButton::clicked, this, &OutputPane::closeRequested);
 
+    const QIcon stopIcon =
+        DrawnIcon::make(QStringLiteral("process-stop"), QStringLiteral(u"\u25a0"));
+    m_stop = new QAction(stopIcon, QStringLiteral("Stop"), this);
+    m_stop->setObjectName(QStringLiteral("actOutputStop"));
+    m_stop->setEnabled(false);
+    auto *cmdStop = new QToolButton(this);
+    cmdStop->setObjectName(QStringLiteral("cmdStop"));
+    cmdStop->setAutoRaise(true);
+    cmdStop->setDefaultAction(m_stop);
+
+    auto *side = new QVBoxLayout;
+    side->setSpacing(2);
+    side->addWidget(m_cmdOut);
+    side->addWidget(cmdStop);
+    side->addStretch(1);
     grid->addWidget(m_stack, 0, 0);
-    grid->addWidget(m_cmdOut, 0, 1, Qt::AlignTop);
+    grid->addLayout(side, 0, 1);
     grid->addWidget(m_tabs, 1, 0, 1, 2, Qt::AlignLeft);
 }
 

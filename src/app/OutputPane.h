@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QPlainTextEdit;
 class QStackedWidget;
 class QTabBar;
@@ -17,6 +18,8 @@ public:
     QPlainTextEdit *txtOut() const { return m_txtOut; }
     QPlainTextEdit *txtFindFiles() const { return m_txtFindFiles; }
     QTabBar *TabStrip1() const { return m_tabs; }
+    // "Stop" beside the box: whoever runs a program there connects and enables it.
+    QAction *stopAction() const { return m_stop; }
 
     // The box of the selected tab: the console on the first tab, else the search results.
     QPlainTextEdit *currentBox() const;
@@ -43,5 +46,6 @@ private:
     QStackedWidget *m_stack;
     QTabBar *m_tabs;
     QToolButton *m_cmdOut;
+    QAction *m_stop;
     int m_height = 113;
 };

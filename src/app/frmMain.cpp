@@ -11,6 +11,7 @@
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/OutputPane.h"
+#include "app/ToolsWiring.h"
 #include "app/ViewCommands.h"
 #include "app/WindowBar.h"
 #include "app/WindowCommands.h"
@@ -119,6 +120,7 @@ void frmMain::buildFrame()
     new ConfigWiring(*this);
     m_commands->setHandler("mnuFileExit", [this] { close(); });
     m_commands->setHandler("mnuHelpAbout", [this] { m_view->showAbout(); });
+    new ToolsWiring(*this);
 }
 
 void frmMain::buildStatusBar()
