@@ -62,7 +62,7 @@ OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
     connect(m_cmdOut, &QToolButton::clicked, this, &OutputPane::closeRequested);
 
     const QIcon stopIcon =
-        DrawnIcon::make(QStringLiteral("process-stop"), QStringLiteral(u"\u25a0"));
+        ToolbarIcons::standard(QStringLiteral("process-stop"), QStringLiteral("stop"));
     m_stop = new QAction(stopIcon, QStringLiteral("Stop"), this);
     m_stop->setObjectName(QStringLiteral("actOutputStop"));
     m_stop->setEnabled(false);
