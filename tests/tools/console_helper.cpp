@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Helper program of the console runner tests. The first argument picks what it does:
+//   out TEXT / err TEXT   write TEXT (no newline) to stdout / stderr
+//   exit N                exit with N
+//   pieces                "abc", a pause, "def\n" on stdout
+//   split                 the two bytes of U+00E9 in two writes with a pause between
+//   cat                   copy stdin to stdout, then write "<EOF>"
+//   flood N               write N bytes of 'x' to stdout and N to stderr, then exit at once
+//   hang                  sleep for ever
+//   family                start a child that sleeps for ever, print its pid, sleep for ever
+//   args                  print every further argument in brackets, one per line
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+static void put(int fd, const char *s, size_t n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, s, n);
+        if (w <= 0) std::exit(9);
+        s += w;
+        n -= static_cast<size_t>(w);
+    }
+}
+
+static void put(int fd, const std::string &s) { put(fd, s.data(), s.size()); }
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) return 1;
+    const std::string mode = argv[1];
+    if (mode == "out" && argc > 2) put(1, argv[2]);
+    else if (mode == "err" && argc > 2) put(2, argv[2]);
+    else if (mode == "exit" && argc > 2) return std::atoi(argv[2]);
+    else if (mode == "pieces") {
+        put(1, "abc");
+        ::usleep(150 * 1000);
+        put(1, "def\n");
+    } else if (mode == "split") {
+        put(1, "\xc3");
+        ::usleep(150 * 1000);
+        put(1, "\xa9!");
+    } else if (mode == "cat") {
+        char buf[4096];
+        ssize_t n;
+        while ((n = ::read(0, buf, sizeof buf)) > 0) put(1, buf, static_cast<size_t>(n));
+        put(1, "<EOF>");
+    } else if (mode == "flood" && argc > 2) {
+        const std::string block(std::strtoul(argv[2], nullptr, 10), 'x');
+        put(1, block);
+        put(2, block);
+    } else if (mode == "hang") {
+        for (;;) ::pause();
+    } else if (mode == "family") {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (;;) ::pause();
+        }
+        put(1, std::to_string(child) + "\n");
+        for (;;) ::pause();
+    } else if (mode == "args") {
+        for (int i = 2; i < argc; ++i) put(1, std::string("[") + argv[i] + "]\n");
+    } else {
+        return 1;
+    }
+    return 0;
+}
