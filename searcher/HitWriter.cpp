@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -16,11 +18,27 @@ constexpr auto kInterval = std::chrono::milliseconds(100);
 
 bool isCont(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// Valid UTF-8 (no overlongs, no surrogates, at most U+10FFFF).
-bool validUtf8(const unsigned char *p, const unsigned char *e)
+constexpr size_t kInvalid = size_t(-1);
+
+// The number of characters in [p, e) when the bytes are valid UTF-8 (no overlongs, no
+// surrogates, at most U+10FFFF), else kInvalid.
+size_t utf8Length(const unsigned char *p, const unsigned char *e)
 {
+    size_t chars = 0;
     while (p < e) {
+        // Runs of ASCII eight bytes at a time.
+        while (e - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            if (w & 0x8080808080808080ull)
+                break;
+            p += 8;
+            chars += 8;
+        }
+        if (p >= e)
+            break;
         const unsigned char c = *p;
+        ++chars;
         if (c < 0x80) {
             ++p;
             continue;
@@ -37,21 +55,26 @@ bool validUtf8(const unsigned char *p, const unsigned char *e)
             n = 3;
             cp = c & 0x07;
         } else {
-            return false;
+            return kInvalid;
         }
         if (e - p <= n)
-            return false;
+            return kInvalid;
         for (int i = 1; i <= n; ++i) {
             if (!isCont(p[i]))
-                return false;
+                return kInvalid;
             cp = (cp << 6) | (p[i] & 0x3F);
         }
         if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
             (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
+            return kInvalid;
         p += n + 1;
     }
-    return true;
+    return chars;
+}
+
+bool validUtf8(const unsigned char *p, const unsigned char *e)
+{
+    return utf8Length(p, e) != kInvalid;
 }
 
 void putUtf8(std::string &out, unsigned cp)
@@ -78,12 +101,23 @@ void putText(std::string &out, const char *b, const char *e)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(b);
     const auto *q = reinterpret_cast<const unsigned char *>(e);
-    const bool utf8 = validUtf8(p, q);
+    if (validUtf8(p, q)) {
+        const size_t at = out.size();
+        out.append(b, e);
+        // Branch-free so that it runs on whole vectors.
+        auto *d = reinterpret_cast<unsigned char *>(out.data() + at);
+        const size_t n = size_t(e - b);
+        for (size_t i = 0; i < n; ++i) {
+            const unsigned char c = d[i];
+            d[i] = (c < 0x20) | (c == 0x7F) ? ' ' : c;
+        }
+        return;
+    }
     for (; p < q; ++p) {
         const unsigned char c = *p;
         if (c < 0x20 || c == 0x7F)
             out += ' ';
-        else if (c < 0x80 || utf8)
+        else if (c < 0x80)
             out += char(c);
         else if (c < 0xA0)
             putUtf8(out, kCp1252High[c - 0x80] ? kCp1252High[c - 0x80] : 0xFFFD);
@@ -106,12 +140,9 @@ void HitWriter::formatHit(std::string &out, std::string_view path, const char *l
 {
     const auto *ls = reinterpret_cast<const unsigned char *>(lineStart);
     const auto *h = reinterpret_cast<const unsigned char *>(hit);
-    size_t col = size_t(h - ls);
-    if (validUtf8(ls, h)) {
-        col = 0;
-        for (const unsigned char *p = ls; p < h; ++p)
-            col += !isCont(*p);
-    }
+    size_t col = utf8Length(ls, h);
+    if (col == kInvalid)
+        col = size_t(h - ls);
     out.append(path);
     out += ": (";
     putNumber(out, lineNo);
