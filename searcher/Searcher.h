@@ -21,7 +21,7 @@ public:
     Searcher(const Request &request, HitWriter &writer);
     // Searches the request's files, then its folders with their subfolders; threads workers.
     void run(unsigned threads);
-    // The result lines of one file's bytes (exposed for the benchmark of the inner loop).
+    // Appends the result lines of one file's bytes to out (binary bytes give none).
     void searchBytes(const char *data, size_t size, const std::string &path,
                      std::string &out) const;
 

@@ -124,9 +124,10 @@ TEST_F(FindInFiles, SearchShowsResultsAndDoubleClickOpensTheLine)
     // The unchecked folder is searched anyway: it lies inside the checked one; its mark stays.
     QStringList lines = results(*main).split('\n', Qt::SkipEmptyParts);
     lines.sort();
-    EXPECT_EQ(lines, (QStringList{m_web + "/Note: old (2)/page.htm: (5,4) <b>target</b>",
-                                  m_web + "/index.html: (3,4) <p>Target here</p>",
-                                  m_web + "/other/skip.htm: (1,1) target in an unchecked folder"}));
+    EXPECT_EQ(lines,
+              (QStringList{m_web + "/Note: old (2)/page.htm: (5,4) <b>target</b>",
+                           m_web + "/index.html: (3,4) <p>Target here</p>",
+                           m_web + "/other/skip.htm: (1,1) target in an unchecked folder"}));
     EXPECT_EQ(FfPaths::read(m_paths->profileFile("ffpaths.dat")),
               (QList<FfPaths::Entry>{{m_web, true}, {m_web + "/other", false}}));
 
