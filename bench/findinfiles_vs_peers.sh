@@ -45,6 +45,9 @@ if [ ! -f "$work/tree.done" ] || [ "$(cat "$work/tree.done")" != "$target_mb" ];
   done
   echo "$target_mb" > "$work/tree.done"
 fi
+# Written data settles and the whole tree is read once, so every program meets a warm cache.
+sync
+find "$tree" -type f -print0 | xargs -0 cat > /dev/null
 files=$(find "$tree" -type f | wc -l)
 echo "tree: $tree ($(size_mb) MB in $files files, $threads threads)"
 
