@@ -173,10 +173,12 @@ void HitWriter::formatHit(std::string &out, std::string_view path, const char *l
 
 void HitWriter::add(const std::string &lines)
 {
-    if (lines.empty())
+    // Files without hits still let waiting lines out once their time has come.
+    if (lines.empty() && !m_pending.load(std::memory_order_relaxed))
         return;
     std::lock_guard<std::mutex> guard(m_lock);
     m_buf += lines;
+    m_pending.store(!m_buf.empty(), std::memory_order_relaxed);
     if (m_buf.size() >= kBlock || std::chrono::steady_clock::now() - m_last >= kInterval)
         writeLocked();
 }
@@ -200,5 +202,6 @@ void HitWriter::writeLocked()
             done += size_t(n);
     }
     m_buf.clear();
+    m_pending.store(false, std::memory_order_relaxed);
     m_last = std::chrono::steady_clock::now();
 }

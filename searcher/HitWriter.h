@@ -2,6 +2,7 @@
 // Formats result lines and hands them to standard output in big blocks, shared by the workers.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -18,8 +19,9 @@ public:
     static void formatHit(std::string &out, std::string_view path, const char *lineStart,
                           const char *lineEnd, const char *hit, size_t lineNo, bool withText);
 
-    // Takes the lines of one file. They are written when enough has gathered or some time
-    // has passed since the last write, so results stream while the search goes on.
+    // Takes the lines of one file (called after every file, with or without lines). They are
+    // written when enough has gathered or some time has passed since the last write, so
+    // results stream while the search goes on.
     void add(const std::string &lines);
     void flush();
     // False once standard output is gone (the reader ended).
@@ -31,6 +33,7 @@ private:
     int m_fd;
     std::mutex m_lock;
     std::string m_buf;
+    std::atomic<bool> m_pending{false}; // m_buf holds lines not yet written
     std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
     bool m_ok = true;
 };
