@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 const QString kBrowserPanel = QStringLiteral("Browser");
@@ -123,8 +124,13 @@ void FindWiring::txtFindFiles_DblClick(const QString &line)
                 continue;
             files->activateDocument(doc);
             EditControl *edit = doc->htmText();
-            if (target->line <= edit->LineCount())
-                edit->SelectLine(target->line - 1);
+            const int line = target->line - 1;
+            if (line < edit->LineCount()) {
+                // The caret at the line's start keeps the view at the left edge.
+                edit->SetSel({line, edit->lineLength(line), line, 0});
+                // A window just opened gets its final size later: show the line again then.
+                QTimer::singleShot(0, edit, [edit, line] { edit->scrollToLine(line); });
+            }
             edit->SetFocus();
             break;
         }

@@ -144,6 +144,7 @@ TEST_F(FindInFiles, SearchShowsResultsAndDoubleClickOpensTheLine)
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->document().path(), m_web + "/Note: old (2)/page.htm");
     EXPECT_EQ(doc->htmText()->SelText(), "<b>target</b>");
+    EXPECT_EQ(doc->htmText()->caretLine(), 4);
     EXPECT_EQ(box->textCursor().selectedText(), lines.first());
 }
 
