@@ -143,6 +143,8 @@ void Searcher::searchBytes(const char *data, size_t size, const std::string &pat
         const void *le = std::memchr(hit, '\n', size_t(end - hit));
         const char *lineEnd = le ? static_cast<const char *>(le) : end;
         HitWriter::formatHit(out, path, lineStart, lineEnd, hit, line, m_request.dispLines);
+        if (!le)
+            break;
         p = lineEnd + 1;
     }
 }
