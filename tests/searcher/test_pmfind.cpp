@@ -144,4 +144,23 @@ TEST_F(Pmfind, DamagedRequestsAreRefusedOrBounded)
               QByteArrayList{r + "/sub/deeper/deep.html: (2,4) <p>deep needle</p>"});
 }
 
+TEST_F(Pmfind, LargeFileIsMappedAndCountedRight)
+{
+    // Past the size from which the searcher maps files instead of reading them.
+    const QString big = m_tmp.path() + QStringLiteral("/big/huge.html");
+    QDir().mkpath(m_tmp.path() + QStringLiteral("/big"));
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray line(99, 'x');
+    for (int i = 1; i <= 100000; ++i)
+        f.write(line + (i == 50000 ? "Needle" : "") + '\n');
+    f.write("the end: needle");
+    f.close();
+    const QByteArray b = m_tmp.path().toUtf8() + "/big";
+    const QByteArray request = "[main]\nfindtext=NEEDLE\nmatchcase=0\nfilefilter=*.html\n"
+                               "displines=0\n[dirs]\n1=" + b + "\ncount=1\n";
+    EXPECT_EQ(runPmfind(m_tmp.path(), request),
+              (QByteArrayList{b + "/huge.html: (100001,10)", b + "/huge.html: (50000,100)"}));
+}
+
 } // namespace
