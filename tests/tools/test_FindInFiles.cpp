@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 namespace {
 
 QByteArray bytes(std::initializer_list<int> list)
@@ -61,6 +63,28 @@ TEST(FfPaths, DamagedFilesGiveAnEmptyList)
     for (const Case &c : cases)
         EXPECT_TRUE(FfPaths::parse(c.bytes).isEmpty()) << c.name;
     EXPECT_EQ(FfPaths::parse(good).size(), 2);
+}
+
+TEST(FfPaths, RandomBytesGiveNothingOrTheSameFileBack)
+{
+    // Whatever parse accepts, written again, is the same file (marks other than 0 read as
+    // checked and are written as -1); everything else is an empty list, never a crash.
+    std::srand(99);
+    int accepted = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray b;
+        const int n = std::rand() % 24;
+        for (int i = 0; i < n; ++i)
+            b.append(char(i < 4 ? (i == 0 ? std::rand() % 3 : 0) : std::rand() % 8));
+        const QList<FfPaths::Entry> list = FfPaths::parse(b);
+        if (list.isEmpty())
+            continue;
+        ++accepted;
+        QByteArray normalized = FfPaths::serialize(list);
+        ASSERT_EQ(normalized.size(), b.size());
+        EXPECT_EQ(FfPaths::parse(normalized), list);
+    }
+    EXPECT_GT(accepted, 0);
 }
 
 TEST(FfPaths, FoldersAreCleanedNotCaseFolded)
