@@ -8,6 +8,9 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -41,6 +44,10 @@ OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
     m_stack->addWidget(m_txtOut);
     m_stack->addWidget(m_txtFindFiles);
     m_txtOut->installEventFilter(this);
+    // Results can be hundreds of thousands of lines: no undo history for them.
+    m_txtFindFiles->setUndoRedoEnabled(false);
+    m_txtFindFiles->installEventFilter(this);
+    m_txtFindFiles->viewport()->installEventFilter(this);
 
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("TabStrip1"));
@@ -96,6 +103,13 @@ void OutputPane::clearCurrent()
     currentBox()->clear();
 }
 
+void OutputPane::appendFindOutput(const QString &text)
+{
+    QTextCursor end(m_txtFindFiles->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+}
+
 bool OutputPane::eventFilter(QObject *watched, QEvent *event)
 {
     // Shift+Delete empties the console box.
@@ -105,6 +119,25 @@ bool OutputPane::eventFilter(QObject *watched, QEvent *event)
             m_txtOut->clear();
             return true;
         }
+    }
+    // Shift+Delete empties the search results too.
+    if (watched == m_txtFindFiles && event->type() == QEvent::KeyPress) {
+        const auto *ke = static_cast<QKeyEvent *>(event);
+        if (ke->key() == Qt::Key_Delete && ke->modifiers() == Qt::ShiftModifier) {
+            m_txtFindFiles->clear();
+            return true;
+        }
+    }
+    // A double click selects the result's whole line, scrolled back to its left edge.
+    if (watched == m_txtFindFiles->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto *me = static_cast<QMouseEvent *>(event);
+        QTextCursor c = m_txtFindFiles->cursorForPosition(me->position().toPoint());
+        c.movePosition(QTextCursor::StartOfBlock);
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        m_txtFindFiles->setTextCursor(c);
+        m_txtFindFiles->horizontalScrollBar()->setValue(0);
+        emit findLineActivated(c.block().text());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -26,6 +26,9 @@ public:
     // "Clear Output" is usable while the box of the selected tab holds text.
     bool canClear() const;
     void clearCurrent();
+    // Appends text as it comes from the searcher at the end of the search results (a piece
+    // may end inside a line).
+    void appendFindOutput(const QString &text);
 
     // The pane's height: its own while shown, else the one it takes when shown next.
     int paneHeight() const;
@@ -36,6 +39,8 @@ public:
 
 signals:
     void closeRequested();
+    // A double click on a search result: the whole line under the pointer, now selected.
+    void findLineActivated(const QString &line);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,6 +5,7 @@
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/ConfigWiring.h"
+#include "app/FindWiring.h"
 #include "app/ErrPtnr.h"
 #include "app/FileWiring.h"
 #include "app/MainLayout.h"
@@ -118,6 +119,7 @@ void frmMain::buildFrame()
     m_files = new FileCommands(*this, this);
     new FileWiring(*this, *m_files);
     new ConfigWiring(*this);
+    new FindWiring(*this);
     m_commands->setHandler("mnuFileExit", [this] { close(); });
     m_commands->setHandler("mnuHelpAbout", [this] { m_view->showAbout(); });
     new ToolsWiring(*this);

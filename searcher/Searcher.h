@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs one search request: walks the folders, searches the files on all cores, writes hits.
+#pragma once
+
+#include "FileFilter.h"
+#include "HitWriter.h"
+#include "Matcher.h"
+#include "Request.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Searcher {
+public:
+    Searcher(const Request &request, HitWriter &writer);
+    // Searches the request's files, then its folders with their subfolders; threads workers.
+    void run(unsigned threads);
+    // Appends the result lines of one file's bytes to out (binary bytes give none).
+    void searchBytes(const char *data, size_t size, const std::string &path,
+                     std::string &out) const;
+
+private:
+    struct Item {
+        std::string path;
+        bool dir;
+    };
+    void worker();
+    void walk(const std::string &dir, std::vector<Item> &found);
+    void searchFile(const std::string &path, std::vector<char> &buf, std::string &out) const;
+
+    const Request &m_request;
+    HitWriter &m_writer;
+    FileFilter m_filter;
+    std::vector<Matcher> m_matchers; // the needle in UTF-8, and in Windows-1252 where it differs
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<Item> m_queue;
+    size_t m_busy = 0;
+    std::set<std::pair<uint64_t, uint64_t>> m_seenDirs;  // (device, inode): no folder twice
+    std::set<std::pair<uint64_t, uint64_t>> m_listed;    // the request's single files
+};

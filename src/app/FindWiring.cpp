@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Find in files...": the dialog, the request file, the searcher pmfind run by FindShell, its
+// results in the output pane and the jump from a result line to the file's line.
+#include "app/FindWiring.h"
+
+#include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/OutputPane.h"
+#include "app/frmMain.h"
+#include "documents/FileCommands.h"
+#include "documents/frmDocument.h"
+#include "platform/EditControl.h"
+#include "platform/Prompter.h"
+#include "tools/FindResultLine.h"
+#include "tools/StdShell.h"
+#include "tools/frmFindInFiles.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+const QString kBrowserPanel = QStringLiteral("Browser");
+}
+
+FindWiring::FindWiring(frmMain &main) : QObject(&main), m_main(main)
+{
+    main.commands().setHandler("mnuExtrasFindInFiles",
+                               [this] { mnuExtrasFindInFiles_Click(); });
+    connect(main.outputPane(), &OutputPane::findLineActivated, this,
+            &FindWiring::txtFindFiles_DblClick);
+}
+
+void FindWiring::mnuExtrasFindInFiles_Click()
+{
+    Prompter &ask = Prompter::instance();
+    if (m_searching) {
+        ask.message(QStringLiteral("This Program still searches in files.\n"
+                                   "Wait until it's finished and try it again."),
+                    Prompter::Critical, Prompter::OkOnly);
+        return;
+    }
+    const AppPaths &paths = m_main.appPaths();
+    const QString program = paths.programDir() + QStringLiteral("pmfind");
+    if (!QFileInfo(program).isFile()) {
+        ask.message(QStringLiteral("The file '") + program +
+                        QStringLiteral("' doesn't exist.\nThis file is necessary to search "
+                                       "in files."),
+                    Prompter::Critical, Prompter::OkOnly);
+        return;
+    }
+    // No project model yet: "Include Projectfiles" stays disabled.
+    frmFindInFiles dialog(paths.iniFile(), paths.profileFile(QStringLiteral("ffpaths.dat")),
+                          false, &m_main);
+    dialog.exec();
+    if (dialog.Cancel())
+        return;
+    const FindRequest &request = dialog.request();
+    // The request goes to the profile folder: the program folder is read-only once installed.
+    const QString requestFile = paths.profileFile(QStringLiteral("ff.cfg"));
+    QString why;
+    if (!request.writeRequest(requestFile, dialog.checkedFolders(), nullptr, &why)) {
+        ask.message(QStringLiteral("The file '") + requestFile +
+                        QStringLiteral("' could not be written.\n") + why,
+                    Prompter::Critical, Prompter::OkOnly);
+        return;
+    }
+    OutputPane *pane = m_main.outputPane();
+    if (request.clear)
+        pane->txtFindFiles()->clear();
+    startSearch(program, requestFile);
+}
+
+void FindWiring::startSearch(const QString &program, const QString &requestFile)
+{
+    if (!m_findShell) {
+        m_findShell = new StdShell(this);
+        OutputPane *pane = m_main.outputPane();
+        connect(m_findShell, &StdShell::ConsoleOutput, pane, &OutputPane::appendFindOutput);
+        connect(m_findShell, &StdShell::ProcessComplete, this, [this] { endSearch(); });
+        connect(m_findShell, &StdShell::Error, this,
+                [this](int, const QString &message) { m_lastError = message; });
+    }
+    OutputPane *pane = m_main.outputPane();
+    if (pane->isHidden())
+        pane->showPane();
+    pane->TabStrip1()->setCurrentIndex(1);
+    m_main.setStatusPanel(kBrowserPanel, QStringLiteral("Searching in files..."));
+    m_searching = true;
+    m_lastError.clear();
+    if (!m_findShell->Execute(program, {QStringLiteral("-cf"), requestFile})) {
+        // A searcher that cannot start must not leave the search locked.
+        endSearch();
+        Prompter::instance().message(QStringLiteral("The searcher '") + program +
+                                         QStringLiteral("' could not be started.\n") +
+                                         m_lastError,
+                                     Prompter::Critical, Prompter::OkOnly);
+    }
+}
+
+void FindWiring::endSearch()
+{
+    m_main.setStatusPanel(kBrowserPanel, QString());
+    m_searching = false;
+}
+
+void FindWiring::txtFindFiles_DblClick(const QString &line)
+{
+    const auto target = FindResultLine::parse(
+        line, [](const QString &path) { return QFileInfo(path).isFile(); });
+    if (!target)
+        return;
+    const QString file = QFileInfo(target->path).canonicalFilePath();
+    FileCommands *files = m_main.fileCommands();
+    if (file.isEmpty() || !files)
+        return;
+    try {
+        files->LoadNewDoc(file);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        for (frmDocument *doc : files->documents()) {
+            if (QFileInfo(doc->document().path()).canonicalFilePath() != file)
+                continue;
+            files->activateDocument(doc);
+            EditControl *edit = doc->htmText();
+            const int line = target->line - 1;
+            if (line < edit->LineCount()) {
+                // The caret at the line's start keeps the view at the left edge.
+                edit->SetSel({line, edit->lineLength(line), line, 0});
+                // A window just opened gets its final size later: show the line again then.
+                QTimer::singleShot(0, edit, [edit, line] { edit->scrollToLine(line); });
+            }
+            edit->SetFocus();
+            break;
+        }
+    } catch (...) {
+        // The file may be open by now; the jump itself fails silently.
+    }
+}

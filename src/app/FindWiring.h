@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Find in files...": the dialog, the request file, the searcher pmfind run by FindShell, its
+// results in the output pane and the jump from a result line to the file's line.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class frmMain;
+class StdShell;
+
+class FindWiring : public QObject {
+    Q_OBJECT
+public:
+    explicit FindWiring(frmMain &main);
+
+    void mnuExtrasFindInFiles_Click();
+    // Opens the file a result line names and selects the line it reports.
+    void txtFindFiles_DblClick(const QString &line);
+    bool Searching() const { return m_searching; }
+
+private:
+    void startSearch(const QString &program, const QString &requestFile);
+    void endSearch();
+
+    frmMain &m_main;
+    StdShell *m_findShell = nullptr; // created at the first search
+    bool m_searching = false;
+    QString m_lastError;
+};

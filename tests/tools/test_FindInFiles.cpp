@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The folder list file, the settings and request file of "Find in files", read by the real
+// pmfind, and the result lines the double click reads.
+#include "tools/FfPaths.h"
+#include "tools/FindRequest.h"
+#include "tools/FindResultLine.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> list)
+{
+    QByteArray b;
+    for (int c : list)
+        b.append(char(c));
+    return b;
+}
+
+TEST(FfPaths, ByteLayoutAndRoundTrip)
+{
+    const QList<FfPaths::Entry> list{{"/srv/www", true}, {"/home/ann/Seiten \xc3\xa4", false}};
+    const QByteArray b = FfPaths::serialize(list);
+    const QByteArray expected = bytes({1, 0, 0, 0, 8, 0}) + "/srv/www" + bytes({0xff, 0xff}) +
+                                bytes({19, 0}) + "/home/ann/Seiten \xc3\xa4" + bytes({0, 0});
+    EXPECT_EQ(b, expected);
+    EXPECT_EQ(FfPaths::parse(b), list);
+
+    QTemporaryDir tmp;
+    const QString file = tmp.filePath("ffpaths.dat");
+    ASSERT_TRUE(FfPaths::write(file, list));
+    EXPECT_EQ(FfPaths::read(file), list);
+    // An empty list deletes the file.
+    ASSERT_TRUE(FfPaths::write(file, {}));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(FfPaths::read(file).isEmpty());
+}
+
+TEST(FfPaths, DamagedFilesGiveAnEmptyList)
+{
+    const QByteArray good = FfPaths::serialize({{"/a", true}, {"/bc", false}});
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"short header", bytes({0, 0})},
+        {"negative count", bytes({0xff, 0xff, 0xff, 0xff, 2, 0, '/', 'a', 0xff, 0xff})},
+        {"huge count", bytes({0xff, 0xff, 0xff, 0x7f, 2, 0, '/', 'a', 0xff, 0xff})},
+        {"one entry more than stored", bytes({2, 0, 0, 0}) + good.mid(4)},
+        {"length past the end", bytes({0, 0, 0, 0, 0x40, 0, '/', 'a', 0xff, 0xff})},
+        {"negative length", bytes({0, 0, 0, 0, 0xfe, 0xff, '/', 'a', 0xff, 0xff})},
+        {"mark missing", good.left(good.size() - 1)},
+        {"bytes left over", good + "x"},
+    };
+    for (const Case &c : cases)
+        EXPECT_TRUE(FfPaths::parse(c.bytes).isEmpty()) << c.name;
+    EXPECT_EQ(FfPaths::parse(good).size(), 2);
+}
+
+TEST(FfPaths, RandomBytesGiveNothingOrTheSameFileBack)
+{
+    // Whatever parse accepts, written again, is the same file (marks other than 0 read as
+    // checked and are written as -1); everything else is an empty list, never a crash.
+    std::srand(99);
+    int accepted = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray b;
+        const int n = std::rand() % 24;
+        for (int i = 0; i < n; ++i)
+            b.append(char(i < 4 ? (i == 0 ? std::rand() % 3 : 0) : std::rand() % 8));
+        const QList<FfPaths::Entry> list = FfPaths::parse(b);
+        if (list.isEmpty())
+            continue;
+        ++accepted;
+        QByteArray normalized = FfPaths::serialize(list);
+        ASSERT_EQ(normalized.size(), b.size());
+        EXPECT_EQ(FfPaths::parse(normalized), list);
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+TEST(FfPaths, FoldersAreCleanedNotCaseFolded)
+{
+    EXPECT_EQ(FfPaths::cleanFolder("/srv/www/../web/"), "/srv/web");
+    EXPECT_EQ(FfPaths::cleanFolder("/srv//Web/."), "/srv/Web");
+    EXPECT_NE(FfPaths::cleanFolder("/srv/Web"), FfPaths::cleanFolder("/srv/web"));
+}
+
+TEST(FindRequest, SettingsRoundTripAndDefaults)
+{
+    QTemporaryDir tmp;
+    const QString ini = tmp.filePath("pmop.ini");
+    const FindRequest defaults = FindRequest::load(ini);
+    EXPECT_EQ(defaults.fileFilter, "*.*");
+    EXPECT_TRUE(defaults.idle);
+    EXPECT_TRUE(defaults.dispLines);
+    EXPECT_FALSE(defaults.matchCase || defaults.project || defaults.clear);
+
+    FindRequest r;
+    r.findWhat = "  <a href=";
+    r.fileFilter = "*.htm;*.html";
+    r.matchCase = true;
+    r.project = true;
+    r.clear = true;
+    r.dispLines = false;
+    r.idle = false;
+    r.save(ini);
+    const FindRequest back = FindRequest::load(ini);
+    EXPECT_EQ(back.fileFilter, r.fileFilter);
+    EXPECT_TRUE(back.matchCase && back.project && back.clear);
+    EXPECT_FALSE(back.dispLines || back.idle);
+}
+
+TEST(FindRequest, RequestTextInItsOrder)
+{
+    FindRequest r;
+    r.findWhat = "a=b\nsecond line";
+    r.fileFilter = "*.htm";
+    r.matchCase = true;
+    r.idle = false;
+    const QStringList project{"/p/one.htm", "/p/bad\nname.htm", "/p/two.htm"};
+    EXPECT_EQ(r.requestText({"/srv/www", "/srv/x y"}, &project),
+              "[main]\nfindtext=a=b\nmatchcase=-1\nfilefilter=*.htm\nidle=0\ndisplines=1\n"
+              "[files]\ncount=2\n1=/p/one.htm\n2=/p/two.htm\n"
+              "[dirs]\n1=/srv/www\n2=/srv/x y\ncount=2\n");
+    EXPECT_EQ(r.requestText({}, nullptr),
+              "[main]\nfindtext=a=b\nmatchcase=-1\nfilefilter=*.htm\nidle=0\ndisplines=1\n"
+              "[dirs]\ncount=0\n");
+}
+
+// What the editor writes, pmfind reads: a folder path of 4000 bytes, a search text with blanks
+// at both ends, a filter far beyond the settings file's 254 characters.
+TEST(FindRequest, PmfindReadsLongValuesUncutAndUntrimmed)
+{
+    QTemporaryDir tmp;
+    QString deep = tmp.path();
+    while (deep.size() < 4000)
+        deep += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    {
+        QFile f(deep + "/page.html");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<p>needle.</p>\n<p>a needle b</p>\n");
+    }
+    FindRequest r;
+    r.findWhat = " needle ";
+    QString filter;
+    for (int i = 0; i < 60; ++i)
+        filter += QStringLiteral("*.x%1;").arg(i);
+    r.fileFilter = filter + "*.html";
+    r.matchCase = true;
+    QString why;
+    const QString cfg = tmp.filePath("ff.cfg");
+    ASSERT_TRUE(r.writeRequest(cfg, {deep}, nullptr, &why)) << why.toStdString();
+    QProcess p;
+    p.start(qEnvironmentVariable("PM_PROGRAM_DIR") + "/pmfind", {"-cf", cfg});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()),
+              deep + "/page.html: (2,5) <p>a needle b</p>\n");
+}
+
+TEST(FindResultLine, WholeLineByPattern)
+{
+    using FindResultLine::Target;
+    struct Case {
+        const char *name;
+        QString line;
+        std::optional<Target> expected;
+    } cases[] = {
+        {"plain", "/web/index.htm: (12,5) sample text", Target{"/web/index.htm", 12, 5}},
+        {"without line text", "/web/index.htm: (7,1)", Target{"/web/index.htm", 7, 1}},
+        {"parenthesis in the path", "/web/old (2019)/a.htm: (3,9) x",
+         Target{"/web/old (2019)/a.htm", 3, 9}},
+        {"colon and blank in the path", "/web/Note: draft/a.htm: (4,2) y",
+         Target{"/web/Note: draft/a.htm", 4, 2}},
+        {"pattern in the shown text", "/w/a.js: (5,3) f: (1,2) ok", Target{"/w/a.js", 5, 3}},
+        {"blanks around the path", "  /w/a.htm : (2,1) t", Target{"/w/a.htm", 2, 1}},
+        {"no number", "/w/a.htm: (x,1) t", std::nullopt},
+        {"text glued to the bracket", "/w/a.htm: (2,1)t", std::nullopt},
+        {"separator at the start", ": (2,1) t", std::nullopt},
+        {"no separator", "Searching in files...", std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FindResultLine::parse(c.line), c.expected) << c.name;
+}
+
+TEST(FindResultLine, ExistingFileDecidesBetweenPlaces)
+{
+    // A file whose name holds the pattern itself: the place whose path exists wins.
+    const QString line = "/w/x: (1,1) y.htm: (8,2) text";
+    auto exists = [](const QString &p) { return p == "/w/x: (1,1) y.htm"; };
+    EXPECT_EQ(FindResultLine::parse(line, exists),
+              (FindResultLine::Target{"/w/x: (1,1) y.htm", 8, 2}));
+    EXPECT_EQ(FindResultLine::parse(line, [](const QString &) { return false; }),
+              (FindResultLine::Target{"/w/x", 1, 1}));
+}
+
+} // namespace
