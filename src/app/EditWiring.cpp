@@ -11,6 +11,7 @@
 #include "app/mError.h"
 #include "documents/EditCommands.h"
 #include "documents/FileCommands.h"
+#include "documents/LinkFollower.h"
 #include "documents/frmDocument.h"
 #include "editor_config/mHelpView.h"
 #include "markup/frmSpecChar.h"
@@ -56,6 +57,11 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
         frmDocument *d = active();
         return d ? d->Mode() : 8;
     };
+    ec.hasLink = [this] {
+        frmDocument *d = active();
+        QString target;
+        return d && !d->GetLink(&target).isEmpty();
+    };
     ec.hasHelp = [this] {
         frmDocument *d = active();
         return d && !d->DefHelp().isEmpty();
@@ -79,9 +85,10 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
                  m_editing->rule(QStringLiteral("mnuDocSpecChar")));
     c.setHandler("mnuInsertSpecChar", [this] { showSpecChar(); },
                  [this] { return active() != nullptr; });
-    // Following links comes with its own part; until then the item follows its rule only.
-    c.setRule(QStringLiteral("mnuDocFollowLink"),
-              m_editing->rule(QStringLiteral("mnuDocFollowLink")));
+    c.setHandler("mnuDocFollowLink", [this] {
+        if (frmDocument *d = active())
+            LinkFollower::OpenFileFromLink(m_files, d);
+    }, m_editing->rule(QStringLiteral("mnuDocFollowLink")));
 
     // The rules look at the editor as it is when a menu opens.
     const MainMenus &m = main.menus();
