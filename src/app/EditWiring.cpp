@@ -18,9 +18,12 @@
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
+#include "tools/frmCheckLinks.h"
 
 #include <QCoreApplication>
 #include <QMenu>
+
+#include <memory>
 
 namespace {
 
@@ -85,6 +88,8 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
                  m_editing->rule(QStringLiteral("mnuDocSpecChar")));
     c.setHandler("mnuInsertSpecChar", [this] { showSpecChar(); },
                  [this] { return active() != nullptr; });
+    c.setHandler("mnuToolsCheckLinks", [this] { showCheckLinks(); },
+                 [this] { return active() != nullptr; });
     c.setHandler("mnuDocFollowLink", [this] {
         if (frmDocument *d = active())
             LinkFollower::OpenFileFromLink(m_files, d);
@@ -97,6 +102,37 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
         if (menu)
             connect(menu, &QMenu::aboutToShow, this, [&c, menu] { c.refresh(menu); });
     }
+}
+
+void EditWiring::showCheckLinks()
+{
+    frmDocument *doc = active();
+    if (!doc)
+        return;
+    QPointer<frmDocument> page(doc);
+    frmCheckLinks::Page p;
+    p.fileName = [page] { return page ? page->Filename() : QString(); };
+    p.text = [page] { return page ? page->htmText()->Text() : QString(); };
+    p.showLine = [page](int line, const QString &address) {
+        if (!page)
+            return;
+        EditControl *edit = page->htmText();
+        edit->setHighlightedLine(line);
+        if (line < 0)
+            return;
+        page->showSource();
+        const int col = int(edit->lineText(line).indexOf(address));
+        if (col >= 0)
+            edit->SetSel({line, col, line, int(col + address.size())});
+        else
+            edit->gotoLine(line);
+    };
+    std::unique_ptr<frmCheckLinks> form;
+    {
+        Hourglass wait;
+        form = std::make_unique<frmCheckLinks>(std::move(p), &m_main);
+    }
+    form->exec();
 }
 
 frmDocument *EditWiring::active() const
