@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QStringMatcher>
 
+#include <cstring>
+#include <type_traits>
+
 namespace mHTML {
 
 namespace {
@@ -33,22 +36,37 @@ constexpr Prefix kPrefixes[] = {
     {QLatin1StringView("tel:"), QLatin1StringView("www")},
 };
 
-inline bool isBlank(QChar c)
+inline bool isBlank(char16_t u)
 {
-    const char16_t u = c.unicode();
     return u == u' ' || u == u'\t' || u == u'\r' || u == u'\n' || u == u'\f';
 }
+inline bool isBlank(QChar c) { return isBlank(c.unicode()); }
+
+inline char16_t code(QChar c) { return c.unicode(); }
+inline char16_t code(char c) { return static_cast<unsigned char>(c); }
 
 inline char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
+// The first c in [b, e), or e.
+inline const QChar *findUnit(const QChar *b, const QChar *e, char16_t c)
+{
+    return FindChar::find(b, e, c);
+}
+inline const char *findUnit(const char *b, const char *e, char16_t c)
+{
+    const void *at = std::memchr(b, int(c), size_t(e - b));
+    return at ? static_cast<const char *>(at) : e;
+}
+
 // name (as written in the page) equals the upper-cased attribute, ASCII letters in any case.
-bool sameName(const QChar *b, const QChar *e, const QString &upperName)
+template <typename C>
+bool sameName(const C *b, const C *e, const QString &upperName)
 {
     if (e - b != upperName.size())
         return false;
     const QChar *u = upperName.constData();
     for (; b != e; ++b, ++u) {
-        if (upper(b->unicode()) != u->unicode())
+        if (upper(code(*b)) != u->unicode())
             return false;
     }
     return true;
@@ -101,6 +119,31 @@ private:
     Answer m_answer = Answer::NotAsked;
 };
 
+// A text to tokenize: QChar units of a QString, or the bytes of a file with their codec.
+template <typename C>
+struct Units {
+    const C *b;
+    const C *e;
+    bool utf8 = true;   // bytes only: UTF-8, else Windows-1252
+
+    QString decode(const C *from, const C *to) const
+    {
+        if constexpr (std::is_same_v<C, QChar>) {
+            return QString(from, to - from);
+        } else {
+            const QByteArrayView bytes(from, to - from);
+            return utf8 ? QString::fromUtf8(bytes) : AnsiText::fromWindows1252(bytes);
+        }
+    }
+    QString caption(const C *from, const C *to, const QString &address) const
+    {
+        if constexpr (std::is_same_v<C, QChar>)
+            return cleanCaption(QStringView(from, to), address);
+        else
+            return cleanCaption(decode(from, to), address);
+    }
+};
+
 // The links of one attribute, with the caption of the last one still open.
 struct Collected {
     QString upperName;
@@ -108,90 +151,90 @@ struct Collected {
     qsizetype captionFrom = -1;   // the last link's caption starts here and is not closed
     bool inThisTag = false;       // the attribute was taken in the tag being read
 
-    void close(const QString &text, qsizetype at)
+    template <typename C>
+    void close(const Units<C> &text, qsizetype at)
     {
         if (captionFrom < 0)
             return;
         FoundLink &last = links.last();
-        last.caption = cleanCaption(QStringView(text).mid(captionFrom, at - captionFrom),
-                                    last.address);
+        last.caption = text.caption(text.b + captionFrom, text.b + at, last.address);
         captionFrom = -1;
     }
 };
 
 // Value after "=" (blanks skipped before): quoted in " or ', or bare up to a blank or ">".
 // Returns the position after the value; nullptr when a quote is never closed.
-const QChar *readValue(const QChar *p, const QChar *e, QStringView *value)
+template <typename C>
+const C *readValue(const C *p, const C *e, const C **from, const C **to)
 {
-    if (p < e && (*p == u'"' || *p == u'\'')) {
-        const QChar *close = FindChar::find(p + 1, e, p->unicode());
+    if (p < e && (code(*p) == u'"' || code(*p) == u'\'')) {
+        const C *close = findUnit(p + 1, e, code(*p));
         if (close == e)
             return nullptr;
-        *value = QStringView(p + 1, close);
+        *from = p + 1;
+        *to = close;
         return close + 1;
     }
-    const QChar *b = p;
-    while (p < e && !isBlank(*p) && *p != u'>')
+    const C *b = p;
+    while (p < e && !isBlank(code(*p)) && code(*p) != u'>')
         ++p;
-    *value = QStringView(b, p);
+    *from = b;
+    *to = p;
     return p;
 }
 
-QString trimmedAddress(QStringView value)
-{
-    return AnsiText::trimBlanks(value.toString());
-}
-
 // Attributes inside tags, all wanted names at once.
-void collectAttributes(const QString &text, QList<Collected> &wanted, LycosFilter &lycos)
+template <typename C>
+void collectAttributes(const Units<C> &text, QList<Collected> &wanted, LycosFilter &lycos)
 {
-    const QChar *const b = text.constData();
-    const QChar *const e = b + text.size();
-    const QChar *p = b;
+    const C *const b = text.b;
+    const C *const e = text.e;
+    const C *p = b;
     while (true) {
-        p = FindChar::find(p, e, u'<');
+        p = findUnit(p, e, u'<');
         if (p == e)
             break;
-        const QChar *tagStart = p;
-        if (p + 1 < e && p[1] == u'/') {
+        const C *tagStart = p;
+        if (p + 1 < e && code(p[1]) == u'/') {
             for (Collected &c : wanted)
                 c.close(text, tagStart - b);
-            p = FindChar::find(p + 2, e, u'>');
+            p = findUnit(p + 2, e, u'>');
             continue;
         }
         // The tag's name, then attributes up to the ">" that is not inside a value.
         ++p;
-        while (p < e && !isBlank(*p) && *p != u'>' && *p != u'<')
+        while (p < e && !isBlank(code(*p)) && code(*p) != u'>' && code(*p) != u'<')
             ++p;
-        const QChar *tagEnd = nullptr;   // after the ">"; stays null for an unclosed tag
+        const C *tagEnd = nullptr;   // after the ">"; stays null for an unclosed tag
         bool unclosedQuote = false;
         while (p < e) {
-            while (p < e && (isBlank(*p) || *p == u'/'))
+            while (p < e && (isBlank(code(*p)) || code(*p) == u'/'))
                 ++p;
-            if (p == e || *p == u'<')
+            if (p == e || code(*p) == u'<')
                 break;
-            if (*p == u'>') {
+            if (code(*p) == u'>') {
                 tagEnd = p + 1;
                 break;
             }
-            const QChar *nameStart = p;
-            while (p < e && !isBlank(*p) && *p != u'=' && *p != u'>' && *p != u'/'
-                   && *p != u'<')
+            const C *nameStart = p;
+            while (p < e && !isBlank(code(*p)) && code(*p) != u'=' && code(*p) != u'>'
+                   && code(*p) != u'/' && code(*p) != u'<')
                 ++p;
-            const QChar *nameEnd = p;
-            const QChar *q = p;
-            while (q < e && isBlank(*q))
+            const C *nameEnd = p;
+            const C *q = p;
+            while (q < e && isBlank(code(*q)))
                 ++q;
-            if (q == e || *q != u'=') {
+            if (q == e || code(*q) != u'=') {
                 if (nameStart == nameEnd)
                     ++p;   // a lone character no rule above takes
                 continue;
             }
             ++q;
-            while (q < e && isBlank(*q))
+            while (q < e && isBlank(code(*q)))
                 ++q;
-            QStringView value;
-            p = readValue(q, e, &value);
+            const C *valueFrom = nullptr;
+            const C *valueTo = nullptr;
+            p = readValue(q, e, &valueFrom, &valueTo);
             if (!p) {
                 unclosedQuote = true;
                 break;
@@ -199,7 +242,7 @@ void collectAttributes(const QString &text, QList<Collected> &wanted, LycosFilte
             for (Collected &c : wanted) {
                 if (c.inThisTag || !sameName(nameStart, nameEnd, c.upperName))
                     continue;
-                const QString address = trimmedAddress(value);
+                const QString address = AnsiText::trimBlanks(text.decode(valueFrom, valueTo));
                 if (!lycos.keep(address))
                     continue;
                 c.close(text, tagStart - b);
@@ -207,21 +250,61 @@ void collectAttributes(const QString &text, QList<Collected> &wanted, LycosFilte
                 c.inThisTag = true;
             }
         }
-        const QChar *captionFrom = tagEnd ? tagEnd : (unclosedQuote ? e : p);
+        const C *captionFrom = tagEnd ? tagEnd : (unclosedQuote ? e : p);
         for (Collected &c : wanted) {
             if (c.inThisTag)
                 c.captionFrom = captionFrom - b;
             c.inThisTag = false;
         }
-        if (unclosedQuote || !tagEnd) {
-            if (unclosedQuote)
-                break;
+        if (unclosedQuote)
+            break;
+        if (!tagEnd)
             continue;   // p is at the "<" of the next tag or at the end
-        }
         p = tagEnd;
     }
     for (Collected &c : wanted)
-        c.close(text, text.size());
+        c.close(text, e - b);
+}
+
+// True when the bytes are UTF-8 (ASCII runs are skipped eight bytes at a time).
+bool isUtf8(QByteArrayView bytes)
+{
+    const char *p = bytes.data();
+    const char *const e = p + bytes.size();
+    while (p < e) {
+        if (e - p >= 8) {
+            quint64 chunk;
+            std::memcpy(&chunk, p, 8);
+            if ((chunk & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more = 0;
+        char32_t cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) { more = 1; cp = c & 0x1F; }
+        else if (c >= 0xE0 && c <= 0xEF) { more = 2; cp = c & 0x0F; }
+        else if (c >= 0xF0 && c <= 0xF4) { more = 3; cp = c & 0x07; }
+        else return false;
+        if (e - p <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            const unsigned char t = static_cast<unsigned char>(p[i]);
+            if ((t & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (t & 0x3F);
+        }
+        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)))
+            || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        p += more + 1;
+    }
+    return true;
 }
 
 // A marker such as "<A NAME": found as a substring (any case) wherever it stands.
@@ -243,7 +326,11 @@ void collectMarker(const QString &text, const QString &marker, QList<FoundLink> 
             ++q;
             while (q < e && isBlank(*q))
                 ++q;
-            p = readValue(q, e, &value);
+            const QChar *from = nullptr;
+            const QChar *to = nullptr;
+            p = readValue(q, e, &from, &to);
+            if (p)
+                value = QStringView(from, to);
         } else {
             // The next double-quoted text, wherever it is.
             const QChar *open = FindChar::find(p, e, u'"');
@@ -263,7 +350,7 @@ void collectMarker(const QString &text, const QString &marker, QList<FoundLink> 
         qsizetype captionTo = nextClose < 0 ? text.size() : nextClose;
         if (next >= 0 && next < captionTo)
             captionTo = next;
-        const QString address = trimmedAddress(value);
+        const QString address = AnsiText::trimBlanks(value.toString());
         if (lycos.keep(address)) {
             const QStringView raw = QStringView(text).mid(captionFrom, captionTo - captionFrom);
             links.append({cleanCaption(raw, address), address, URLType(address), at});
@@ -292,21 +379,7 @@ bool IsRemoteType(const QString &kind)
 void ParseLinks(QList<FoundLink> &links, const QString &file, const QString &text,
                 const QString &attribute, const AskLycos &ask)
 {
-    QString fileText;
-    if (!file.isEmpty()) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return;
-        fileText = AnsiText::decode(f.readAll());
-    }
-    const QString &source = file.isEmpty() ? text : fileText;
-    if (source.isEmpty())
-        return;
     LycosFilter lycos(ask);
-    if (attribute.startsWith(u'<')) {
-        collectMarker(source, attribute, links, lycos);
-        return;
-    }
     QList<Collected> wanted;
     if (attribute.isEmpty()) {
         wanted.append({QStringLiteral("HREF"), {}});
@@ -314,7 +387,48 @@ void ParseLinks(QList<FoundLink> &links, const QString &file, const QString &tex
     } else {
         wanted.append({attribute.toUpper(), {}});
     }
-    collectAttributes(source, wanted, lycos);
+    const bool marker = attribute.startsWith(u'<');
+
+    if (!file.isEmpty()) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        // A file is read through a mapping where it can be and tokenized as bytes: the
+        // structure of a page is ASCII in UTF-8 and Windows-1252 alike, so only the values
+        // and captions are decoded.
+        QByteArray readBytes;
+        QByteArrayView bytes;
+        if (f.size() > 0) {
+            if (uchar *mapped = f.map(0, f.size()))
+                bytes = QByteArrayView(reinterpret_cast<const char *>(mapped), f.size());
+        }
+        if (bytes.isNull()) {
+            readBytes = f.readAll();
+            bytes = readBytes;
+        }
+        if (bytes.isEmpty())
+            return;
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        const bool utf8 = isUtf8(bytes);
+        if (marker) {
+            const QString fileText = utf8 ? QString::fromUtf8(bytes)
+                                          : AnsiText::fromWindows1252(bytes);
+            collectMarker(fileText, attribute, links, lycos);
+            return;
+        }
+        collectAttributes(Units<char>{bytes.data(), bytes.data() + bytes.size(), utf8}, wanted,
+                          lycos);
+    } else {
+        if (text.isEmpty())
+            return;
+        if (marker) {
+            collectMarker(text, attribute, links, lycos);
+            return;
+        }
+        collectAttributes(Units<QChar>{text.constData(), text.constData() + text.size()},
+                          wanted, lycos);
+    }
     for (const Collected &c : wanted)
         links.append(c.links);
 }

@@ -11,7 +11,7 @@
 namespace mHTML {
 
 // One found link. offset is where the attribute's name starts in the text (lines for the
-// link checker and the jump to a row come from it).
+// link checker and the jump to a row come from it); for a file, in its bytes after any BOM.
 struct FoundLink {
     QString caption;   // text after the tag, cleaned; the address when that is empty
     QString address;   // the attribute's value, blanks trimmed

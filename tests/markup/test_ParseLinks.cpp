@@ -211,12 +211,12 @@ QString generatedPage(QRandomGenerator &rng)
     static const char *const addresses[] = {"a.htm", "sub/b.html#x", "#top", "http://e.org/",
                                             "mailto:me@x.org", "Pic.PNG", "", " c d.htm "};
     static const char *const captions[] = {"", "Text", "<b>Bold</b>", "two\r\nlines",
-                                           " spaced ", "<i>x</i> <u>y"};
+                                           " spaced ", "<i>x</i> <u>y\xc3\xa9"};
     QString page;
     const int parts = rng.bounded(1, 30);
     for (int i = 0; i < parts; ++i) {
-        const QString addr = QString::fromLatin1(addresses[rng.bounded(8)]);
-        const QString cap = QString::fromLatin1(captions[rng.bounded(6)]);
+        const QString addr = QString::fromUtf8(addresses[rng.bounded(8)]);
+        const QString cap = QString::fromUtf8(captions[rng.bounded(6)]);
         switch (rng.bounded(5)) {
         case 0: page += QStringLiteral("<a href=\"%1\">%2</a>").arg(addr, cap); break;
         case 1: page += QStringLiteral("<A class=\"c\" HREF=\"%1\">%2</A>").arg(addr, cap); break;
@@ -231,11 +231,33 @@ QString generatedPage(QRandomGenerator &rng)
 TEST(ParseLinks, AgreesWithTheRuleOnWellFormedPages)
 {
     QRandomGenerator rng(12);
+    QTemporaryDir dir;
+    const QString utf8File = dir.filePath(QStringLiteral("u.htm"));
+    const QString ansiFile = dir.filePath(QStringLiteral("a.htm"));
     for (int i = 0; i < 500; ++i) {
         const QString page = generatedPage(rng);
         QList<Link> expected = ruleCollect(page, QStringLiteral("HREF"));
         expected.append(ruleCollect(page, QStringLiteral("SRC")));
         ASSERT_EQ(show(parse(page)), show(expected)) << page.toStdString();
+
+        // Every fifth page from a file too, in UTF-8 and in Windows-1252, read as bytes.
+        if (i % 5 != 0)
+            continue;
+        QByteArray ansi;
+        ASSERT_TRUE(AnsiText::toWindows1252(page, &ansi));
+        for (const auto &[path, bytes] : {std::pair(utf8File, page.toUtf8()),
+                                          std::pair(ansiFile, ansi)}) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+            f.close();
+            QList<FoundLink> found;
+            mHTML::ParseLinks(found, path, {}, {});
+            QList<Link> fromFile;
+            for (const FoundLink &l : found)
+                fromFile.append({l.caption, l.address, l.kind});
+            ASSERT_EQ(show(fromFile), show(expected)) << path.toStdString();
+        }
     }
 }
 
