@@ -157,12 +157,15 @@ const QHash<QString, QStringList> &LinkChecker::folderNames(const QString &folde
 LinkChecker::Finding LinkChecker::checkFile(const QString &path)
 {
     const QString clean = QDir::cleanPath(path);
+    // A page never saved has no folder: its relative links name nothing yet.
+    if (!clean.startsWith(u'/'))
+        return Finding::FileNotFound;
     if (QFileInfo::exists(clean))
         return Finding::Ok;
     // Not there as written: walk down from the root, each step matching a name on disk
     // without regard to case. A web server on Linux serves nothing for such a link either.
     const QStringList parts = clean.split(u'/', Qt::SkipEmptyParts);
-    QString folder = clean.startsWith(u'/') ? QStringLiteral("/") : QDir::currentPath();
+    QString folder = QStringLiteral("/");
     for (const QString &part : parts) {
         const QString exact = mDateien::AddBackslash(folder) + part;
         if (QFileInfo::exists(exact)) {

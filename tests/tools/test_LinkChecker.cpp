@@ -128,6 +128,20 @@ TEST_F(LinkCheckerTest, TheEditorsTextCountsNotTheSavedFile)
     EXPECT_EQ(second[1].finding, Finding::Ok);
 }
 
+TEST_F(LinkCheckerTest, ANewPageResolvesNothingAgainstTheWorkingFolder)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root));
+    LinkChecker checker;
+    const auto rows = checker.checkPage(QString(),
+                                        QStringLiteral("<a href=\"Page.htm\">p</a><p id=x>"
+                                                       "<a href=\"#x\">x</a>"));
+    QDir::setCurrent(before);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].finding, Finding::FileNotFound);
+    EXPECT_EQ(rows[1].finding, Finding::Ok);
+}
+
 TEST(LinkCheckerTexts, CommentsAndColours)
 {
     const struct {
