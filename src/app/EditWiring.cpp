@@ -127,6 +127,8 @@ void EditWiring::showCheckLinks()
         else
             edit->gotoLine(line);
     };
+    if (!m_main.ProjectName().isEmpty())
+        p.siteRoot = m_main.PSRootDir();
     std::unique_ptr<frmCheckLinks> form;
     {
         Hourglass wait;

@@ -200,7 +200,11 @@ QList<LinkChecker::Row> LinkChecker::checkPage(const QString &docFile, const QSt
         row.address = link.address;
         row.kind = link.kind;
         row.line = lines.lineOf(link.offset);
-        if (link.address.startsWith(u'#')) {
+        if (link.address.startsWith(QLatin1String("//"))) {
+            // An address without its scheme ("//host/path") is on another server.
+            row.category = Category::Extern;
+            row.finding = Finding::SkipExternal;
+        } else if (link.address.startsWith(u'#')) {
             row.category = Category::Target;
             row.wholePath = docFile + link.address;
             row.finding = checkAnchor(m_docFile, decodePercent(link.address.mid(1)));
@@ -216,7 +220,13 @@ QList<LinkChecker::Row> LinkChecker::checkPage(const QString &docFile, const QSt
             const qsizetype query = file.indexOf(u'?');
             if (query >= 0)
                 file.truncate(query);
-            row.wholePath = decodePercent(mDateien::URL2File(file, docFolder));
+            if (file.startsWith(u'/'))
+                row.wholePath = decodePercent(m_siteRoot.isEmpty()
+                                                  ? file
+                                                  : mDateien::AddBackslash(m_siteRoot)
+                                                        + file.mid(1));
+            else
+                row.wholePath = decodePercent(mDateien::URL2File(file, docFolder));
             row.finding = checkFile(row.wholePath);
             if (row.finding == Finding::Ok && hash >= 0 && isPage(row.wholePath))
                 row.finding = checkAnchor(QDir::cleanPath(row.wholePath), anchor);

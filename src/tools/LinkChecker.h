@@ -42,6 +42,11 @@ public:
     // The anchors of a page: the values of every name and id attribute, any quoting.
     static QSet<QString> Anchors(const QString &text);
 
+    // The folder a link starting with "/" is resolved against (the site's root folder of the
+    // open project); without one such links name the file system's root, as a browser showing
+    // the page from a file reads them.
+    void setSiteRoot(const QString &folder) { m_siteRoot = folder; }
+
     // The links of the page docFile with the text (the editor's text, saved or not), checked.
     // Relative links are resolved against docFile's folder; a link into docFile itself looks
     // for its anchor in text.
@@ -62,6 +67,7 @@ private:
     const PageAnchors &anchorsOf(const QString &page);
 
     QHash<QString, PageAnchors> m_anchors;   // page path -> its anchors
+    QString m_siteRoot;
     QString m_docFile;
     QString m_docText;
 };

@@ -124,6 +124,7 @@ void frmCheckLinks::RunCheck()
                    QStringLiteral("Is it possible that the Document is a Lycos Query?"),
                    Prompter::NoIcon, Prompter::YesNo) == Prompter::Yes;
     };
+    m_checker.setSiteRoot(m_page.siteRoot);
     const QList<LinkChecker::Row> rows =
         m_checker.checkPage(m_page.fileName(), m_page.text(), ask);
     for (const LinkChecker::Row &row : rows)

@@ -23,6 +23,8 @@ public:
         // Shows a line (from 0) with the address selected in it and highlighted; -1 ends the
         // highlight.
         std::function<void(int line, const QString &address)> showLine;
+        // The site's root folder for links that start with "/" ("" for none).
+        QString siteRoot;
     };
     // The list's columns.
     enum Column { ColName, ColRef, ColWholePath, ColType, ColComment };

@@ -77,6 +77,8 @@ TEST_F(LinkCheckerTest, FindingsOfLocalAndExternalLinks)
         {"http://example.org/", Category::Extern, Finding::SkipExternal},
         {"mailto:me@example.org", Category::Extern, Finding::SkipExternal},
         {"javascript:go()", Category::Extern, Finding::SkipExternal},
+        {"//cdn.example.org/x.js", Category::Extern, Finding::SkipExternal},
+        {"/Page.htm", Category::Locale, Finding::FileNotFound},   // the file system's root
     };
     QString page = QStringLiteral("<html><body id=\"here\"><a name=\"a b\"></a>\n");
     for (const auto &r : rows)
@@ -126,6 +128,21 @@ TEST_F(LinkCheckerTest, TheEditorsTextCountsNotTheSavedFile)
     auto second = checker.checkPage(doc, link + QStringLiteral("<h2 id=\"new\">"));
     EXPECT_EQ(second[0].finding, Finding::Ok);
     EXPECT_EQ(second[1].finding, Finding::Ok);
+}
+
+TEST_F(LinkCheckerTest, RootRelativeLinksUseTheSiteRoot)
+{
+    LinkChecker checker;
+    checker.setSiteRoot(root);
+    const auto rows = checker.checkPage(root + "sub/a b.htm",
+                                        QStringLiteral("<a href=\"/Page.htm#sec\">p</a>"
+                                                       "<a href=\"/sub/a%20b.htm\">s</a>"
+                                                       "<a href=\"/gone.htm\">g</a>"));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].wholePath, root + "Page.htm");
+    EXPECT_EQ(rows[0].finding, Finding::Ok);
+    EXPECT_EQ(rows[1].finding, Finding::Ok);
+    EXPECT_EQ(rows[2].finding, Finding::FileNotFound);
 }
 
 TEST_F(LinkCheckerTest, ANewPageResolvesNothingAgainstTheWorkingFolder)
