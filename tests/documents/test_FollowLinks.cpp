@@ -10,7 +10,11 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestEnv.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -81,6 +85,40 @@ TEST_F(FollowLinks, LocalPageOpensAtItsAnchor)
     followAt(doc, QStringLiteral("sub/none.htm"));
     EXPECT_EQ(host.docs().size(), 2);
     EXPECT_TRUE(prompter.asked().isEmpty());
+}
+
+TEST_F(FollowLinks, CtrlClickFollowsTheLinkUnderTheMouse)
+{
+    const QString target = file(QString::fromUtf8("t\xc3\xa9st.htm"), "<p id=\"end\">t</p>\n");
+    const QString page = file(QStringLiteral("index.htm"),
+                              "<p>first</p>\n<p><a href=\"t\xc3\xa9st.htm#end\">go</a></p>\n");
+    frmDocument *doc = host.commands->LoadNewDoc(page);
+    ASSERT_NE(doc, nullptr);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    EditControl *edit = doc->htmText();
+    edit->SetSel({1, 14, 1, 14});
+    const QPoint onLink = edit->caretRect().center();
+    edit->SetSel({0, 0, 0, 0});
+    auto *area = edit->findChild<QAbstractScrollArea *>();
+    ASSERT_NE(area, nullptr);
+    QWidget *viewport = area->viewport();
+
+    // A plain click only moves the caret.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(edit, onLink));
+    EXPECT_EQ(host.docs().size(), 1);
+
+    // Pressing Ctrl as the desktop reports it: the state before the press (Qt adds the Ctrl
+    // modifier of the key itself).
+    QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    QApplication::sendEvent(area, &ctrl);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier,
+                      viewport->mapFrom(edit, onLink));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    QApplication::sendEvent(area, &release);
+    ASSERT_EQ(host.docs().size(), 2);
+    EXPECT_EQ(host.commands->activeDocument()->Filename(), target);
+    EXPECT_EQ(selected(), QStringLiteral("id=\"end\""));
 }
 
 TEST_F(FollowLinks, AnchorOfThePageSearchedFromTheTop)
