@@ -124,9 +124,10 @@ void frmCheckLinks::RunCheck()
                    QStringLiteral("Is it possible that the Document is a Lycos Query?"),
                    Prompter::NoIcon, Prompter::YesNo) == Prompter::Yes;
     };
-    m_checker.setSiteRoot(m_page.siteRoot);
-    const QList<LinkChecker::Row> rows =
-        m_checker.checkPage(m_page.fileName(), m_page.text(), ask);
+    // A new checker each time: files and pages may have changed since the last check.
+    LinkChecker checker;
+    checker.setSiteRoot(m_page.siteRoot);
+    const QList<LinkChecker::Row> rows = checker.checkPage(m_page.fileName(), m_page.text(), ask);
     for (const LinkChecker::Row &row : rows)
         addRow(row);
     if (m_sortColumn >= 0)

@@ -46,7 +46,6 @@ private:
     Page m_page;
     QToolBar *m_toolbar = nullptr;
     QTreeWidget *m_list = nullptr;
-    LinkChecker m_checker;
     int m_sortColumn = -1;   // none: the rows stand in page order
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

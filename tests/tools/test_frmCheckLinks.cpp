@@ -94,6 +94,14 @@ TEST_F(CheckLinksWindow, ChecksTheDocumentWhenAsked)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].line, 3);
     EXPECT_EQ(shown[0].address, QStringLiteral("other.htm#nope"));
+
+    // The missing page is written and its anchor added: the next check sees both.
+    TestEnv::writeAll(root + "gone.htm", "<p>now here</p>");
+    TestEnv::writeAll(root + "other.htm", "<h1 id=\"nope\">x</h1>");
+    check->trigger();
+    EXPECT_EQ(list->topLevelItem(1)->text(frmCheckLinks::ColComment), QStringLiteral("OK."));
+    EXPECT_EQ(list->topLevelItem(2)->text(frmCheckLinks::ColComment), QStringLiteral("OK."));
+
     form.reject();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1].line, -1);
