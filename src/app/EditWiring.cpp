@@ -11,15 +11,19 @@
 #include "app/mError.h"
 #include "documents/EditCommands.h"
 #include "documents/FileCommands.h"
+#include "documents/LinkFollower.h"
 #include "documents/frmDocument.h"
 #include "editor_config/mHelpView.h"
 #include "markup/frmSpecChar.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
+#include "tools/frmCheckLinks.h"
 
 #include <QCoreApplication>
 #include <QMenu>
+
+#include <memory>
 
 namespace {
 
@@ -56,6 +60,11 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
         frmDocument *d = active();
         return d ? d->Mode() : 8;
     };
+    ec.hasLink = [this] {
+        frmDocument *d = active();
+        QString target;
+        return d && !d->GetLink(&target).isEmpty();
+    };
     ec.hasHelp = [this] {
         frmDocument *d = active();
         return d && !d->DefHelp().isEmpty();
@@ -79,9 +88,12 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
                  m_editing->rule(QStringLiteral("mnuDocSpecChar")));
     c.setHandler("mnuInsertSpecChar", [this] { showSpecChar(); },
                  [this] { return active() != nullptr; });
-    // Following links comes with its own part; until then the item follows its rule only.
-    c.setRule(QStringLiteral("mnuDocFollowLink"),
-              m_editing->rule(QStringLiteral("mnuDocFollowLink")));
+    c.setHandler("mnuToolsCheckLinks", [this] { showCheckLinks(); },
+                 [this] { return active() != nullptr; });
+    c.setHandler("mnuDocFollowLink", [this] {
+        if (frmDocument *d = active())
+            LinkFollower::OpenFileFromLink(m_files, d);
+    }, m_editing->rule(QStringLiteral("mnuDocFollowLink")));
 
     // The rules look at the editor as it is when a menu opens.
     const MainMenus &m = main.menus();
@@ -90,6 +102,39 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
         if (menu)
             connect(menu, &QMenu::aboutToShow, this, [&c, menu] { c.refresh(menu); });
     }
+}
+
+void EditWiring::showCheckLinks()
+{
+    frmDocument *doc = active();
+    if (!doc)
+        return;
+    QPointer<frmDocument> page(doc);
+    frmCheckLinks::Page p;
+    p.fileName = [page] { return page ? page->Filename() : QString(); };
+    p.text = [page] { return page ? page->htmText()->Text() : QString(); };
+    p.showLine = [page](int line, const QString &address) {
+        if (!page)
+            return;
+        EditControl *edit = page->htmText();
+        edit->setHighlightedLine(line);
+        if (line < 0)
+            return;
+        page->showSource();
+        const int col = int(edit->lineText(line).indexOf(address));
+        if (col >= 0)
+            edit->SetSel({line, col, line, int(col + address.size())});
+        else
+            edit->gotoLine(line);
+    };
+    if (!m_main.ProjectName().isEmpty())
+        p.siteRoot = m_main.PSRootDir();
+    std::unique_ptr<frmCheckLinks> form;
+    {
+        Hourglass wait;
+        form = std::make_unique<frmCheckLinks>(std::move(p), &m_main);
+    }
+    form->exec();
 }
 
 frmDocument *EditWiring::active() const

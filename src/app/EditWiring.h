@@ -28,6 +28,8 @@ public:
     bool runTransformNamed(const QString &actionName);
     // Opens the "Special Character" window (one at a time) or brings it to the front.
     void showSpecChar();
+    // Opens the "Check Links" window on the active document (modal).
+    void showCheckLinks();
     EditCommands *editing() const { return m_editing; }
 
 private:

@@ -10,6 +10,8 @@
 #include "documents/FileTypes.h"
 #include "documents/FindReplaceKeys.h"
 #include "documents/IntelliSense.h"
+#include "documents/LinkFollower.h"
+#include "documents/LinkRules.h"
 #include "documents/PreviewRules.h"
 #include "editor_config/HelpFiles.h"
 #include "editor_config/mCodeMax.h"
@@ -19,6 +21,7 @@
 #include "platform/Hourglass.h"
 #include "platform/PreviewBrowser.h"
 #include "platform/Prompter.h"
+#include "projects/mDateien.h"
 #include "widgets/ctlRuler.h"
 
 #include <QCloseEvent>
@@ -127,6 +130,10 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, const QPoint &pos) {
                 onMouseMove(pos);
             });
+    connect(m_edit, &EditControl::MouseUp, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
+                onMouseUp(button, pos);
+            });
     connect(m_edit, &EditControl::FilesDropped, this, &frmDocument::onFilesDropped);
     m_intelli = new IntelliSense(
         m_edit,
@@ -161,6 +168,8 @@ void frmDocument::Form_Load()
     m_convSpecChar = mINI::IsTrue(ini(QStringLiteral("Editor"), QStringLiteral("ConvSpChar"),
                                 QStringLiteral("1")));
     applyRulerSettings();
+    m_linkTips = mINI::IsTrue(ini(QStringLiteral("Editor"), QStringLiteral("TooltipsFile"),
+                                  QStringLiteral("1")));
     m_host.DocCount += 1;
     m_edit->setOvertype(m_host.GlobalOvertype);
     m_edit->setLineEndingCRLF(m_commands.EnableCRLF());
@@ -378,10 +387,48 @@ void frmDocument::onModifiedChange(bool modified)
 
 void frmDocument::onMouseMove(const QPoint &pos)
 {
+    if (m_linkTips && (m_mode == 0 || m_mode == 7)) {
+        QString target;
+        m_edit->setToolTip(GetLink(&target, qMax(1, pos.x()), qMax(1, pos.y())));
+    } else if (!m_edit->toolTip().isEmpty()) {
+        m_edit->setToolTip(QString());
+    }
     if (!m_rulerVisible) return;
     const double tpp = m_ruler1->twipsPerPixel();
     m_ruler1->MouseMovoed(float(pos.x() * tpp));
     m_ruler2->MouseMovoed(float(pos.y() * tpp));
+}
+
+void frmDocument::onMouseUp(Qt::MouseButton button, const QPoint &pos)
+{
+    const bool follow = button == Qt::LeftButton && m_intelli->CtrlClick()
+                        && (m_mode == 0 || m_mode == 7);
+    m_intelli->clearCtrlClick();
+    if (follow) {
+        const QPoint at(qMax(1, pos.x()), qMax(1, pos.y()));
+        LinkFollower::OpenFileFromLink(m_commands, this, &at);
+    }
+}
+
+QString frmDocument::GetLink(QString *target, int x, int y, QString *type) const
+{
+    int line = 0;
+    int column = 0;
+    if (x >= 1 && y >= 1) {
+        if (!m_edit->positionFromPoint(QPoint(x, y), &line, &column)) {
+            if (target) target->clear();
+            return {};
+        }
+    } else {
+        const EditControl::Range sel = m_edit->GetSel();
+        line = sel.startLine;
+        column = sel.startCol;
+    }
+    const QString word = LinkRules::wordAt(m_edit->lineText(line), column);
+    const LinkRules::Link link = LinkRules::resolve(word, mDateien::ExtractPath(m_filename));
+    if (target) *target = link.target;
+    if (type) *type = link.type;
+    return link.link;
 }
 
 void frmDocument::onRegisteredCmd(int command)

@@ -74,6 +74,10 @@ public:
     // Writes the text to path (read-only documents go to Save As). The modified flag becomes
     // saveThis when given, else stays. Failures show a message; returns success.
     bool SaveFile(const QString &path, std::optional<bool> saveThis = std::nullopt);
+    // The link at the editor point (x, y in pixels) or, with x or y below 1, at the caret:
+    // a local file's full path (its "#" part in target), a remote address, "#name", "<BODY>",
+    // or "" (also for a local file that does not exist). type receives URLType of the word.
+    QString GetLink(QString *target, int x = -1, int y = -1, QString *type = nullptr) const;
     // Searches text from the start; true when nothing was found.
     bool Find(const QString &text);
     void RefreshDisp();
@@ -106,6 +110,7 @@ private:
     void onSelChange();
     void onModifiedChange(bool modified);
     void onMouseMove(const QPoint &pos);
+    void onMouseUp(Qt::MouseButton button, const QPoint &pos);
     void onRegisteredCmd(int command);
     void onFilesDropped(const QStringList &files);
     void onTabChanged(int index);
@@ -140,6 +145,7 @@ private:
     bool m_convSpecChar = true;
     bool m_convertLineEnds = true;   // save with the editor's line-ending flag
     bool m_rulerVisible = true;
+    bool m_linkTips = true;   // Editor/TooltipsFile: the link under the mouse as tooltip
     int m_lastToolbarTab = 0;
     QString m_previewFile;
     bool m_unloaded = false;

@@ -9,6 +9,7 @@ pm_logic_library(pm_markup
     ${CMAKE_CURRENT_LIST_DIR}/HtmlEntityNames.h ${CMAKE_CURRENT_LIST_DIR}/HtmlEntityNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EntityTable.h ${CMAKE_CURRENT_LIST_DIR}/EntityTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mHTML.h ${CMAKE_CURRENT_LIST_DIR}/mHTML.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ParseLinks.h ${CMAKE_CURRENT_LIST_DIR}/ParseLinks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InsertEngine.h ${CMAKE_CURRENT_LIST_DIR}/InsertEngine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocTransforms.h ${CMAKE_CURRENT_LIST_DIR}/DocTransforms.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MarkupCommands.h ${CMAKE_CURRENT_LIST_DIR}/MarkupCommands.cpp

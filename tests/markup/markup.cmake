@@ -5,6 +5,7 @@ pm_add_test(test_markup LABEL core
     ${CMAKE_CURRENT_LIST_DIR}/test_ColorAndLists.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_InsertEngine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_mHTML.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_ParseLinks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_MarkupCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_DataFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_PickerAndColorTools.cpp

@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# pm_links: the rules of following links (QtCore only); the document window follows them.
+pm_logic_library(pm_links
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LinkRules.h ${CMAKE_CURRENT_LIST_DIR}/LinkRules.cpp
+  DEPS pm_markup pm_base)
