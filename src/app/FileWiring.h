@@ -14,7 +14,7 @@ class FileWiring : public QObject {
 public:
     FileWiring(frmMain &main, FileCommands &files);
 
-    // Step 22 of the start: the command line's files, or the start option.
+    // At the end of the start: the command line's files, or the start option.
     void openStartDocuments(const QStringList &files);
     void filesDropped(const QStringList &files);
     // The File menu's recent slots from the settings file.
