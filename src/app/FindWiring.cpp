@@ -82,6 +82,10 @@ void FindWiring::startSearch(const QString &program, const QString &requestFile)
         connect(m_findShell, &StdShell::ProcessComplete, this, [this] { endSearch(); });
         connect(m_findShell, &StdShell::Error, this,
                 [this](int, const QString &message) { m_lastError = message; });
+        connect(pane, &OutputPane::stopRequested, this, [this](int tab) {
+            int code = 0;
+            if (tab == 1 && m_findShell->isRunning()) m_findShell->Terminate(code);
+        });
     }
     OutputPane *pane = m_main.outputPane();
     if (pane->isHidden())
@@ -89,6 +93,7 @@ void FindWiring::startSearch(const QString &program, const QString &requestFile)
     pane->TabStrip1()->setCurrentIndex(1);
     m_main.setStatusPanel(kBrowserPanel, QStringLiteral("Searching in files..."));
     m_searching = true;
+    pane->setTabRunning(1, true);
     m_lastError.clear();
     if (!m_findShell->Execute(program, {QStringLiteral("-cf"), requestFile})) {
         // A searcher that cannot start must not leave the search locked.
@@ -104,6 +109,7 @@ void FindWiring::endSearch()
 {
     m_main.setStatusPanel(kBrowserPanel, QString());
     m_searching = false;
+    m_main.outputPane()->setTabRunning(1, false);
 }
 
 void FindWiring::txtFindFiles_DblClick(const QString &line)

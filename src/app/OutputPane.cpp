@@ -73,6 +73,13 @@ OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
     m_stop = new QAction(stopIcon, QStringLiteral("Stop"), this);
     m_stop->setObjectName(QStringLiteral("actOutputStop"));
     m_stop->setEnabled(false);
+    connect(m_stop, &QAction::triggered, this, [this] {
+        const int tab = m_tabs->currentIndex();
+        if (tab >= 0 && tab < 2 && m_running[tab]) emit stopRequested(tab);
+    });
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {
+        m_stop->setEnabled(tab >= 0 && tab < 2 && m_running[tab]);
+    });
     auto *cmdStop = new QToolButton(this);
     cmdStop->setObjectName(QStringLiteral("cmdStop"));
     cmdStop->setAutoRaise(true);
@@ -86,6 +93,13 @@ OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
     grid->addWidget(m_stack, 0, 0);
     grid->addLayout(side, 0, 1);
     grid->addWidget(m_tabs, 1, 0, 1, 2, Qt::AlignLeft);
+}
+
+void OutputPane::setTabRunning(int tab, bool running)
+{
+    if (tab < 0 || tab >= 2) return;
+    m_running[tab] = running;
+    if (tab == m_tabs->currentIndex()) m_stop->setEnabled(running);
 }
 
 QPlainTextEdit *OutputPane::currentBox() const

@@ -18,8 +18,11 @@ public:
     QPlainTextEdit *txtOut() const { return m_txtOut; }
     QPlainTextEdit *txtFindFiles() const { return m_txtFindFiles; }
     QTabBar *TabStrip1() const { return m_tabs; }
-    // "Stop" beside the box: whoever runs a program there connects and enables it.
+    // "Stop" beside the boxes: enabled while the program of the selected tab runs; it asks
+    // that tab's owner to stop it (stopRequested).
     QAction *stopAction() const { return m_stop; }
+    // Whether a program writes into the box of tab (0 console, 1 search results) now.
+    void setTabRunning(int tab, bool running);
 
     // The box of the selected tab: the console on the first tab, else the search results.
     QPlainTextEdit *currentBox() const;
@@ -41,6 +44,8 @@ signals:
     void closeRequested();
     // A double click on a search result: the whole line under the pointer, now selected.
     void findLineActivated(const QString &line);
+    // Stop was chosen while tab's program runs.
+    void stopRequested(int tab);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,5 +57,6 @@ private:
     QTabBar *m_tabs;
     QToolButton *m_cmdOut;
     QAction *m_stop;
+    bool m_running[2] = {false, false};
     int m_height = 113;
 };

@@ -53,9 +53,9 @@ ToolsWiring::ToolsWiring(frmMain &main) : QObject(&main), m_main(main), m_shell(
     // Output can be endless: no undo history keeps a copy of it.
     pane->txtOut()->setUndoRedoEnabled(false);
     pane->txtOut()->viewport()->installEventFilter(this);
-    m_stop = pane->stopAction();
-    connect(m_stop, &QAction::triggered, this, &ToolsWiring::stopTool);
-    m_stop->setEnabled(false);
+    connect(pane, &OutputPane::stopRequested, this, [this](int tab) {
+        if (tab == 0) stopTool();
+    });
 
     connect(m_shell, &StdShell::ConsoleOutput, this, &ToolsWiring::appendOutput);
     connect(m_shell, &StdShell::ConsoleError, this, &ToolsWiring::appendOutput);
@@ -164,7 +164,7 @@ bool ToolsWiring::saveFirst(const ToolDef &tool)
 void ToolsWiring::setRunning(bool running)
 {
     m_toolRunning = running;
-    m_stop->setEnabled(running);
+    m_main.outputPane()->setTabRunning(0, running);
     m_main.statusPanels()->setText(QStringLiteral("Browser"),
                                    running ? QStringLiteral("Running Program...") : QString());
 }

@@ -49,7 +49,6 @@ private:
     frmMain &m_main;
     StdShell *m_shell;
     QList<QAction *> m_items;
-    QAction *m_stop = nullptr;
     bool m_toolRunning = false;
     QString m_outputFilter;
     QString m_toolDir;        // where the last tool ran: relative names in its output
