@@ -122,28 +122,25 @@ done
 for page in small lines oneline; do
   pmk[$page]=$(measure "Pennimore, $page page" Pennimore "$work/pm-$page.htm" "$pm")
 done
-geany_ok=1
 for page in small lines oneline; do
   gek[$page]=$(measure "Geany, $page page" Geany "$work/ge-$page.htm" geany -i -c "$cfg") \
-    || { geany_ok=0; gek[$page]=""; }
+    || gek[$page]=""
 done
 
 ratio() { echo "$1 / $2" | bc -l; }
-# A key on the small page costs little; below the measuring floor a ratio says nothing.
+# A key on the small page costs little; below the measuring floor (the CPU clock ticks in
+# hundredths) a ratio says nothing.
 floor=0.002
 base() { if [ "$(echo "$1 < $floor" | bc -l)" = 1 ]; then echo $floor; else echo "$1"; fi; }
+# "name: ratio" for the pages both figures exist for; "-" where the editor failed.
+show() {
+  if [ -n "$1" ] && [ -n "$2" ]; then printf "%.2f" "$(ratio "$(base "$1")" "$(base "$2")")"; else echo "-"; fi
+}
 echo
-printf "Pennimore: 50 MB page / 1 KB page %.2f, 5 MB line / 1 KB page %.2f (aim <= 2; 1 KB cost below %s s counts as %s s)\n" \
-  "$(ratio "${pmk[lines]}" "$(base "${pmk[small]}")")" \
-  "$(ratio "${pmk[oneline]}" "$(base "${pmk[small]}")")" "$floor" "$floor"
-if [ $geany_ok = 1 ]; then
-  printf "Geany:     50 MB page / 1 KB page %.2f, 5 MB line / 1 KB page %.2f\n" \
-    "$(ratio "${gek[lines]}" "$(base "${gek[small]}")")" \
-    "$(ratio "${gek[oneline]}" "$(base "${gek[small]}")")"
-  printf "Pennimore / Geany per key: 1 KB %.2f, 50 MB %.2f, 5 MB line %.2f\n" \
-    "$(ratio "$(base "${pmk[small]}")" "$(base "${gek[small]}")")" \
-    "$(ratio "$(base "${pmk[lines]}")" "$(base "${gek[lines]}")")" \
-    "$(ratio "$(base "${pmk[oneline]}")" "$(base "${gek[oneline]}")")"
-else
-  echo "Geany could not be driven on every page; Pennimore's figures stand alone."
-fi
+echo "(1 KB cost below $floor s per key counts as $floor s)"
+echo "Pennimore: 50 MB page / 1 KB page $(show "${pmk[lines]}" "${pmk[small]}"), 5 MB line / 1 KB page $(show "${pmk[oneline]}" "${pmk[small]}") (aim <= 2)"
+echo "Geany:     50 MB page / 1 KB page $(show "${gek[lines]}" "${gek[small]}"), 5 MB line / 1 KB page $(show "${gek[oneline]}" "${gek[small]}")"
+echo "Pennimore / Geany per key: 1 KB $(show "${pmk[small]}" "${gek[small]}"), 50 MB $(show "${pmk[lines]}" "${gek[lines]}"), 5 MB line $(show "${pmk[oneline]}" "${gek[oneline]}")"
+for page in small lines oneline; do
+  [ -n "${gek[$page]}" ] || echo "Geany could not be driven on the $page page (no window within 300 s, or the typed text was not saved)."
+done
