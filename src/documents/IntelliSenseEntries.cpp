@@ -9,26 +9,39 @@
 
 namespace IntelliSenseEntries {
 
-QList<IntelliEntry> parse(const QString &fileText)
+QList<IntelliEntry> parse(const QString &fileText, int *overlong)
 {
     QList<IntelliEntry> entries;
+    int skipped = 0;
     for (const QString &line : AnsiText::splitLines(fileText)) {
+        if (AnsiText::isOverlongListLine(line)) {
+            ++skipped;
+            continue;
+        }
         if (AnsiText::isSkippedListLine(line))
             continue;
         const InsertEngine::PickerEntry split = InsertEngine::SplitPickerEntry(line);
         entries.append({line, split.wrap, split.open, split.close, false});
     }
+    if (overlong)
+        *overlong = skipped;
     return entries;
 }
 
-QList<IntelliEntry> load(const QString &path)
+QList<IntelliEntry> load(const QString &path, QString *message)
 {
+    if (message)
+        message->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString text = QStringLiteral("File not Found");
         return {IntelliEntry{text, false, text, QString(), true}};
     }
-    return parse(AnsiText::decode(file.readAll()));
+    int overlong = 0;
+    QList<IntelliEntry> entries = parse(AnsiText::decode(file.readAll()), &overlong);
+    if (message && overlong > 0)
+        *message = AnsiText::overlongLinesMessage(path, overlong);
+    return entries;
 }
 
 int findPrefix(const QList<IntelliEntry> &entries, const QString &typed)

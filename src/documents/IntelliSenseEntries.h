@@ -17,10 +17,12 @@ struct IntelliEntry {
 
 namespace IntelliSenseEntries {
 
-// The entries of a tags.txt text in file order: "//" comments and blank lines are skipped.
-QList<IntelliEntry> parse(const QString &fileText);
+// The entries of a tags.txt text in file order: "//" comments and blank lines are skipped,
+// and lines longer than AnsiText::MaxListEntry, which are counted in *overlong.
+QList<IntelliEntry> parse(const QString &fileText, int *overlong = nullptr);
 // Reads the file; a missing or unreadable file gives the single entry "File not Found".
-QList<IntelliEntry> load(const QString &path);
+// *message tells of skipped overlong lines ("" when there were none).
+QList<IntelliEntry> load(const QString &path, QString *message = nullptr);
 // Index of the first entry whose text begins with typed (any case), -1 when none does.
 int findPrefix(const QList<IntelliEntry> &entries, const QString &typed);
 

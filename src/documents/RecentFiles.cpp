@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace RecentFiles {
 
 namespace {
@@ -41,7 +43,7 @@ int MaxRecent(const QString &iniFile)
     bool ok = false;
     const int n = mINI::GetINIString(iniFile, QStringLiteral("Allg"), QStringLiteral("MaxRecent"),
                                      QStringLiteral("19")).trimmed().toInt(&ok);
-    return ok && n > 0 ? n : 0;
+    return ok && n > 0 ? std::min(n, MaxRecentLimit) : 0;
 }
 
 QStringList Read(const QString &iniFile)

@@ -8,7 +8,9 @@
 
 namespace RecentFiles {
 
-// Allg/MaxRecent ("19"); 0 when it is not a number.
+// The highest MaxRecent the list follows: 500 entries, the most the options dialog offers.
+constexpr int MaxRecentLimit = 499;
+// Allg/MaxRecent ("19"); 0 when it is not a number, MaxRecentLimit when it is larger.
 int MaxRecent(const QString &iniFile);
 // Recent/0 .. Recent/<MaxRecent>, "" for unused slots.
 QStringList Read(const QString &iniFile);

@@ -372,7 +372,7 @@ void frmDocument::focusView()
 void frmDocument::onSelChange()
 {
     if (m_edit->AutoIndentMode() != EditControl::AutoIndentOff)
-        m_indent = DocText::Indent(m_edit->lineText(m_edit->GetSel(true).startLine));
+        m_indent = m_edit->leadingBlanks(m_edit->GetSel(true).startLine);
     RefreshDisp();
 }
 

@@ -180,6 +180,8 @@ void frmDocument::onTabChanged(int index)
                                    QStringLiteral("1")));
     const PreviewRules::Address address = PreviewRules::AddressFor(in);
     browser->setOffline(!address.online);
+    // The page's files come from its own folder tree and, in a project, the site's root.
+    browser->setProjectRoot(in.projectOpen ? in.psRootDir : QString());
     m_host.setOfflineCheck(!address.online);
     if (PreviewRules::ShowsAlready(browser->LocationURL(), address))
         browser->Refresh();

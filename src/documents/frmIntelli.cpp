@@ -4,6 +4,7 @@
 
 #include "app/mINI.h"
 #include "documents/IntelliSenseText.h"
+#include "platform/Prompter.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -36,9 +37,12 @@ frmIntelli::frmIntelli(const QString &tagsFile, const QString &iniFile)
     layout->addWidget(m_list);
     setMouseTracking(true);
 
-    m_entries = IntelliSenseEntries::load(tagsFile);
+    QString overlong;
+    m_entries = IntelliSenseEntries::load(tagsFile, &overlong);
     for (const IntelliEntry &e : std::as_const(m_entries))
         m_list->addItem(e.text);
+    if (!overlong.isEmpty())
+        Prompter::instance().message(overlong, Prompter::Exclamation, Prompter::OkOnly);
 
     const auto setting = [&](const char *key, const char *def) {
         bool ok = false;

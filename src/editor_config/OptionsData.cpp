@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace mOptions {
 
 namespace {
@@ -57,7 +59,10 @@ OptionsData readOptions(const QString &iniFile, const QString &programDir)
     const OptionsData def = defaults(programDir);
     const Reader r{iniFile};
     OptionsData d = def;
-    d.recentShown = recentShown(r.number("Allg", "MaxRecent", recentStored(def.recentShown)));
+    // Kept to what the spin box offers: a huge stored number would overflow the count shown.
+    d.recentShown = recentShown(std::clamp(
+        r.number("Allg", "MaxRecent", recentStored(def.recentShown)), 0,
+        recentStored(RecentShownMax)));
     d.start = r.number("Allg", "Start", def.start);
     d.dateFormat = r.text("Allg", "DateFormat", def.dateFormat);
     d.timeFormat = r.text("Allg", "TimeFormat", def.timeFormat);

@@ -106,6 +106,19 @@ bool isSkippedListLine(const QString &line)
     return true;
 }
 
+bool isOverlongListLine(const QString &line)
+{
+    return line.size() > MaxListEntry;
+}
+
+QString overlongLinesMessage(const QString &path, int count)
+{
+    return QStringLiteral("The file '%1' has %2 longer than %3 characters; %4 skipped.")
+        .arg(path, count == 1 ? QStringLiteral("a line") : QStringLiteral("%1 lines").arg(count))
+        .arg(MaxListEntry)
+        .arg(count == 1 ? QStringLiteral("it was") : QStringLiteral("they were"));
+}
+
 QString trimBlanks(const QString &text)
 {
     qsizetype b = 0, e = text.size();

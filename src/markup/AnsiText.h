@@ -36,6 +36,14 @@ QStringList splitLines(const QString &text);
 // True for a line that the list formats skip: "//" comments and lines of blanks only.
 bool isSkippedListLine(const QString &line);
 
+// The longest entry a list file holds. An entry is a tag, an entity or a one-line snippet;
+// a longer line is damage, and a list showing it would stall the editor measuring it.
+constexpr qsizetype MaxListEntry = 4096;
+// True for a line longer than MaxListEntry: readers skip it and count it.
+bool isOverlongListLine(const QString &line);
+// The one message for the count lines of a list file skipped for their length.
+QString overlongLinesMessage(const QString &path, int count);
+
 // Blanks (not tabs) removed at both ends, as the list formats trim.
 QString trimBlanks(const QString &text);
 

@@ -76,6 +76,12 @@ QList<EntityTable::Entry> EntityTable::parse(const QString &text, QList<BadLine>
     const QStringList lines = AnsiText::splitLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
+        // An overlong line is no entry: its entity would be copied into every conversion.
+        if (AnsiText::isOverlongListLine(line)) {
+            if (bad)
+                bad->append({int(i + 1), line});
+            continue;
+        }
         if (AnsiText::isSkippedListLine(line))
             continue;
         const qsizetype tab = line.indexOf(u'\t');

@@ -18,7 +18,8 @@ public:
         QChar character;
         QString entity;
     };
-    // A line that is neither comment, blank nor a valid entry (no tab, code not 0-255).
+    // A line that is neither comment, blank nor a valid entry (no tab, code not 0-255,
+    // longer than AnsiText::MaxListEntry).
     struct BadLine {
         int lineNumber = 0;   // 1-based
         QString text;

@@ -2,6 +2,7 @@
 // FillCombo: a combo box filled from a list file of the config folder.
 #include "markup/FillCombo.h"
 
+#include "markup/AnsiText.h"
 #include "markup/ListFile.h"
 #include "platform/Prompter.h"
 
@@ -30,6 +31,10 @@ bool FillCombo(const QString &path, QComboBox *combo)
     }
     combo->clear();
     combo->addItems(entries);
+    if (list.overlong > 0) {
+        Prompter::instance().message(AnsiText::overlongLinesMessage(path, list.overlong),
+                                     Prompter::Exclamation, Prompter::OkOnly);
+    }
     return true;
 }
 

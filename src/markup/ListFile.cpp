@@ -20,7 +20,9 @@ ListFileContent ReadListFile(const QString &path)
     result.found = true;
     const QStringList lines = AnsiText::splitLines(AnsiText::decode(file.readAll()));
     for (const QString &line : lines) {
-        if (!AnsiText::isSkippedListLine(line))
+        if (AnsiText::isOverlongListLine(line))
+            ++result.overlong;
+        else if (!AnsiText::isSkippedListLine(line))
             result.entries.append(line);
     }
     return result;

@@ -13,10 +13,11 @@ struct ListFileContent {
     bool found = false;
     QStringList entries;   // in file order, each line unchanged (not trimmed)
     QString message;       // "File '<path>' not found." when !found
+    int overlong = 0;      // lines skipped for being longer than AnsiText::MaxListEntry
 };
 
 // The reading half of FillCombo. The form clears the box and adds entries in order (the box
-// sorts only if it was made sorted).
+// sorts only if it was made sorted), and tells once of overlong lines it skipped.
 ListFileContent ReadListFile(const QString &path);
 
 // The entries of the list of text snippets: the list format, or the single entry

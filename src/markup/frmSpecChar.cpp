@@ -74,6 +74,8 @@ void frmSpecChar::Form_Load(const QString &specCharFile)
             auto *row = new QListWidgetItem(item, m_list);
             row->setData(Qt::UserRole, mHTML::EntityOfItem(item));
         }
+        if (!list.warning.isEmpty())
+            Prompter::instance().message(list.warning, Prompter::Exclamation, Prompter::OkOnly);
     }
     QPoint pos(static_cast<int>(readTwips(m_iniFile, kLeft) * dpi() / 1440.0),
                static_cast<int>(readTwips(m_iniFile, kTop) * dpi() / 1440.0));

@@ -33,8 +33,12 @@ QString describeBadLines(const QString &path, const QList<EntityTable::BadLine> 
     QString text = QStringLiteral("Invalid lines in '%1' (code 0-255, a tab, the entity):")
                        .arg(path);
     const int shown = std::min<int>(bad.size(), 5);
-    for (int i = 0; i < shown; ++i)
-        text += QStringLiteral(" line %1 \"%2\";").arg(bad[i].lineNumber).arg(bad[i].text);
+    for (int i = 0; i < shown; ++i) {
+        // A line is shown by its start: a damaged file may hold one of many megabytes.
+        const QString &line = bad[i].text;
+        const QString start = line.size() > 80 ? line.left(80) + QStringLiteral("...") : line;
+        text += QStringLiteral(" line %1 \"%2\";").arg(bad[i].lineNumber).arg(start);
+    }
     if (bad.size() > shown)
         text += QStringLiteral(" and %1 more.").arg(bad.size() - shown);
     return text;
@@ -200,7 +204,13 @@ SpecCharList ReadSpecCharList(const QString &path)
         return list;
     }
     list.found = true;
-    const auto entries = EntityTable::parse(AnsiText::decode(file.readAll()));
+    QList<EntityTable::BadLine> bad;
+    const auto entries = EntityTable::parse(AnsiText::decode(file.readAll()), &bad);
+    const auto overlong = std::count_if(bad.cbegin(), bad.cend(), [](const auto &b) {
+        return AnsiText::isOverlongListLine(b.text);
+    });
+    if (overlong > 0)
+        list.warning = AnsiText::overlongLinesMessage(path, int(overlong));
     for (const EntityTable::Entry &e : entries)
         list.items.append(QString(e.character) + u'\t' + e.entity);
     return list;

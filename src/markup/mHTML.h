@@ -45,11 +45,12 @@ QString CleanUpCaption(const QString &text);
 QString TypingEntity(QChar typed);
 
 // The list of the "Special Character" window: "character<TAB>entity" per entry, read with
-// the rules of LoadWords (bad lines skipped silently).
+// the rules of LoadWords (bad lines skipped silently, overlong ones with a warning).
 struct SpecCharList {
     bool found = false;
     QStringList items;
     QString message;   // "Can't find file '<path>." when the file is missing
+    QString warning;   // tells of lines skipped for their length, "" when there were none
 };
 SpecCharList ReadSpecCharList(const QString &path);
 // The entity part of a list item (the text after the tab).

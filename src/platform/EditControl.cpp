@@ -10,7 +10,15 @@
 #include <QClipboard>
 #include <QSplitter>
 
+#include <cstdlib>
+#include <limits>
+
 using Sci = QsciScintillaBase;
+
+namespace {
+// Up to this many bytes are simply counted; beyond it a count looks for a shorter way.
+constexpr long kNearBytes = 256;
+}
 
 long EditControl::Private::send(unsigned int msg, unsigned long w, long l) const
 {
@@ -28,19 +36,106 @@ long EditControl::Private::posFromLineCol(int line, int col) const
     const long end = send(Sci::SCI_GETLINEENDPOSITION, line);
     if (col <= 0)
         return start;
-    const long units = send(Sci::SCI_COUNTCODEUNITS, start, end);
+    // Short lines are counted; a long one is measured with the line index and walked from
+    // its nearer end, so a column in a page of one long line costs no pass over the page.
+    if (end - start <= kNearBytes) {
+        const long units = send(Sci::SCI_COUNTCODEUNITS, start, end);
+        if (col >= units)
+            return end;
+        return send(Sci::SCI_POSITIONRELATIVECODEUNITS, start, col);
+    }
+    ensureIndex();
+    const long next = line + 1 < lines ? send(Sci::SCI_POSITIONFROMLINE, line + 1)
+                                       : send(Sci::SCI_GETLENGTH);
+    // The line end characters are one code unit per byte.
+    const long units = send(Sci::SCI_INDEXPOSITIONFROMLINE, line + 1,
+                            Sci::SC_LINECHARACTERINDEX_UTF16)
+        - send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Sci::SC_LINECHARACTERINDEX_UTF16)
+        - (next - end);
     if (col >= units)
         return end;
+    if (units - col < col)
+        return send(Sci::SCI_POSITIONRELATIVECODEUNITS, end, col - units);
     return send(Sci::SCI_POSITIONRELATIVECODEUNITS, start, col);
 }
 
+// Counting the code units from the line start costs the length of the line before pos, which
+// in a page of one long line is the whole page, at every key. So the column is counted from
+// whichever is nearest: the line start, the line end (the line index knows the line's length
+// in code units) or the position asked for last.
 void EditControl::Private::lineColFromPos(long pos, int *line, int *col) const
 {
     const int l = int(send(Sci::SCI_LINEFROMPOSITION, pos));
     if (line)
         *line = l;
-    if (col)
-        *col = int(send(Sci::SCI_COUNTCODEUNITS, send(Sci::SCI_POSITIONFROMLINE, l), pos));
+    if (!col)
+        return;
+    const long start = send(Sci::SCI_POSITIONFROMLINE, l);
+    long column = 0;
+    if (pos - start <= kNearBytes) {
+        column = send(Sci::SCI_COUNTCODEUNITS, start, pos);
+    } else {
+        const int lines = int(send(Sci::SCI_GETLINECOUNT));
+        const long next = l + 1 < lines ? send(Sci::SCI_POSITIONFROMLINE, l + 1)
+                                        : send(Sci::SCI_GETLENGTH);
+        const bool knownHere = knownColumnPos >= start && knownColumnPos <= next;
+        const long fromKnown = knownHere ? std::abs(pos - knownColumnPos)
+                                        : std::numeric_limits<long>::max();
+        const long fromStart = pos - start;
+        const long fromEnd = next - pos;
+        if (fromKnown <= fromStart && fromKnown <= fromEnd) {
+            column = pos >= knownColumnPos
+                ? knownColumn + send(Sci::SCI_COUNTCODEUNITS, knownColumnPos, pos)
+                : knownColumn - send(Sci::SCI_COUNTCODEUNITS, pos, knownColumnPos);
+        } else if (fromEnd < fromStart) {
+            ensureIndex();
+            const long lineStartUnits =
+                send(Sci::SCI_INDEXPOSITIONFROMLINE, l, Sci::SC_LINECHARACTERINDEX_UTF16);
+            // For the last line, "line count" is where the text ends.
+            const long nextUnits =
+                send(Sci::SCI_INDEXPOSITIONFROMLINE, l + 1, Sci::SC_LINECHARACTERINDEX_UTF16);
+            column = nextUnits - lineStartUnits - send(Sci::SCI_COUNTCODEUNITS, pos, next);
+        } else {
+            column = send(Sci::SCI_COUNTCODEUNITS, start, pos);
+        }
+        knownColumnPos = pos;
+        knownColumn = column;
+    }
+    *col = int(column);
+}
+
+void EditControl::Private::textChangedAt(long pos)
+{
+    // A change at or after the known position leaves the text before it alone.
+    if (pos < knownColumnPos)
+        knownColumnPos = -1;
+}
+
+void EditControl::Private::typeQuietly(const std::function<void()> &type)
+{
+    const QList<EditView *> all = views();
+    QList<long> masks;
+    // A view hears of a change when its type shares a bit with the mask, and the insertion
+    // also carries the bits of who made it: those go too.
+    constexpr long Unheard = Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT
+        | Sci::SC_PERFORMED_USER | Sci::SC_PERFORMED_UNDO | Sci::SC_PERFORMED_REDO
+        | Sci::SC_MULTISTEPUNDOREDO | Sci::SC_LASTSTEPINUNDOREDO | Sci::SC_STARTACTION
+        | Sci::SC_MULTILINEUNDOREDO;
+    for (EditView *v : all) {
+        masks.append(v->SendScintilla(Sci::SCI_GETMODEVENTMASK));
+        v->SendScintilla(Sci::SCI_SETMODEVENTMASK, masks.last() & ~Unheard);
+    }
+    const long lines = send(Sci::SCI_GETLINECOUNT);
+    changeBegun = false;
+    type();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        all[i]->SendScintilla(Sci::SCI_SETMODEVENTMASK, masks[i]);
+    // What QScintilla says of a change it hears of.
+    if (changeBegun) {
+        emit primary->textChanged();
+        if (send(Sci::SCI_GETLINECOUNT) != lines)
+            emit primary->linesChanged();
+    }
 }
 
 // The line character index makes these independent of the text length. It costs a pass over
@@ -118,6 +213,7 @@ void EditControl::Private::replaceAll(const char *utf8, qsizetype length)
     }
     send(Sci::SCI_CLEARALL);
     view->SendScintilla(Sci::SCI_APPENDTEXT, uintptr_t(length), utf8);
+    knownColumnPos = -1;        // the views were not told of this change
     for (qsizetype i = 0; i < all.size(); ++i)
         all[i]->SendScintilla(Sci::SCI_SETMODEVENTMASK, eventMasks[i]);
     send(Sci::SCI_EMPTYUNDOBUFFER);
@@ -271,6 +367,19 @@ int EditControl::lineLength(int line) const
         return 0;
     return int(d->send(Sci::SCI_COUNTCODEUNITS, d->send(Sci::SCI_POSITIONFROMLINE, line),
                        d->send(Sci::SCI_GETLINEENDPOSITION, line)));
+}
+
+int EditControl::leadingBlanks(int line) const
+{
+    if (line < 0 || line >= LineCount())
+        return 0;
+    // Read byte by byte: the line itself may be the whole page.
+    const long start = d->send(Sci::SCI_POSITIONFROMLINE, line);
+    const long end = d->send(Sci::SCI_GETLINEENDPOSITION, line);
+    long pos = start;
+    while (pos < end && d->send(Sci::SCI_GETCHARAT, pos) == ' ')
+        ++pos;
+    return int(pos - start);
 }
 
 QString EditControl::GetWord(int line, int column) const

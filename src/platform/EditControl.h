@@ -150,6 +150,7 @@ public:
     int LineCount() const;
     QString lineText(int line) const;           // without the line break
     int lineLength(int line) const;             // characters, without the line break
+    int leadingBlanks(int line) const;          // blanks (not tabs) the line starts with
     // Word at a position (empty when none).
     QString GetWord(int line, int column) const;
     void SelectLine(int line, bool makeVisible = true);

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QsciLexer;
@@ -68,6 +69,19 @@ struct EditControl::Private {
     static constexpr int HighlightMarker = 2;
 
     mutable bool indexAllocated = false;   // UTF-16 line index, made on first need
+    // The column of the position asked for last, valid while no change comes before it:
+    // asking near it again (the caret while typing) counts only the distance moved.
+    mutable long knownColumnPos = -1;
+    mutable long knownColumn = 0;
+    void textChangedAt(long pos);          // forgets the known column a change moved
+
+    // QScintilla tells accessibility of every insertion and deletion with its offset from the
+    // start of the text, which it counts each time: in a large page that count, not the key,
+    // is what typing costs. Above this size a typed key runs with the views hearing of its
+    // change only as it begins (typeQuietly), and the control reports the change after it.
+    static constexpr long QuietTypingBytes = 256 * 1024;
+    bool changeBegun = false;              // set when a change begins, before it is made
+    void typeQuietly(const std::function<void()> &type);
 
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
     void ensureIndex() const;

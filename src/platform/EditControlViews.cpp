@@ -48,6 +48,14 @@ EditControl::EditControl(QWidget *parent) : QWidget(parent), d(new Private)
             return;
         d->updateModified();
     });
+    connect(d->primary, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int, int, int, int, int, int, int) {
+                if (type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE))
+                    d->changeBegun = true;
+                if (type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT
+                            | Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE))
+                    d->textChangedAt(position);
+            });
     connect(d->primary, &QsciScintilla::textChanged, this, [this] {
         emit TextChange();
         if (d->lineNumbering && (d->lineNumberStart != 1

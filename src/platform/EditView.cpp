@@ -78,7 +78,11 @@ void EditView::keyPressEvent(QKeyEvent *e)
     const int command = boundCommand(e);
     if (command != 0) {
         e->accept();
-        m_owner->ExecuteCmd(command);
+        // Enter, Backspace and Delete change the text as typing does.
+        if (m_owner->d->send(SCI_GETLENGTH) > EditControl::Private::QuietTypingBytes)
+            m_owner->d->typeQuietly([this, command] { m_owner->ExecuteCmd(command); });
+        else
+            m_owner->ExecuteCmd(command);
         return;
     }
     if (typesText(e)) {
@@ -96,7 +100,10 @@ void EditView::keyPressEvent(QKeyEvent *e)
             return;
         }
         // Typing replaces the selection as one step, in overtype mode over the next character.
-        QsciScintilla::keyPressEvent(e);
+        if (m_owner->d->send(SCI_GETLENGTH) > EditControl::Private::QuietTypingBytes)
+            m_owner->d->typeQuietly([this, e] { QsciScintilla::keyPressEvent(e); });
+        else
+            QsciScintilla::keyPressEvent(e);
         return;
     }
     e->ignore();

@@ -38,13 +38,13 @@ PreviewBrowser::PreviewBrowser(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_filter = new PreviewRequestFilter(this);
 }
 
 PreviewBrowser::~PreviewBrowser()
 {
-    // The page must go before the interceptor it uses.
+    // The page goes before the interceptor it uses (the interceptor is the page's child).
     delete m_view;
+    delete m_page;
 }
 
 bool PreviewBrowser::isEngineCreated() const
@@ -65,8 +65,8 @@ void PreviewBrowser::ensureEngine()
     m_view = new QWebEngineView(this);
     layout()->addWidget(m_view);
     setFocusProxy(m_view);
-    QWebEnginePage *page = m_view->page();
-    page->setUrlRequestInterceptor(m_filter);
+    // Our page before anything else: the view's own page would have no filter.
+    usePage(m_folders);
     m_view->installEventFilter(this);
     watchRenderWidget();
 
@@ -93,21 +93,36 @@ void PreviewBrowser::ensureEngine()
         emit DocumentComplete(m_view->url().toString(), ok);
     });
     connect(m_view, &QWebEngineView::titleChanged, this, &PreviewBrowser::TitleChange);
-    connect(page, &QWebEnginePage::linkHovered, this, &PreviewBrowser::StatusTextChange);
-    connect(page, &QWebEnginePage::newWindowRequested, this,
-            [this](QWebEngineNewWindowRequest &request) {
-                bool cancel = false;
-                const QString url = request.requestedUrl().toString();
-                emit NewWindow(url, &cancel);
-                // Previews never open windows of their own: the page opens here instead.
-                if (!cancel)
-                    Navigate(url);
-            });
     connect(m_view, &QWebEngineView::printFinished, this, [this](bool ok) {
         m_printer = nullptr;
         emit PrintFinished(ok);
     });
     connect(m_view, &QWebEngineView::pdfPrintingFinished, this, &PreviewBrowser::PdfFinished);
+}
+
+void PreviewBrowser::usePage(const QStringList &folders)
+{
+    auto *page = new QWebEnginePage(this);
+    m_filter = new PreviewRequestFilter(folders, page);
+    m_filter->setOffline(m_offline);
+    page->setUrlRequestInterceptor(m_filter);
+    connect(page, &QWebEnginePage::linkHovered, this, &PreviewBrowser::StatusTextChange);
+    connect(page, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest &request) {
+                bool cancel = false;
+                const QUrl url = request.requestedUrl();
+                emit NewWindow(url.toString(), &cancel);
+                // Previews never open windows of their own: the page opens here instead,
+                // within the folders of the page that asked.
+                if (!cancel && m_view)
+                    m_view->setUrl(url);
+            });
+    QWebEnginePage *old = m_page;
+    m_page = page;
+    m_view->setPage(page);
+    // Later, not now: this may run inside one of the old page's own signals.
+    if (old)
+        old->deleteLater();
 }
 
 // The page is drawn by a child widget that appears after the view; its mouse moves are ours.
@@ -140,7 +155,21 @@ void PreviewBrowser::showEvent(QShowEvent *event)
 
 void PreviewBrowser::Navigate(const QString &address)
 {
-    view()->setUrl(toUrl(address));
+    const QUrl url = toUrl(address);
+    if (url.isLocalFile()) {
+        QStringList folders{QFileInfo(url.toLocalFile()).absolutePath()};
+        if (!m_projectRoot.isEmpty())
+            folders << m_projectRoot;
+        m_folders = folders;
+        if (m_view && m_filter->folders() != folders)
+            usePage(folders);
+    }
+    view()->setUrl(url);
+}
+
+void PreviewBrowser::setProjectRoot(const QString &folder)
+{
+    m_projectRoot = folder;
 }
 
 void PreviewBrowser::Refresh()
@@ -200,7 +229,8 @@ bool PreviewBrowser::Offline() const
 void PreviewBrowser::setOffline(bool offline)
 {
     m_offline = offline;
-    m_filter->setOffline(offline);
+    if (m_filter)
+        m_filter->setOffline(offline);
 }
 
 void PreviewBrowser::print(QPrinter *printer)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QPrinter;
+class QWebEnginePage;
 class QWebEngineView;
 class PreviewRequestFilter;
 
@@ -26,7 +27,11 @@ public:
     ~PreviewBrowser() override;
 
     // A file path, a file or web address, or "about:blank". A bare path becomes a file address.
+    // A file's page may load the files in its own folder tree and in the project's root folder
+    // tree, no others; pages it opens itself stay inside those folders.
     void Navigate(const QString &address);
+    // The root folder of the open project ("" when none), for the pages navigated to next.
+    void setProjectRoot(const QString &folder);
     void Refresh();
     void Stop();
     void GoBack();
@@ -75,14 +80,19 @@ protected:
 private:
     QWebEngineView *view();
     void ensureEngine();
+    // Shows a new page whose files come from the folders: the page that showed before keeps
+    // its own filter until it is gone, so it never reaches the new folders.
+    void usePage(const QStringList &folders);
     void watchRenderWidget();
 
     QWebEngineView *m_view = nullptr;
-    PreviewRequestFilter *m_filter = nullptr;
+    QWebEnginePage *m_page = nullptr;
+    PreviewRequestFilter *m_filter = nullptr;   // the filter of m_page
+    QStringList m_folders;                      // where the next page's files may come from
+    QString m_projectRoot;
     QObject *m_renderWidget = nullptr;
     QPrinter *m_printer = nullptr;
     std::unique_ptr<QPrinter> m_ownPrinter;      // the printer of ExecWB
-    QString m_pendingUrl;
     bool m_offline = false;
     bool m_busy = false;
     bool m_canBack = false;

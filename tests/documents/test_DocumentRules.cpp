@@ -47,6 +47,27 @@ TEST(RecentFiles, NewestFirstAndMovedEntriesKeepTheOthersInOrder)
     EXPECT_EQ(after.filter(QStringLiteral("f20"), Qt::CaseInsensitive).size(), 1);
 }
 
+// A count from the settings file drives the list's loops: a huge one is held to the most
+// the options dialog offers (the largest made the loop counter overflow and never end).
+TEST(RecentFiles, HugeMaxRecentIsHeldToTheLimit)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("pmop.ini"));
+    for (const char *stored : {"2147483647", "10000000", "  4000 "}) {
+        SCOPED_TRACE(stored);
+        mINI::WriteINI(ini, QStringLiteral("Allg"), QStringLiteral("MaxRecent"),
+                       QString::fromLatin1(stored));
+        EXPECT_EQ(RecentFiles::MaxRecent(ini), RecentFiles::MaxRecentLimit);
+        RecentFiles::Update(ini, QStringLiteral("/w/a.htm"));
+        const QStringList entries = RecentFiles::Read(ini);
+        EXPECT_EQ(entries.size(), RecentFiles::MaxRecentLimit + 1);
+        EXPECT_EQ(entries.first(), QStringLiteral("/w/a.htm"));
+    }
+    mINI::WriteINI(ini, QStringLiteral("Allg"), QStringLiteral("MaxRecent"),
+                   QStringLiteral("499"));
+    EXPECT_EQ(RecentFiles::MaxRecent(ini), 499);
+}
+
 TEST(RecentFiles, RemoveAllThenOpenLeavesOneEntryAtTheHead)
 {
     QTemporaryDir dir;

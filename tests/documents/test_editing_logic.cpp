@@ -7,6 +7,7 @@
 #include "documents/IntelliSenseEntries.h"
 #include "documents/IntelliSenseKeys.h"
 #include "documents/IntelliSenseText.h"
+#include "markup/AnsiText.h"
 
 #include "support/TestEnv.h"
 
@@ -52,6 +53,25 @@ TEST(IntelliSenseEntries, MissingFileGivesOnePlaceholderEntry)
     ASSERT_EQ(e.size(), 1);
     EXPECT_EQ(e[0].text, "File not Found");
     EXPECT_TRUE(e[0].placeholder);
+}
+
+// The list shows every entry; a line of megabytes would stall it when "<" is typed.
+TEST(IntelliSenseEntries, OverlongLinesAreSkippedAndToldOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tags.txt");
+    TestEnv::writeAll(path, "<A>\r\n<" + QByteArray(AnsiText::MaxListEntry, 'x')
+                                + ">\r\n<B>    </B>\r\n");
+    QString message = QStringLiteral("old");
+    const QList<IntelliEntry> e = IntelliSenseEntries::load(path, &message);
+    ASSERT_EQ(e.size(), 2);
+    EXPECT_EQ(e[0].text, "<A>");
+    EXPECT_TRUE(e[1].wrap);
+    EXPECT_EQ(message, AnsiText::overlongLinesMessage(path, 1));
+
+    TestEnv::writeAll(path, "<A>\r\n");
+    IntelliSenseEntries::load(path, &message);
+    EXPECT_EQ(message, QString());
 }
 
 TEST(IntelliSenseEntries, ShippedFileHasUsableEntries)

@@ -68,6 +68,13 @@ TEST(OptionsData, RecentSpinShowsStoredPlusOne)
     EXPECT_EQ(mINI::GetINIString(ini, "Allg", "MaxRecent", "?"), "0");
     mINI::WriteINI(ini, "Allg", "MaxRecent", "9");
     EXPECT_EQ(readOptions(ini, dir.path()).recentShown, 10);
+    // Stored numbers the spin box cannot show are kept to its range (the largest overflowed).
+    const std::pair<const char *, int> kept[] = {
+        {"2147483647", RecentShownMax}, {"10000000", RecentShownMax}, {"499", 500}, {"-5", 1}};
+    for (const auto &[stored, shown] : kept) {
+        mINI::WriteINI(ini, "Allg", "MaxRecent", stored);
+        EXPECT_EQ(readOptions(ini, dir.path()).recentShown, shown) << stored;
+    }
 }
 
 TEST(OptionsData, ApplyWritesAllAndReadsBackUnchanged)

@@ -379,6 +379,21 @@ TEST_F(LoadWordsTest, BadLinesAreReportedOnceAndSkipped)
     EXPECT_EQ(mHTML::Table().entries().size(), 3);
 }
 
+// An entry of megabytes would be copied into every conversion: it is a bad line, and the
+// report shows only its start.
+TEST_F(LoadWordsTest, OverlongLineIsABadLineShownByItsStart)
+{
+    const QString path = dir.filePath("SpecChar.txt");
+    const QByteArray huge = "65\t&" + QByteArray(AnsiText::MaxListEntry, 'x') + ';';
+    TestEnv::writeAll(path, "38\t&amp;\n" + huge + "\n228\t&auml;\n");
+    mHTML::Configure(path, dir.filePath("pmop.ini"));
+    EXPECT_EQ(mHTML::SC2HTM(u"Aä&"_qs, true), "A&auml;&amp;");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("line 2")) << qPrintable(reports[0].left(300));
+    EXPECT_LT(reports[0].size(), 500);
+    EXPECT_EQ(mHTML::Table().entries().size(), 2);
+}
+
 TEST_F(LoadWordsTest, MissingFileIsReportedOnceAndConversionsLeaveTheText)
 {
     mHTML::Configure(dir.filePath("none.txt"), dir.filePath("pmop.ini"));

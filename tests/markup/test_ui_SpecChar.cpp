@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Special Character" window and FillCombo: lists from their files, insertion by click,
 // closing, the kept position and the messages for missing files.
+#include "markup/AnsiText.h"
 #include "markup/FillCombo.h"
 #include "markup/frmSpecChar.h"
 
@@ -154,4 +155,41 @@ TEST(FillCombo, FillsInFileOrderSortsOnlySortedBoxesAndReportsAMissingFile)
     EXPECT_EQ(prompter.asked().at(0).text, "File '" + gone + "' not found.");
     EXPECT_EQ(prompter.asked().at(0).icon, Prompter::Critical);
     EXPECT_EQ(prompter.asked().at(0).buttons, Prompter::OkOnly);
+}
+
+// A damaged list file with a line of megabytes would stall the list that shows it (measuring
+// the line): such lines are skipped and one message says so, however many there are. A line
+// of exactly the bound is an entry.
+TEST(ListFiles, OverlongLinesAreSkippedWithOneMessage)
+{
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    const QByteArray huge(AnsiText::MaxListEntry + 1, 'x');
+    const QString atLimit(AnsiText::MaxListEntry, u'y');
+    for (const char *name : {"Tags.txt", "braces.txt"}) {
+        SCOPED_TRACE(name);
+        prompter.clear();
+        const QString path = dir.filePath(name);
+        TestEnv::writeAll(path, "<A>\r\n" + huge + "\r\n" + atLimit.toLatin1() + "\r\n<B>\r\n<"
+                                    + huge + ">\r\n");
+        QComboBox box;
+        ASSERT_TRUE(mMain::FillCombo(path, &box));
+        QStringList items;
+        for (int i = 0; i < box.count(); ++i)
+            items << box.itemText(i);
+        EXPECT_EQ(items, QStringList({"<A>", atLimit, "<B>"}));
+        ASSERT_EQ(prompter.asked().size(), 1);
+        EXPECT_EQ(prompter.asked().at(0).text, AnsiText::overlongLinesMessage(path, 2));
+        EXPECT_TRUE(prompter.asked().at(0).text.contains("2 lines"));
+        EXPECT_EQ(prompter.asked().at(0).icon, Prompter::Exclamation);
+    }
+
+    prompter.clear();
+    const QString table = dir.filePath("SpecChar.txt");
+    TestEnv::writeAll(table, "38\t&amp;\r\n65\t&" + huge + ";\r\n228\t&auml;\r\n");
+    QWidget owner;
+    frmSpecChar w(table, dir.filePath("pmop.ini"), &owner);
+    EXPECT_EQ(w.lstSpecChar()->count(), 2);
+    ASSERT_EQ(prompter.asked().size(), 1);
+    EXPECT_EQ(prompter.asked().at(0).text, AnsiText::overlongLinesMessage(table, 1));
 }

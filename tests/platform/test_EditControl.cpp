@@ -325,6 +325,94 @@ TEST(EditControl, CaretLineAndColumnOnMultiByteText)
     EXPECT_EQ(edit.GetWord(1, 4), QStringLiteral("xy"));
 }
 
+// On long lines a column is counted from the nearest known place (line start, line end, the
+// column asked for last); every way must give the column the text has, through edits before
+// and after the place it last knew, on a middle line and on the last one.
+TEST(EditControl, ColumnsOnLongLinesMatchTheText)
+{
+    const QString piece = QStringLiteral("abä €𝄞x<");
+    QString longLine;
+    while (longLine.size() < 30000)
+        longLine += piece;
+    QStringList lines = {QStringLiteral("short"), longLine, longLine + QStringLiteral("end")};
+    EditControl edit;
+    edit.setText(lines.join(QStringLiteral("\r\n")));
+
+    // Columns next to every kind of character; a column inside a surrogate pair is never
+    // asked for, so the cases step back out of one.
+    const auto check = [&](int line, int col) {
+        SCOPED_TRACE(testing::Message() << "line " << line << " col " << col);
+        edit.SetSel({line, col, line, col});
+        ASSERT_EQ(edit.GetSel(), (R{line, col, line, col}));
+        EXPECT_EQ(edit.caretColumn(), col);
+        if (col < lines[line].size() && !lines[line][col].isSurrogate()) {
+            edit.SetSel({line, col, line, col + 1});
+            EXPECT_EQ(edit.SelText(), lines[line].mid(col, 1));
+        }
+        int offset = 0;
+        for (int l = 0; l < line; ++l)
+            offset += int(lines[l].size()) + 2;
+        edit.SetSel({line, col, line, col});
+        EXPECT_EQ(edit.SelStart(), offset + col);
+    };
+    const auto validColumn = [&](int line, int col) {
+        while (col > 0 && col < lines[line].size() && lines[line][col].isLowSurrogate())
+            --col;
+        return col;
+    };
+    for (int line : {1, 2}) {
+        const int n = int(lines[line].size());
+        for (int col : {0, 1, 255, 300, 301, n / 2, n / 2 + 7, n / 2 - 1000, n - 300, n - 2, n - 1,
+                        n, 12000, 12001, 5})
+            check(line, validColumn(line, col));
+    }
+
+    // Changes after, at and before the place last asked for; the second long line is the
+    // last line of the text by then.
+    for (int line : {1, 3}) {
+        const int col = validColumn(line, int(lines[line].size()) / 2);
+        check(line, col);
+        const int after = validColumn(line, col + 40);
+        edit.SetSel({line, after, line, after});
+        edit.setSelText(QStringLiteral("éé"));
+        lines[line].insert(after, QStringLiteral("éé"));
+        check(line, col);
+        check(line, validColumn(line, col + 45));
+        edit.SetSel({line, 10, line, 12});
+        edit.setSelText(QStringLiteral("😀"));
+        lines[line].replace(10, 2, QStringLiteral("😀"));
+        check(line, col);
+        check(line, validColumn(line, col + 45));
+        edit.SetSel({0, 2, 0, 2});
+        edit.setSelText(QStringLiteral("€\r\n"));
+        lines.insert(1, lines[0].mid(2));
+        lines[0] = lines[0].left(2) + QStringLiteral("€");
+        ++line;
+        check(line, col);
+        check(line, validColumn(line, int(lines[line].size()) - 3));
+    }
+    EXPECT_EQ(edit.Text(), lines.join(QStringLiteral("\r\n")));
+}
+
+// Typing at the caret keeps the column right key after key, at the end of a long line and in
+// its middle, with the status showing the column after every key as the document window does.
+TEST(EditControl, TypingOnALongLineKeepsTheColumn)
+{
+    const QString line = QStringLiteral("äbc𝄞").repeated(5000);
+    EditControl edit;
+    edit.setText(line);
+    for (int start : {int(line.size()), int(line.size()) / 2 + 1}) {
+        edit.SetSel({0, start, 0, start});
+        int col = start;
+        for (QChar c : QStringLiteral("xüz w")) {
+            QTest::sendKeyEvent(QTest::Click, keyTarget(edit), Qt::Key_X, QString(c),
+                                Qt::NoModifier);
+            ++col;
+            ASSERT_EQ(edit.GetSel(), (R{0, col, 0, col})) << start;
+        }
+    }
+}
+
 TEST(EditControl, PositionFromPointFindsTheCaret)
 {
     EditControl edit;
