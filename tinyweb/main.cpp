@@ -16,6 +16,7 @@
 #include <cstdio>
 
 namespace {
+// Server/Address defaults to this port too (src/app/ServerAddress.h).
 constexpr quint16 DefaultPort = 8080;
 
 int fail(const QString &message)
