@@ -21,7 +21,8 @@ frmUpdate::frmUpdate(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblMessage"));
-    m_message->setWordWrap(true);
+    // The message breaks its own lines; the window is at least as large as it needs.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addWidget(m_message);
 
     auto *links = new QGridLayout;
