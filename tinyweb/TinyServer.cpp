@@ -9,6 +9,7 @@
 #include <QHttpServerRequest>
 #include <QTcpSocket>
 #include <QUrl>
+#include <QVariant>
 
 namespace {
 QByteArray reason(int code)
@@ -59,6 +60,10 @@ void TinyServer::sendStatus(QTcpSocket *socket, int code, bool withBody,
 
 bool TinyServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    // One answer per connection: a request sent behind the first (pipelined) would land in
+    // the middle of the body still being sent, so it is not answered.
+    if (socket->property("tinyAnswered").toBool()) return true;
+    socket->setProperty("tinyAnswered", true);
     const auto method = request.method();
     const bool isHead = method == QHttpServerRequest::Method::Head;
     if (method != QHttpServerRequest::Method::Get && !isHead) {
@@ -93,5 +98,7 @@ bool TinyServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
 
 void TinyServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    if (socket->property("tinyAnswered").toBool()) return;
+    socket->setProperty("tinyAnswered", true);
     sendStatus(socket, 404, request.method() != QHttpServerRequest::Method::Head);
 }

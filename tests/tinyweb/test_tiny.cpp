@@ -226,6 +226,17 @@ TEST_F(TinyTest, HeadGivesTheHeadWithoutTheBody)
     EXPECT_EQ(tiny->get("/nothing", "HEAD").bodyBytes, 0);
 }
 
+TEST_F(TinyTest, ARequestBehindTheFirstIsNotAnswered)
+{
+    const auto tiny = start();
+    ASSERT_NE(tiny->port(), 0);
+    // Two requests in one write: the connection carries the first answer and ends.
+    const Reply r = tiny->ask("GET /index.html HTTP/1.1\r\nHost: x\r\n\r\n"
+                              "GET /sub/ HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "<p>home</p>");
+}
+
 qint64 peakMemoryKb(qint64 pid)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
