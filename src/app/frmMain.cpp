@@ -5,6 +5,7 @@
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/ConfigWiring.h"
+#include "app/ExtrasWiring.h"
 #include "app/FindWiring.h"
 #include "app/ErrPtnr.h"
 #include "app/FileWiring.h"
@@ -123,6 +124,7 @@ void frmMain::buildFrame()
     m_commands->setHandler("mnuFileExit", [this] { close(); });
     m_commands->setHandler("mnuHelpAbout", [this] { m_view->showAbout(); });
     new ToolsWiring(*this);
+    new ExtrasWiring(*this, ExtrasWiring::buildUpdateAddress());
 }
 
 void frmMain::buildStatusBar()

@@ -524,7 +524,7 @@ TEST_F(MainDocuments, PreviewThroughTheServerGoesToTheAddressTheOptionsShow)
     QSignalSpy loaded(d->webDoc(), &PreviewBrowser::DocumentComplete);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_EQ(loaded.first().at(0).toString(), shown + "~pm_page.htm");
-    EXPECT_EQ(shown, "http://127.0.0.1/");
+    EXPECT_EQ(shown, "http://127.0.0.1:8080/");
 }
 
 TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)

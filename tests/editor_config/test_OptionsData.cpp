@@ -54,7 +54,7 @@ TEST(OptionsData, FreshProfileGivesDefaults)
     EXPECT_EQ(d.logFolder, "/opt/pm/");
     EXPECT_EQ(d.logDir, "/opt/pm/tinyweb/log");
     EXPECT_EQ(d.rulerBackColor, qint32(0x8000000F));
-    EXPECT_EQ(d.domain, "http://127.0.0.1/");
+    EXPECT_EQ(d.domain, "http://127.0.0.1:8080/");
     EXPECT_EQ(d, defaults("/opt/pm/"));
 }
 

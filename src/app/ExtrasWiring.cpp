@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// E&xtras: starting and stopping TinyWeb, "Use Serveraddress", "Look for Updates".
+#include "app/ExtrasWiring.h"
+
+#include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/MainMenus.h"
+#include "app/frmMain.h"
+#include "app/mINI.h"
+#include "platform/Hourglass.h"
+#include "platform/Prompter.h"
+#include "tools/UpdateCheck.h"
+#include "tools/cTinyWeb.h"
+#include "tools/frmUpdate.h"
+#include "widgets/StatusPanels.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QMenu>
+#include <QUrl>
+
+namespace {
+const QString kServer = QStringLiteral("Server");
+}
+
+ExtrasWiring::ExtrasWiring(frmMain &main, const QString &updateAddress)
+    : QObject(&main), m_main(main), m_updateAddress(updateAddress)
+{
+    CommandSet &c = main.commands();
+    c.setHandler("mnuExtrasTinyWeb", [this] { mnuExtrasTW_Click(); });
+    c.setHandler("mnuExtrasServerAdd", [this] { mnuExtrasUseServer_Click(); });
+    if (!m_updateAddress.isEmpty())
+        c.setHandler("mnuExtrasUpdate", [this] { mnuExtrasUpdate_Click(); });
+    // The item's caption tells what it does; no check mark.
+    c.action("mnuExtrasTinyWeb")->setCheckable(false);
+    showTinyState(false);
+    connect(main.menus().extras, &QMenu::aboutToShow, this, &ExtrasWiring::extrasAboutToShow);
+}
+
+QString ExtrasWiring::buildUpdateAddress()
+{
+    return QStringLiteral(PM_UPDATE_URL).trimmed();
+}
+
+// The server ends with the window that started it.
+ExtrasWiring::~ExtrasWiring() = default;
+
+void ExtrasWiring::showTinyState(bool running)
+{
+    m_main.commands().action("mnuExtrasTinyWeb")->setText(
+        running ? QStringLiteral("Stop TinyWeb") : QStringLiteral("Start TinyWeb"));
+}
+
+void ExtrasWiring::extrasAboutToShow()
+{
+    // Without a project the check mark shows Server/Replace.
+    m_main.commands().action("mnuExtrasServerAdd")->setChecked(mINI::IsTrue(
+        mINI::GetINIString(m_main.appPaths().iniFile(), kServer, QStringLiteral("Replace"),
+                           QStringLiteral("0"))));
+    showTinyState(m_tiny && m_tiny->TinyRunning());
+}
+
+void ExtrasWiring::mnuExtrasTW_Click()
+{
+    Prompter &prompter = Prompter::instance();
+    if (!m_tiny) {
+        m_tiny = new cTinyWeb(m_main.appPaths().programDir(), m_main.appPaths().iniFile(), this);
+        connect(m_tiny, &cTinyWeb::runningChanged, this, &ExtrasWiring::showTinyState);
+    } else if (m_tiny->TinyRunning()) {
+        int exitCode = 0;
+        bool stopped = false;
+        {
+            Hourglass busy;
+            stopped = m_tiny->StopTiny(exitCode);
+        }
+        if (stopped)
+            prompter.message(QStringLiteral("TinyWeb was terminated successfully.\nExitcode: ")
+                                 + QString::number(exitCode),
+                             Prompter::Information, Prompter::OkOnly);
+        else
+            prompter.message(QStringLiteral("Can't terminate TinyWeb, use the Taskmanager."),
+                             Prompter::Critical, Prompter::OkOnly);
+        return;
+    }
+    QString why;
+    bool started = false;
+    {
+        Hourglass busy;
+        started = m_tiny->StartTiny(&why);
+    }
+    if (started)
+        prompter.message(QStringLiteral("TinyWeb was launched successfully.\nAddress: ")
+                             + m_tiny->address(),
+                         Prompter::Information, Prompter::OkOnly);
+    else
+        prompter.message(QStringLiteral("Can't launch TinyWeb.\n") + why, Prompter::Critical,
+                         Prompter::OkOnly);
+}
+
+void ExtrasWiring::mnuExtrasUseServer_Click()
+{
+    // The action has already toggled: its new state is the new setting.
+    const bool replace = m_main.commands().action("mnuExtrasServerAdd")->isChecked();
+    mINI::WriteINI(m_main.appPaths().iniFile(), kServer, QStringLiteral("Replace"),
+                   replace ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void ExtrasWiring::mnuExtrasUpdate_Click()
+{
+    const QUrl address(m_updateAddress);
+    StatusPanels *status = m_main.statusPanels();
+    UpdateCheck::Result result;
+    {
+        Hourglass busy;
+        status->setText(QStringLiteral("Browser"),
+                        QStringLiteral("Connecting to ") + address.host() + QStringLiteral("..."));
+        UpdateCheck check(address, QStringLiteral(PM_VERSION));
+        QEventLoop loop;
+        connect(&check, &UpdateCheck::finished, &loop, [&](const UpdateCheck::Result &r) {
+            result = r;
+            loop.quit();
+        });
+        check.start();
+        status->setText(QStringLiteral("Browser"), QStringLiteral("Looking for Updates..."));
+        loop.exec();
+        status->setText(QStringLiteral("Browser"), QString());
+    }
+    Prompter &prompter = Prompter::instance();
+    switch (result.outcome) {
+    case UpdateCheck::Unreachable:
+        prompter.message(QStringLiteral("Can't open this Site."), Prompter::Critical,
+                         Prompter::OkOnly);
+        break;
+    case UpdateCheck::UpToDate:
+        prompter.message(QStringLiteral("No Updates found, you are using the newest version."),
+                         Prompter::Information, Prompter::OkOnly);
+        break;
+    case UpdateCheck::Found: {
+        frmUpdate dialog(&m_main);
+        dialog.CurrentVersion = result.file.version;
+        dialog.DownloadAddDe = result.file.downloadDe;
+        dialog.DownloadAddEn = result.file.downloadEn;
+        dialog.strNews = result.file.newsText();
+        dialog.exec();
+        break;
+    }
+    }
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// E&xtras: starting and stopping TinyWeb, "Use Serveraddress", "Look for Updates".
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class cTinyWeb;
+class frmMain;
+
+class ExtrasWiring : public QObject {
+    Q_OBJECT
+public:
+    // updateAddress: where the update file is read; empty leaves "Look for Updates" disabled.
+    ExtrasWiring(frmMain &main, const QString &updateAddress);
+    ~ExtrasWiring() override;
+    // The update file's address this build was configured with (PENNIMORE_UPDATE_URL).
+    static QString buildUpdateAddress();
+
+    void mnuExtrasTW_Click();
+    void mnuExtrasUseServer_Click();
+    void mnuExtrasUpdate_Click();
+
+private:
+    void showTinyState(bool running);
+    void extrasAboutToShow();
+
+    frmMain &m_main;
+    QString m_updateAddress;
+    cTinyWeb *m_tiny = nullptr; // created at the first use of "TinyWeb"
+};

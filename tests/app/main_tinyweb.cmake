@@ -1,0 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+pm_add_test(test_main_tinyweb LABEL gui
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_main_tinyweb.cpp
+  LIBS pm_app_ui Qt6::Test)
+add_dependencies(test_main_tinyweb tiny)
