@@ -41,6 +41,7 @@ FileWiring::FileWiring(frmMain &main, FileCommands &files)
     c.setHandler("mnuFileSaveAll", [f] { f->FileSaveAll(); }, doc);
     c.setHandler("mnuFilePrint", [f] { f->Print(true); }, doc);
     c.setHandler("tbDocPrint", [f] { f->Print(false); }, doc);
+    c.setHandler("mnuFileDocInfo", [f] { f->DocumentInfo(); }, doc);
     c.setHandler("mnuFileProp", [f] { f->Properties(); }, [&s] { return s.hasFileName; });
     c.setHandler("tbDocDateTime", [f] { f->InsertDateTime(FileCommands::DateAndTime); }, doc);
     c.setHandler("tbDocDate", [f] { f->InsertDateTime(FileCommands::DateOnly); }, doc);

@@ -34,6 +34,7 @@ class QPrinter;
 //                                                  documentDropDownChosen(entry)
 //   File > "Print..." (Ctrl+P) ....... Print(true); toolbar "Print" ...... Print(false)
 //   File > "Properties...", toolbar "Prop" ......................... Properties()
+//   File > "Documentinfo..." ........................................ DocumentInfo()
 //   File menu recent slots 18..21 (tag = path) ...................... openRecent(path)
 //   toolbar "DateTime" ... InsertDateTime(DateAndTime); its drop-down "Date", "Year", "Time"
 //   files dropped on the main window ................................ filesDropped(files)
@@ -83,6 +84,7 @@ public:
     // prints asynchronously (PreviewBrowser::PrintFinished), so printer must outlive it.
     bool printTo(QPrinter *printer);
     void Properties();
+    void DocumentInfo();
 
     // Recent files (settings section Recent).
     void UpdateRecent(const QString &name);

@@ -7,6 +7,7 @@ pm_ui_library(pm_documents_ui
     ${CMAKE_CURRENT_LIST_DIR}/frmDocumentPreview.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileCommands.h ${CMAKE_CURRENT_LIST_DIR}/FileCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileCommandsMenus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmFileInfo.h ${CMAKE_CURRENT_LIST_DIR}/frmFileInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JournalKeeper.h ${CMAKE_CURRENT_LIST_DIR}/JournalKeeper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocumentJournal.h ${CMAKE_CURRENT_LIST_DIR}/DocumentJournal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LinkFollower.h ${CMAKE_CURRENT_LIST_DIR}/LinkFollower.cpp
