@@ -15,6 +15,7 @@
 #include "app/frmMain.h"
 #include "app/mINI.h"
 #include "documents/FileCommands.h"
+#include "documents/OpenUrlCommand.h"
 #include "documents/RecentFiles.h"
 
 #include <QAction>
@@ -32,6 +33,8 @@ FileWiring::FileWiring(frmMain &main, FileCommands &files)
     c.setHandler("mnuFileNewEmpty", [f] { f->NewEmpty(); });
     c.setHandler("mnuFileNewText", [f] { f->NewText(); });
     c.setHandler("mnuFileOpen", [f] { f->FileOpen(); });
+    auto *openUrl = new OpenUrlCommand(files, PageDownload::Limits(), this);
+    c.setHandler("mnuFileOpenURL", [openUrl] { openUrl->run(); });
     c.setHandler("mnuFileReload", [f] { f->Reload(); }, [&s] { return s.hasFileName; });
     c.setHandler("mnuFileClose", [f] { f->Close(); }, doc);
     c.setHandler("mnuFileCloseAll", [f] { f->CloseAll(); }, doc);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "documents/CommandStates.h"
+#include "documents/Document.h"
 
 #include <QDateTime>
 #include <QList>
@@ -69,6 +70,10 @@ public:
     // After the document wizard: a new "htm" document with text; saved at once to fileName
     // when that is not empty.
     void NewFromWizard(const QString &text, const QString &fileName);
+    // The same for a page read elsewhere (Open URL): the text saves in encoding. Returns the
+    // new window, or nullptr.
+    frmDocument *NewWithText(const QString &text, Document::Encoding encoding,
+                             const QString &fileName);
 
     void FileOpen();
     void FileSave();

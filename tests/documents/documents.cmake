@@ -22,3 +22,8 @@ pm_add_test(test_journal_window LABEL gui
     ${CMAKE_CURRENT_LIST_DIR}/TestDocumentHost.h
     ${CMAKE_CURRENT_LIST_DIR}/test_JournalWindow.cpp
   LIBS pm_documents_ui Qt6::Test)
+pm_add_test(test_open_url LABEL core
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LocalPageServer.h
+    ${CMAKE_CURRENT_LIST_DIR}/test_OpenUrl.cpp
+  LIBS pm_documents pm_links pm_download Qt6::Test)
