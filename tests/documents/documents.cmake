@@ -13,6 +13,8 @@ pm_add_test(test_documents_forms LABEL gui
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentSaving.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_FileInfoWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LocalPageServer.h
+    ${CMAKE_CURRENT_LIST_DIR}/test_OpenUrlWindow.cpp
   LIBS pm_documents_ui Qt6::Test)
 pm_add_test(test_journal_store LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_JournalStore.cpp
