@@ -61,6 +61,9 @@ frmEnterURL::frmEnterURL(std::function<bool(const QString &)> isInProject,
     sources->addStretch(1);
     form->addRow(sources);
 
+    // Return in a text box means "Open", never one of these.
+    for (QPushButton *b : {browse, ns, ie}) b->setAutoDefault(false);
+
     auto *frame = new QGroupBox(QStringLiteral("Netscape Bookmarks"));
     m_bookmarkFrame = frame;
     m_fileName = new QLabel;

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -118,6 +119,14 @@ TEST_F(OpenUrlWindow, EnterUrlDialogFields)
     EXPECT_FALSE(open->isEnabled());
     saveAs->setText(QStringLiteral("/tmp/x.htm"));
     EXPECT_TRUE(save->isChecked());
+    // Return in the file name box opens, it does not start the Save As dialog.
+    address->setText(QStringLiteral("example.org"));
+    dialog.show();
+    saveAs->setFocus();
+    QTest::keyClick(saveAs, Qt::Key_Return);
+    EXPECT_TRUE(prompter.asked().isEmpty());
+    EXPECT_FALSE(dialog.Cancel());
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
     saveAs->clear();
     EXPECT_FALSE(save->isChecked());
 
