@@ -12,6 +12,7 @@
 #include "platform/Prompter.h"
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QUrl>
 
 OpenUrlCommand::OpenUrlCommand(FileCommands &files, const PageDownload::Limits &limits,
@@ -48,7 +49,11 @@ void OpenUrlCommand::run()
 
 void OpenUrlCommand::open(const QString &address, const QString &saveAs)
 {
-    if (m_download->isRunning()) m_download->cancel();
+    if (m_download->isRunning()) {
+        // A new address replaces the running download; the old page is dropped unseen.
+        const QSignalBlocker quiet(m_download);
+        m_download->cancel();
+    }
     m_saveAs = saveAs;
     setStatus(QStringLiteral("Connecting to ") + address + QStringLiteral("..."));
     // There is no dial-up to ask for here: the download itself finds out whether the network

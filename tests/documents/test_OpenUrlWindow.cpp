@@ -103,6 +103,17 @@ TEST_F(OpenUrlWindow, CancelWindowStopsATrickleAndKeepsWhatArrived)
     EXPECT_FALSE(command.isRunning());
 }
 
+// A second address while a page still trickles in: only the second page opens.
+TEST_F(OpenUrlWindow, NewAddressReplacesTheRunningDownload)
+{
+    command.open(server.url("/trickle"), QString());
+    const qsizetype windows = host.docs().size();
+    frmDocument *doc = openPage(server.url("/utf8"));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(host.docs().size(), windows + 1);
+    EXPECT_EQ(doc->htmText()->Text(), QString::fromUtf8(LocalPageServer::utf8Page()));
+}
+
 TEST_F(OpenUrlWindow, EnterUrlDialogFields)
 {
     frmEnterURL dialog([](const QString &) { return false; },
