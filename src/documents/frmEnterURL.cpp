@@ -4,6 +4,8 @@
 #include "documents/frmEnterURL.h"
 
 #include "documents/Favourites.h"
+#include "editor_config/HelpRequest.h"
+#include "editor_config/mHelpView.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
 #include "projects/mDateien.h"
@@ -81,6 +83,11 @@ frmEnterURL::frmEnterURL(std::function<bool(const QString &)> isInProject,
     m_open->setDefault(true);
     m_open->setEnabled(false);
     buttons->addButton(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    QPushButton *help = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("cmdHelp"));
+    help->setAutoDefault(false);
+    connect(help, &QPushButton::clicked, this, [] { mHelpView::ShowHelp(mHelp::CtxOpenURL); });
+    mHelpView::InstallF1(this, mHelp::CtxOpenURL);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
