@@ -25,6 +25,25 @@ qint64 countCharacters(const char *p, qsizetype n)
     return n - follow;
 }
 
+struct Breaks {
+    qint64 cr = 0, lf = 0, crlf = 0;
+    qint64 count() const { return cr + lf - crlf; }
+};
+
+// CR and LF bytes and CR LF pairs, branch-free like countCharacters.
+Breaks countBreaks(const char *p, qsizetype n)
+{
+    Breaks b;
+    for (qsizetype i = 0; i < n; ++i) {
+        b.cr += p[i] == '\r';
+        b.lf += p[i] == '\n';
+    }
+    if (b.cr == 0 || b.lf == 0) return b;
+    for (qsizetype i = 0; i + 1 < n; ++i)
+        b.crlf += (p[i] == '\r') & (p[i + 1] == '\n');
+    return b;
+}
+
 // Bytes a Windows-1252 file needs for utf8: one per character, a reference for each character
 // outside 1252 when charRefs is on. Only the non-ASCII runs are decoded.
 qint64 windows1252Bytes(QByteArrayView utf8, bool charRefs)
@@ -97,7 +116,8 @@ int SpeedAt(int index)
     return kSpeeds[(index >= 0 && index < count) ? index : 0];
 }
 
-Counts Measure(QByteArrayView utf8, Document::Encoding encoding, bool charRefs)
+Counts Measure(QByteArrayView utf8, Document::Encoding encoding, bool charRefs,
+               LineEnds lineEnds)
 {
     Counts counts;
     counts.characters = countCharacters(utf8.data(), utf8.size());
@@ -112,6 +132,10 @@ Counts Measure(QByteArrayView utf8, Document::Encoding encoding, bool charRefs)
         counts.bytes = counts.characters == utf8.size() ? utf8.size()
                                                          : windows1252Bytes(utf8, charRefs);
         break;
+    }
+    if (lineEnds != LineEnds::AsTyped) {
+        const Breaks b = countBreaks(utf8.data(), utf8.size());
+        counts.bytes += b.count() * (lineEnds == LineEnds::CRLF ? 2 : 1) - b.cr - b.lf;
     }
     return counts;
 }

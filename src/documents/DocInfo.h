@@ -23,8 +23,12 @@ struct Counts {
 };
 // One pass over the editor's UTF-8 bytes. A Windows-1252 document counts one byte per
 // character, and a character reference ("&#8364;") for each character 1252 can't hold when
-// charRefs is on; a UTF-8 document with BOM counts its three BOM bytes.
-Counts Measure(QByteArrayView utf8, Document::Encoding encoding, bool charRefs);
+// charRefs is on; a UTF-8 document with BOM counts its three BOM bytes. With lineEnds set,
+// saving writes every line break (CR LF, LF or a lone CR) as CR LF (true) or LF (false), and
+// the bytes count them so.
+enum class LineEnds { AsTyped, CRLF, LF };
+Counts Measure(QByteArrayView utf8, Document::Encoding encoding, bool charRefs,
+               LineEnds lineEnds = LineEnds::AsTyped);
 
 // bytes / 1024, rounded to two decimals with halves up, in locale's number format without
 // trailing zeros, and " kB": 1536 -> "1.5 kB", 1024 -> "1 kB".

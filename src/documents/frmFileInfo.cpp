@@ -126,7 +126,11 @@ void frmFileInfo::fill()
     EditControl *edit = m_doc.htmText();
     const QByteArrayView text = edit->textView();
     const Document &model = m_doc.document();
-    const DocInfo::Counts counts = DocInfo::Measure(text, model.encoding(), model.charRefs());
+    const DocInfo::LineEnds ends = !m_doc.convertsLineEnds() ? DocInfo::LineEnds::AsTyped
+                                   : edit->lineEndingCRLF()  ? DocInfo::LineEnds::CRLF
+                                                             : DocInfo::LineEnds::LF;
+    const DocInfo::Counts counts =
+        DocInfo::Measure(text, model.encoding(), model.charRefs(), ends);
     m_currentBytes = counts.bytes;
 
     const SafeFile::Info file = m_doc.Filename().isEmpty() ? SafeFile::Info()

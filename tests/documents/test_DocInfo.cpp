@@ -95,6 +95,27 @@ TEST(DocInfo, MeasureCountsTheBytesTheDocumentSavesTo)
     }
 }
 
+TEST(DocInfo, LineBreaksCountAsSavingWritesThem)
+{
+    using L = DocInfo::LineEnds;
+    // CR LF, LF, a lone CR, and CR LF split across nothing else: four breaks, 3 + 1 + 1 + 2
+    // break bytes among 4 letters.
+    const QByteArray text = "a\r\nb\nc\rd\r\n";
+    struct Row { L ends; qint64 bytes; } rows[] = {
+        {L::AsTyped, 10},
+        {L::CRLF, 4 + 4 * 2},
+        {L::LF, 4 + 4},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(DocInfo::Measure(text, Document::Encoding::Utf8, false, r.ends).bytes, r.bytes)
+            << int(r.ends);
+        EXPECT_EQ(DocInfo::Measure(text, Document::Encoding::Windows1252, false, r.ends).bytes,
+                  r.bytes) << int(r.ends);
+    }
+    EXPECT_EQ(DocInfo::Measure("\r\r\n\n", Document::Encoding::Utf8, false, L::CRLF).bytes, 6);
+    EXPECT_EQ(DocInfo::Measure("no breaks", Document::Encoding::Utf8, false, L::LF).bytes, 9);
+}
+
 TEST(DocInfo, TitleFromTheBytesMatchesTheTitleOfTheText)
 {
     const char *pages[] = {

@@ -3,6 +3,7 @@
 #include "TestDocumentHost.h"
 
 #include "app/mINI.h"
+#include "documents/DocInfo.h"
 #include "documents/frmFileInfo.h"
 #include "platform/EditControl.h"
 #include "support/ScriptedPrompter.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -89,6 +91,19 @@ TEST_F(FileInfoWindow, NewDocumentIsNotSavedAndSpeedAndReadOnlyAreKept)
     EXPECT_EQ(mINI::GetINIString(host.iniFile(), QStringLiteral("FileInfo"),
                                  QStringLiteral("Speed"), QString()),
               QStringLiteral("5"));
+}
+
+// A new page saves with the editor's line ending: the current size counts its line breaks so,
+// and it equals the size of the file the page is then saved to (LF would give 2.64 kB).
+TEST_F(FileInfoWindow, NewPageCountsTheLineBreaksItWillBeSavedWith)
+{
+    frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
+    ASSERT_TRUE(doc);
+    doc->setNewText(QStringLiteral("<p>x</p>\n").repeated(300));   // 2700 characters
+    const QString expected = fieldText(frmFileInfo(*doc, host.iniFile()), "txtCurrentSize");
+    const QString path = dir.filePath(QStringLiteral("new.htm"));
+    ASSERT_TRUE(doc->SaveFile(path, false));
+    EXPECT_EQ(expected, DocInfo::SizeText(QFileInfo(path).size(), QLocale()));
 }
 
 } // namespace
