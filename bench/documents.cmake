@@ -17,3 +17,12 @@ target_link_libraries(journal_bench PRIVATE pm_documents_ui Qt6::Test)
 set_target_properties(journal_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 pm_warnings(journal_bench)
 add_dependencies(benchmarks journal_bench)
+
+# docinfo_bench: the document information of a 50 MB page against `wc -c -m -l` on the same
+# file (ratio printed).
+add_executable(docinfo_bench EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/docinfo_bench.cpp)
+target_include_directories(docinfo_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(docinfo_bench PRIVATE pm_documents_ui)
+set_target_properties(docinfo_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+pm_warnings(docinfo_bench)
+add_dependencies(benchmarks docinfo_bench)

@@ -15,6 +15,7 @@
 #include "app/frmMain.h"
 #include "app/mINI.h"
 #include "documents/FileCommands.h"
+#include "documents/OpenUrlCommand.h"
 #include "documents/RecentFiles.h"
 
 #include <QAction>
@@ -32,6 +33,8 @@ FileWiring::FileWiring(frmMain &main, FileCommands &files)
     c.setHandler("mnuFileNewEmpty", [f] { f->NewEmpty(); });
     c.setHandler("mnuFileNewText", [f] { f->NewText(); });
     c.setHandler("mnuFileOpen", [f] { f->FileOpen(); });
+    auto *openUrl = new OpenUrlCommand(files, PageDownload::Limits(), this);
+    c.setHandler("mnuFileOpenURL", [openUrl] { openUrl->run(); });
     c.setHandler("mnuFileReload", [f] { f->Reload(); }, [&s] { return s.hasFileName; });
     c.setHandler("mnuFileClose", [f] { f->Close(); }, doc);
     c.setHandler("mnuFileCloseAll", [f] { f->CloseAll(); }, doc);
@@ -41,6 +44,7 @@ FileWiring::FileWiring(frmMain &main, FileCommands &files)
     c.setHandler("mnuFileSaveAll", [f] { f->FileSaveAll(); }, doc);
     c.setHandler("mnuFilePrint", [f] { f->Print(true); }, doc);
     c.setHandler("tbDocPrint", [f] { f->Print(false); }, doc);
+    c.setHandler("mnuFileDocInfo", [f] { f->DocumentInfo(); }, doc);
     c.setHandler("mnuFileProp", [f] { f->Properties(); }, [&s] { return s.hasFileName; });
     c.setHandler("tbDocDateTime", [f] { f->InsertDateTime(FileCommands::DateAndTime); }, doc);
     c.setHandler("tbDocDate", [f] { f->InsertDateTime(FileCommands::DateOnly); }, doc);

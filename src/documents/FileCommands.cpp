@@ -257,16 +257,25 @@ void FileCommands::NewText() { LoadNewDoc(QString(), false, true, QStringLiteral
 
 void FileCommands::NewFromWizard(const QString &text, const QString &fileName)
 {
+    NewWithText(text, Document::Encoding::Utf8, fileName);
+}
+
+frmDocument *FileCommands::NewWithText(const QString &text, Document::Encoding encoding,
+                                       const QString &fileName)
+{
     frmDocument *doc = LoadNewDoc(QString(), false, true, QStringLiteral("htm"));
-    if (!doc) return;
+    if (!doc) return nullptr;
+    doc->document().setEncoding(encoding);
     doc->setNewText(text);
     doc->setMode(FileTypes::ModeHTML);
     doc->setSave(true);
-    if (fileName.isEmpty()) return;
+    if (fileName.isEmpty()) return doc;
     BackupFile(fileName);
-    if (!doc->SaveFile(fileName, false)) return;
+    doc->setReadOnly(false);
+    if (!doc->SaveFile(fileName, false)) return doc;
     rename(doc, fileName);
     UpdateRecent(fileName);
+    return doc;
 }
 
 void FileCommands::rename(frmDocument *doc, const QString &name)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "documents/CommandStates.h"
+#include "documents/Document.h"
 
 #include <QDateTime>
 #include <QList>
@@ -34,6 +35,7 @@ class QPrinter;
 //                                                  documentDropDownChosen(entry)
 //   File > "Print..." (Ctrl+P) ....... Print(true); toolbar "Print" ...... Print(false)
 //   File > "Properties...", toolbar "Prop" ......................... Properties()
+//   File > "Documentinfo..." ........................................ DocumentInfo()
 //   File menu recent slots 18..21 (tag = path) ...................... openRecent(path)
 //   toolbar "DateTime" ... InsertDateTime(DateAndTime); its drop-down "Date", "Year", "Time"
 //   files dropped on the main window ................................ filesDropped(files)
@@ -68,6 +70,10 @@ public:
     // After the document wizard: a new "htm" document with text; saved at once to fileName
     // when that is not empty.
     void NewFromWizard(const QString &text, const QString &fileName);
+    // The same for a page read elsewhere (Open URL): the text saves in encoding. Returns the
+    // new window, or nullptr.
+    frmDocument *NewWithText(const QString &text, Document::Encoding encoding,
+                             const QString &fileName);
 
     void FileOpen();
     void FileSave();
@@ -83,6 +89,7 @@ public:
     // prints asynchronously (PreviewBrowser::PrintFinished), so printer must outlive it.
     bool printTo(QPrinter *printer);
     void Properties();
+    void DocumentInfo();
 
     // Recent files (settings section Recent).
     void UpdateRecent(const QString &name);

@@ -15,6 +15,7 @@
 #include "platform/PreviewBrowser.h"
 #include "platform/Prompter.h"
 #include "platform/Shell.h"
+#include "documents/frmFileInfo.h"
 #include "projects/mDateien.h"
 
 #include <QFileInfo>
@@ -59,6 +60,12 @@ void FileCommands::Properties()
     frmDocument *doc = activeDocument();
     if (!doc || doc->Filename().isEmpty()) return;
     mDateien::FileProperties(Prompter::parentWindow(), doc->Filename());
+}
+
+void FileCommands::DocumentInfo()
+{
+    if (frmDocument *doc = activeDocument())
+        frmFileInfo::Show(*doc, iniFile(), Prompter::parentWindow());
 }
 
 // --- recent files and drop-downs ----------------------------------------------------------

@@ -5,6 +5,8 @@ pm_logic_library(pm_documents
     ${CMAKE_CURRENT_LIST_DIR}/CommandStates.h
     ${CMAKE_CURRENT_LIST_DIR}/Document.h ${CMAKE_CURRENT_LIST_DIR}/Document.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocText.h ${CMAKE_CURRENT_LIST_DIR}/DocText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DocInfo.h ${CMAKE_CURRENT_LIST_DIR}/DocInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PageText.h ${CMAKE_CURRENT_LIST_DIR}/PageText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JournalStore.h ${CMAKE_CURRENT_LIST_DIR}/JournalStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileTypes.h ${CMAKE_CURRENT_LIST_DIR}/FileTypes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreviewRules.h ${CMAKE_CURRENT_LIST_DIR}/PreviewRules.cpp

@@ -7,9 +7,13 @@ pm_ui_library(pm_documents_ui
     ${CMAKE_CURRENT_LIST_DIR}/frmDocumentPreview.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileCommands.h ${CMAKE_CURRENT_LIST_DIR}/FileCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileCommandsMenus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmFileInfo.h ${CMAKE_CURRENT_LIST_DIR}/frmFileInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmEnterURL.h ${CMAKE_CURRENT_LIST_DIR}/frmEnterURL.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmCancelURL.h ${CMAKE_CURRENT_LIST_DIR}/frmCancelURL.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OpenUrlCommand.h ${CMAKE_CURRENT_LIST_DIR}/OpenUrlCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JournalKeeper.h ${CMAKE_CURRENT_LIST_DIR}/JournalKeeper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocumentJournal.h ${CMAKE_CURRENT_LIST_DIR}/DocumentJournal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LinkFollower.h ${CMAKE_CURRENT_LIST_DIR}/LinkFollower.cpp
-  DEPS pm_documents pm_links pm_markup pm_platform pm_editcontrol pm_previewbrowser pm_widgets
-    pm_editor_config_ui pm_editing_ui
+  DEPS pm_documents pm_download pm_links pm_markup pm_platform pm_editcontrol pm_previewbrowser
+    pm_widgets pm_editor_config_ui pm_editing_ui
     Qt6::PrintSupport)

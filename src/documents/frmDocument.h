@@ -71,6 +71,9 @@ public:
     bool LoadFile(const QString &path, Document::Error *error = nullptr);
     // Puts text into the editor of a new document; crlf: the text's line breaks are CR LF.
     void setNewText(const QString &text);
+    // True when saving writes every line break in the editor's line-ending form (new
+    // documents, and files of a project); false when the text's own breaks are kept.
+    bool convertsLineEnds() const { return m_convertLineEnds; }
     // Writes the text to path (read-only documents go to Save As). The modified flag becomes
     // saveThis when given, else stays. Failures show a message; returns success.
     bool SaveFile(const QString &path, std::optional<bool> saveThis = std::nullopt);

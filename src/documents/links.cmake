@@ -3,4 +3,5 @@
 pm_logic_library(pm_links
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LinkRules.h ${CMAKE_CURRENT_LIST_DIR}/LinkRules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Favourites.h ${CMAKE_CURRENT_LIST_DIR}/Favourites.cpp
   DEPS pm_markup pm_base)

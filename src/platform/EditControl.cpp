@@ -197,6 +197,12 @@ QByteArray EditControl::textUtf8() const
     return QByteArray(p, d->send(Sci::SCI_GETLENGTH));
 }
 
+QByteArrayView EditControl::textView() const
+{
+    const auto *p = reinterpret_cast<const char *>(d->send(Sci::SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(p, d->send(Sci::SCI_GETLENGTH));
+}
+
 void EditControl::Private::replaceAll(const char *utf8, qsizetype length)
 {
     // No undo record: it would hold a second copy of the whole text only to be thrown away.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QColor>
 #include <QFont>
 #include <QKeyCombination>
@@ -132,6 +133,8 @@ public:
     // The same with UTF-8 bytes, which go into the control without a conversion.
     void setTextUtf8(const QByteArray &utf8);
     QByteArray textUtf8() const;
+    // The control's own UTF-8 buffer, without a copy; valid until the text next changes.
+    QByteArrayView textView() const;
     QString SelText() const;
     // Replaces the selection (inserts at the caret when nothing is selected), one undo step.
     void setSelText(const QString &text);

@@ -4,6 +4,7 @@ pm_add_test(test_documents_logic LABEL core
     ${CMAKE_CURRENT_LIST_DIR}/MountedTmpfs.h
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentRules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_DocInfo.cpp
   LIBS pm_documents)
 pm_add_test(test_documents_forms LABEL gui
   SOURCES
@@ -11,6 +12,9 @@ pm_add_test(test_documents_forms LABEL gui
     ${CMAKE_CURRENT_LIST_DIR}/TestDocumentHost.h
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentSaving.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_FileInfoWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LocalPageServer.h
+    ${CMAKE_CURRENT_LIST_DIR}/test_OpenUrlWindow.cpp
   LIBS pm_documents_ui Qt6::Test)
 pm_add_test(test_journal_store LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_JournalStore.cpp
@@ -20,3 +24,8 @@ pm_add_test(test_journal_window LABEL gui
     ${CMAKE_CURRENT_LIST_DIR}/TestDocumentHost.h
     ${CMAKE_CURRENT_LIST_DIR}/test_JournalWindow.cpp
   LIBS pm_documents_ui Qt6::Test)
+pm_add_test(test_open_url LABEL core
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LocalPageServer.h
+    ${CMAKE_CURRENT_LIST_DIR}/test_OpenUrl.cpp
+  LIBS pm_documents pm_links pm_download Qt6::Test)
