@@ -8,11 +8,13 @@
 #include "app/FindWiring.h"
 #include "app/ErrPtnr.h"
 #include "app/FileWiring.h"
+#include "app/ProgramsWiring.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/OutputPane.h"
 #include "app/ToolsWiring.h"
+#include "app/WorkTimeWiring.h"
 #include "app/ViewCommands.h"
 #include "app/WindowBar.h"
 #include "app/WindowCommands.h"
@@ -123,6 +125,8 @@ void frmMain::buildFrame()
     m_commands->setHandler("mnuFileExit", [this] { close(); });
     m_commands->setHandler("mnuHelpAbout", [this] { m_view->showAbout(); });
     new ToolsWiring(*this);
+    new ProgramsWiring(*this);
+    new WorkTimeWiring(*this);
 }
 
 void frmMain::buildStatusBar()
