@@ -72,7 +72,7 @@ protected:
     frmMain *start()
     {
         m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load(QString());
+        m_main->MDIForm_Load({});
         return m_main.get();
     }
     void TearDown() override

@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(ToolFile::SaveTools(m_paths->profileFile(QStringLiteral("tooldef.ini")),
                                         tools));
         m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load(QString());
+        m_main->MDIForm_Load({});
         m_tools = m_main->findChild<ToolsWiring *>();
         ASSERT_NE(m_tools, nullptr);
         ASSERT_EQ(m_tools->toolItems().size(), tools.size());
