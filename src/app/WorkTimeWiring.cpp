@@ -7,6 +7,7 @@
 #include "documents/WorkLog.h"
 #include "documents/frmDocument.h"
 #include "platform/Prompter.h"
+#include "widgets/StatusPanels.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -20,7 +21,8 @@ quintptr keyOf(const QObject *doc) { return reinterpret_cast<quintptr>(doc); }
 } // namespace
 
 WorkTimeWiring::WorkTimeWiring(frmMain &main, WorkTime::Clock clock)
-    : QObject(&main), m_main(main), m_work(std::move(clock)), m_tmrMod(new QTimer(this))
+    : QObject(&main), m_main(main), m_work(std::move(clock)), m_tmrMod(new QTimer(this)),
+      m_status(main.statusPanels()), m_paths(main.appPaths())
 {
     m_tmrMod->setObjectName(QStringLiteral("tmrMod"));
     m_tmrMod->setInterval(1000);
@@ -70,8 +72,7 @@ void WorkTimeWiring::track(frmDocument *doc)
         m_seen.remove(key);
         writeRecord(key);
     });
-    const WorkLog::Settings settings =
-        WorkLog::read(m_main.appPaths().iniFile(), m_main.appPaths().programDir());
+    const WorkLog::Settings settings = WorkLog::read(m_paths.iniFile(), m_paths.programDir());
     // A window loaded while the log is off is never measured and writes no record.
     if (!settings.enable) return;
     m_work.open(key);
@@ -97,11 +98,12 @@ void WorkTimeWiring::writeRecord(quintptr key)
     const Snapshot snap = *it;
     m_snapshots.remove(key);
     const qint64 seconds = m_work.close(key) / 1000;
-    if (m_work.isEmpty() && !m_ending) {
+    if (m_work.isEmpty()) {
         m_tmrMod->stop();
-        m_main.setStatusPanel(QStringLiteral("ModTime"), QString());
+        showTime(QString());
     }
-    const AppPaths &paths = m_main.appPaths();
+    // No call into the main window here: documents can go while it is being destroyed.
+    const AppPaths &paths = m_paths;
     const WorkLog::Settings settings = WorkLog::read(paths.iniFile(), paths.programDir());
     if (!settings.enable) return;
     const WorkLog::Target target = WorkLog::targetFor(settings, snap.filename, snap.caption,
@@ -120,11 +122,17 @@ void WorkTimeWiring::writeRecord(quintptr key)
 
 void WorkTimeWiring::tmrMod_Timer()
 {
-    if (!m_main.LogStatBar || m_ending) return;
+    if (m_ending || !m_status || !m_main.LogStatBar) return;
     QMdiSubWindow *window = m_main.mdiArea()->activeSubWindow();
     auto *doc = window ? qobject_cast<frmDocument *>(window->widget()) : nullptr;
     QString text;
     if (doc && m_work.isMeasured(keyOf(doc)) && m_work.appActive())
         text = WorkTime::format(m_work.workMs(keyOf(doc)) / 1000);
-    m_main.setStatusPanel(QStringLiteral("ModTime"), text);
+    showTime(text);
+}
+
+void WorkTimeWiring::showTime(const QString &text)
+{
+    // Documents that go with the main window outlive its status bar.
+    if (m_status && !m_ending) m_status->setText(QStringLiteral("ModTime"), text);
 }

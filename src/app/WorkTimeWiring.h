@@ -7,12 +7,15 @@
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
+class AppPaths;
 class frmDocument;
 class frmMain;
 class QMdiSubWindow;
 class QTimer;
+class StatusPanels;
 
 // Follows the document area's activation and the application's state; a document counts only
 // while it is the active document of the active program. The one-second timer only shows the
@@ -38,10 +41,13 @@ private:
     void remember(frmDocument *doc);
     void writeRecord(quintptr key);
     void writeRemaining();
+    void showTime(const QString &text);
 
     frmMain &m_main;
     WorkTime m_work;
     QTimer *m_tmrMod;
+    QPointer<StatusPanels> m_status;
+    const AppPaths &m_paths;   // outlives the main window
     QSet<quintptr> m_seen;
     QHash<quintptr, Snapshot> m_snapshots;
     bool m_ending = false;

@@ -175,3 +175,18 @@ TEST_F(MainPrograms, ClipboardWindowComesBackWhenItWasOpenAtExit)
     }));
     EXPECT_TRUE(m_main->commands().action("mnuViewClipboard")->isChecked());
 }
+
+TEST_F(MainPrograms, DocumentsOpenAtExitAreLoggedOnce)
+{
+    write("Log", "Enable", "1");
+    write("Log", "Filename", m_dir.filePath("all.txt"));
+    start();
+    ASSERT_NE(files().LoadNewDoc(page("a.htm")), nullptr);
+    ASSERT_NE(files().LoadNewDoc(page("b.htm")), nullptr);
+    ASSERT_TRUE(m_main->close());
+    m_main.reset();
+    const QString text = QString::fromUtf8(TestEnv::readAll(m_dir.filePath("all.txt")));
+    EXPECT_EQ(text.count("File: "), 2) << text.toStdString();
+    EXPECT_EQ(text.count("File: " + m_dir.filePath("my site/a.htm") + "\r\n"), 1);
+    EXPECT_EQ(text.count("File: " + m_dir.filePath("my site/b.htm") + "\r\n"), 1);
+}
