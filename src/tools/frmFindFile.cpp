@@ -37,7 +37,9 @@ frmFindFile::frmFindFile(const QString &folder, QWidget *parent)
     folderRow->addWidget(browse);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Name:"), m_name);
-    form->addRow(QStringLiteral("&Look in:"), folderRow);
+    auto *lookIn = new QLabel(QStringLiteral("&Look in:"), this);
+    lookIn->setBuddy(m_folder);
+    form->addRow(lookIn, folderRow);
     form->addRow(QString(), m_case);
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     auto *buttons = new QHBoxLayout;
@@ -49,6 +51,7 @@ frmFindFile::frmFindFile(const QString &folder, QWidget *parent)
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
     m_find->setDefault(true);
+    m_name->setFocus();
     resize(560, 400);
 
     connect(browse, &QToolButton::clicked, this, [this] {
