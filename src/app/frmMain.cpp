@@ -9,11 +9,13 @@
 #include "app/FindWiring.h"
 #include "app/ErrPtnr.h"
 #include "app/FileWiring.h"
+#include "app/ProgramsWiring.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/OutputPane.h"
 #include "app/ToolsWiring.h"
+#include "app/WorkTimeWiring.h"
 #include "app/ViewCommands.h"
 #include "app/WindowBar.h"
 #include "app/WindowCommands.h"
@@ -125,6 +127,8 @@ void frmMain::buildFrame()
     m_commands->setHandler("mnuHelpAbout", [this] { m_view->showAbout(); });
     new ToolsWiring(*this);
     new ExtrasWiring(*this, ExtrasWiring::buildUpdateAddress());
+    new ProgramsWiring(*this);
+    new WorkTimeWiring(*this);
 }
 
 void frmMain::buildStatusBar()

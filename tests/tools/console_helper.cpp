@@ -9,6 +9,7 @@
 //   hang                  sleep for ever
 //   family                start a child that sleeps for ever, print its pid, sleep for ever
 //   args                  print every further argument in brackets, one per line
+//   argsto FILE           write every further argument in brackets to FILE (detached starts)
 //   lines                 print every further argument on a line of its own
 //   count N               print the lines "1" to "N"
 #include <cstdio>
@@ -75,6 +76,13 @@ int main(int argc, char **argv)
         put(1, block);
     } else if (mode == "lines") {
         for (int i = 2; i < argc; ++i) put(1, std::string(argv[i]) + "\n");
+    } else if (mode == "argsto" && argc > 2) {
+        std::string all;
+        for (int i = 3; i < argc; ++i) all += std::string("[") + argv[i] + "]\n";
+        FILE *f = std::fopen(argv[2], "wb");
+        if (!f) return 3;
+        std::fwrite(all.data(), 1, all.size(), f);
+        std::fclose(f);
     } else if (mode == "args") {
         for (int i = 2; i < argc; ++i) put(1, std::string("[") + argv[i] + "]\n");
     } else {

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// External browsers, FTP and graphics programs, the default application, Find File/Folder and
+// the clipboard window.
+#include "app/ProgramsWiring.h"
+
+#include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/MainLayout.h"
+#include "app/MainMenus.h"
+#include "app/frmMain.h"
+#include "app/mINI.h"
+#include "documents/FileCommands.h"
+#include "documents/PreviewRules.h"
+#include "documents/frmDocument.h"
+#include "platform/EditControl.h"
+#include "platform/Prompter.h"
+#include "platform/Shell.h"
+#include "projects/mDateien.h"
+#include "tools/ExternalProgram.h"
+#include "tools/frmClipboard.h"
+#include "tools/frmFindFile.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const QString kClipboard = QStringLiteral("Clipboard");
+
+} // namespace
+
+ProgramsWiring::ProgramsWiring(frmMain &main) : QObject(&main), m_main(main)
+{
+    CommandSet &c = main.commands();
+    for (int i = 0; i < 3; ++i)
+        c.setHandler(QStringLiteral("mnuViewExt%1").arg(i), [this, i] { mnuViewExt_Click(i); });
+    c.setHandler("mnuViewFTP", [this] { mnuViewFTP_Click(); });
+    c.setHandler("mnuViewGrafProg", [this] { mnuViewGrafProg_Click(); });
+    c.setHandler("mnuToolsDefApp", [this] { mnuToolsDefApp_Click(); }, [&main] {
+        const frmDocument *doc = main.fileCommands() ? main.fileCommands()->activeDocument()
+                                                     : nullptr;
+        return doc && !doc->Filename().isEmpty();
+    });
+    c.setHandler("mnuToolsFindFile", [this] { mnuToolsFindFile_Click(); });
+    c.setHandler("mnuViewClipboard", [this] { mnuViewClipboard_Click(); });
+    const MainMenus &m = main.menus();
+    connect(m.extras, &QMenu::aboutToShow, this, [&c, &m] { c.refresh(m.extras); });
+    connect(m.view, &QMenu::aboutToShow, this, [this, &c] {
+        c.action("mnuViewClipboard")->setChecked(m_clipboard != nullptr);
+    });
+    // The main window going away takes an open clipboard window with it: it opens again at the
+    // next start.
+    main.installEventFilter(this);
+    if (mINI::IsTrue(mINI::GetINIString(main.appPaths().iniFile(), kClipboard,
+                                        QStringLiteral("Show"), QStringLiteral("0"))))
+        QTimer::singleShot(0, this, [this] {
+            if (!m_clipboard) showClipboard();
+        });
+}
+
+frmClipboard *ProgramsWiring::clipboardWindow() const { return m_clipboard; }
+frmFindFile *ProgramsWiring::findFileWindow() const { return m_findFile; }
+
+bool ProgramsWiring::startProgram(const ToolLaunch &launch)
+{
+    const bool started = ToolLaunchRules::whyNotStartable(launch).isEmpty()
+                         && QProcess::startDetached(launch.program, launch.arguments);
+    if (!started)
+        Prompter::instance().message(ExternalProgram::missingProgramMessage(),
+                                     Prompter::Critical, Prompter::OkOnly);
+    return started;
+}
+
+QString ProgramsWiring::writeBrowserCopy()
+{
+    frmDocument *doc = m_main.fileCommands() ? m_main.fileCommands()->activeDocument() : nullptr;
+    if (!doc) return QString();
+    QString temp;
+    if (doc->Filename().isEmpty()) {
+        temp = mDateien::GetTempFileName();
+        if (temp.isEmpty()) return QString();
+        m_main.TempFiles.append(temp);
+    }
+    const QString copy = PreviewRules::PreviewFileFor(doc->Filename(), temp);
+    // A copy only: the document's own file, name and modified flag stay as they are.
+    Document::Error error;
+    if (!doc->document().saveCopy(copy, doc->htmText()->textForSaving(), &error)) {
+        Prompter::instance().message(
+            QStringLiteral("Can't create file '") + copy + QStringLiteral("' because of...")
+                + QStringLiteral("\r\n\r\n    Errornumber: ") + QString::number(error.number)
+                + QStringLiteral("\r\n    Errordescription: ") + error.description,
+            Prompter::Critical, Prompter::OkOnly);
+        return QString();
+    }
+    if (!m_main.TempFiles.contains(copy)) m_main.TempFiles.append(copy);
+    return copy;
+}
+
+void ProgramsWiring::mnuViewExt_Click(int n)
+{
+    const QString command =
+        mINI::GetINIString(m_main.appPaths().iniFile(), QStringLiteral("Browser"),
+                           QStringLiteral("Pfad_%1").arg(n), QString());
+    const QString copy = writeBrowserCopy();
+    const QString address =
+        copy.isEmpty() ? QString() : QUrl::fromLocalFile(copy).toString(QUrl::FullyEncoded);
+    startProgram(ExternalProgram::browser(command, address));
+}
+
+void ProgramsWiring::mnuViewFTP_Click()
+{
+    const QString command = mINI::GetINIString(
+        m_main.appPaths().iniFile(), QStringLiteral("FTP_Prog"), QStringLiteral("Pfad_0"),
+        QString());
+    const frmDocument *doc =
+        m_main.fileCommands() ? m_main.fileCommands()->activeDocument() : nullptr;
+    const QString file =
+        doc && !doc->Filename().isEmpty() ? mDateien::GetShortFileName(doc->Filename())
+                                          : QString();
+    startProgram(ExternalProgram::ftp(command, file));
+}
+
+void ProgramsWiring::mnuViewGrafProg_Click()
+{
+    const QString command = mINI::GetINIString(
+        m_main.appPaths().iniFile(), QStringLiteral("Grafik"), QStringLiteral("Pfad_0"),
+        QString());
+    startProgram(ExternalProgram::graphics(command));
+}
+
+void ProgramsWiring::mnuToolsDefApp_Click()
+{
+    const frmDocument *doc =
+        m_main.fileCommands() ? m_main.fileCommands()->activeDocument() : nullptr;
+    if (!doc || doc->Filename().isEmpty()) return;
+    const QString file = doc->Filename();
+    if (mDateien::ShellOpen(&m_main, file)) return;
+    // No program is associated: ask for one ("Open with").
+    const std::optional<QString> program = Prompter::instance().text(
+        QStringLiteral("Open with"), QStringLiteral("Program to open '") + file
+                                         + QStringLiteral("' with:"),
+        QString());
+    if (!program || program->trimmed().isEmpty()) return;
+    startProgram(ExternalProgram::browser(*program, file));
+}
+
+void ProgramsWiring::mnuToolsFindFile_Click()
+{
+    if (m_findFile) {
+        m_findFile->raise();
+        m_findFile->activateWindow();
+        return;
+    }
+    const frmDocument *doc =
+        m_main.fileCommands() ? m_main.fileCommands()->activeDocument() : nullptr;
+    const QString folder = doc && !doc->Filename().isEmpty()
+                               ? QFileInfo(doc->Filename()).absolutePath()
+                               : QDir::homePath();
+    m_findFile = new frmFindFile(folder, &m_main);
+    connect(m_findFile, &frmFindFile::openRequested, this, [this](const QString &path) {
+        if (QFileInfo(path).isDir())
+            mDateien::ShellOpen(&m_main, path);
+        else if (m_main.fileCommands())
+            m_main.fileCommands()->LoadNewDoc(path);
+    });
+    m_findFile->show();
+}
+
+void ProgramsWiring::mnuViewClipboard_Click()
+{
+    if (m_clipboard) {
+        m_clipboard->close();
+        return;
+    }
+    showClipboard();
+}
+
+void ProgramsWiring::showClipboard()
+{
+    const QString ini = m_main.appPaths().iniFile();
+    auto twips = [&](const char *key, const char *def) {
+        return mINI::GetINIString(ini, kClipboard, QLatin1String(key), QLatin1String(def))
+            .trimmed()
+            .toInt();
+    };
+    m_clipboard = new frmClipboard(&m_main);
+    const double dx = m_main.logicalDpiX(), dy = m_main.logicalDpiY();
+    m_clipboard->setGeometry(MainLayout::twipsToPixels(twips("Left", "500"), dx),
+                             MainLayout::twipsToPixels(twips("Top", "500"), dy),
+                             MainLayout::twipsToPixels(twips("Width", "5000"), dx),
+                             MainLayout::twipsToPixels(twips("Height", "3000"), dy));
+    connect(m_clipboard, &frmClipboard::closed, this, &ProgramsWiring::clipboardClosed);
+    m_clipboard->show();
+    if (QAction *a = m_main.commands().action("mnuViewClipboard")) a->setChecked(true);
+}
+
+void ProgramsWiring::clipboardClosed()
+{
+    if (!m_clipboard) return;
+    const QString ini = m_main.appPaths().iniFile();
+    const QRect g = m_clipboard->geometry();
+    const double dx = m_main.logicalDpiX(), dy = m_main.logicalDpiY();
+    auto write = [&](const char *key, const QString &value) {
+        mINI::WriteINI(ini, kClipboard, QLatin1String(key), value);
+    };
+    write("Show", m_mainClosing ? QStringLiteral("1") : QStringLiteral("0"));
+    write("Left", QString::number(MainLayout::pixelsToTwips(g.x(), dx)));
+    write("Top", QString::number(MainLayout::pixelsToTwips(g.y(), dy)));
+    write("Width", QString::number(MainLayout::pixelsToTwips(g.width(), dx)));
+    write("Height", QString::number(MainLayout::pixelsToTwips(g.height(), dy)));
+    if (QAction *a = m_main.commands().action("mnuViewClipboard")) a->setChecked(false);
+    m_clipboard = nullptr;
+}
+
+bool ProgramsWiring::eventFilter(QObject *watched, QEvent *event)
+{
+    // The main window closes every window of ours while it handles its close event: the
+    // clipboard window closed then goes with its owner and opens again at the next start. The
+    // event is handed on here so the flag covers exactly that handling (a cancelled close
+    // leaves it unset).
+    if (watched == &m_main && event->type() == QEvent::Close && !m_mainClosing) {
+        m_mainClosing = true;
+        QCoreApplication::sendEvent(&m_main, event);
+        m_mainClosing = false;
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
