@@ -73,7 +73,11 @@ TEST(PageDownload, RedirectLoopStopsAtTheLimit)
     PageDownload download(QStringLiteral("agent"), limits);
     const PageDownload::Result result = fetch(download, server.url("/loop"));
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(server.requests, 5);   // the first request and four redirects
+    // The first request and four redirects. Qt sends a request again when the server's close
+    // of the previous connection overtakes it, so the server may see a few more; a loop that
+    // did not stop would keep going.
+    EXPECT_GE(server.requests, 5);
+    EXPECT_LE(server.requests, 2 * (limits.maxRedirects + 1));
 }
 
 TEST(PageDownload, SlowTrickleIsCancelledAndKeepsWhatArrived)
