@@ -2,6 +2,7 @@
 // What the journal costs while typing in a 20 MB page: the time per keystroke in a document
 // window with and without the journal (ratio printed), and the longest pause of the user
 // interface thread while the journal of that page is written.
+#include "BenchPage.h"
 #include "documents/TestDocumentHost.h"
 
 #include "documents/JournalKeeper.h"
@@ -19,28 +20,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray generatePage(qsizetype size)
-{
-    QByteArray page("<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Big page</title></head>\n"
-                    "<body>\n");
-    page.reserve(size + 256);
-    int n = 0;
-    while (page.size() < size) {
-        ++n;
-        page += "<p class=\"row\">Row " + QByteArray::number(n) + ": <a href=\"page"
-                + QByteArray::number(n % 97) + ".htm\">Gr\xC3\xBC\xC3\x9F" "e &amp; caf\xC3\xA9"
-                "</a> <b>bold</b> text, more text to fill the line.</p>\n";
-    }
-    page += "</body>\n</html>\n";
-    return page;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Milliseconds per keystroke over count letters typed into doc.
 double typeKeys(frmDocument *doc, int count)
@@ -91,11 +70,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString big = dir.filePath(QStringLiteral("big.htm"));
-    {
-        QFile f(big);
-        if (!f.open(QIODevice::WriteOnly)) return 1;
-        f.write(generatePage(20 * 1024 * 1024));
-    }
+    if (!BenchPage::write(big, 20 * 1024 * 1024)) return 1;
     // One window on the page; the rounds type into it alternately with and without a
     // journal keeper attached, so both see the same text, caret and heap.
     TestDocumentHost host;
@@ -123,7 +98,7 @@ int main(int argc, char **argv)
         with.push_back(typeKeys(doc, keys));
         delete keeper;
     }
-    const double a = median(without), b = median(with);
+    const double a = BenchPage::median(without), b = BenchPage::median(with);
     const double aMin = *std::min_element(without.begin(), without.end());
     const double bMin = *std::min_element(with.begin(), with.end());
     std::printf("20 MB page, %d rounds of %d keys: per key without the journal median %.3f ms "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a large page into a document window, against reading and decoding the same bytes;
 // and the memory of twenty open documents.
+#include "BenchPage.h"
 #include "documents/TestDocumentHost.h"
 
 #include <QApplication>
@@ -14,28 +15,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray generatePage(qsizetype size)
-{
-    QByteArray page("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\r\n<HTML>\r\n<HEAD>"
-                    "<TITLE>Big page</TITLE></HEAD>\r\n<BODY>\r\n");
-    page.reserve(size + 256);
-    int n = 0;
-    while (page.size() < size) {
-        ++n;
-        page += "<P class=\"row\">Row " + QByteArray::number(n)
-                + ": <A href=\"page" + QByteArray::number(n % 97) + ".htm\">Gr\xC3\xBC\xC3\x9F"
-                  "e &amp; caf\xC3\xA9</A> <B>bold</B> text, more text to fill the line.</P>\r\n";
-    }
-    page += "</BODY>\r\n</HTML>\r\n";
-    return page;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 long residentKb()
 {
@@ -54,11 +33,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString big = dir.filePath(QStringLiteral("big.htm"));
-    {
-        QFile f(big);
-        if (!f.open(QIODevice::WriteOnly)) return 1;
-        f.write(generatePage(20 * 1024 * 1024));
-    }
+    if (!BenchPage::write(big, 20 * 1024 * 1024)) return 1;
     // Runs alternate between the two, so a busy machine slows both alike.
     constexpr int runs = 7;
     std::vector<double> peer, ours;
@@ -66,7 +41,7 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     // Twenty documents of 200 KB each.
     const long before = residentKb();
-    const QByteArray small = generatePage(200 * 1024);
+    const QByteArray small = BenchPage::generate(200 * 1024);
     for (int i = 0; i < 20; ++i) {
         const QString path = dir.filePath(QStringLiteral("doc%1.htm").arg(i));
         QFile f(path);
@@ -101,7 +76,7 @@ int main(int argc, char **argv)
         doc->closeWithoutQuestion();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    const double p = median(peer), o = median(ours);
+    const double p = BenchPage::median(peer), o = BenchPage::median(ours);
     const double pMin = *std::min_element(peer.begin(), peer.end());
     const double oMin = *std::min_element(ours.begin(), ours.end());
     std::printf("20 MB page (%lld bytes), %d runs each: readAll+UTF-8 decode median %.1f ms "
