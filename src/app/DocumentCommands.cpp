@@ -4,7 +4,7 @@
 #include "app/DocumentCommands.h"
 
 #include "app/CommandSet.h"
-#include "app/MacroWiring.h"
+#include "app/MacroSteps.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/frmMain.h"
@@ -161,7 +161,7 @@ void DocumentCommands::insert(const QString &open, const QString &close, bool wr
         throw mError::PmError(91, QStringLiteral("No document window is open."));
     EditControl *edit = d->htmText();
     // A macro replays the insertion on the selection it finds, not the text it made here.
-    const EditControl::MacroStepScope recorded(edit, MacroWiring::insertStep(open, close, wrap));
+    const EditControl::MacroStepScope recorded(edit, MacroSteps::insertStep(open, close, wrap));
     InsertEngine::Insertion r;
     const auto outcome = mError::runSteps(
         QStringLiteral("frmMain"),

@@ -5,7 +5,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
-#include "app/MacroWiring.h"
+#include "app/MacroSteps.h"
 #include "app/MainMenus.h"
 #include "app/frmMain.h"
 #include "app/mError.h"
@@ -180,7 +180,7 @@ void EditWiring::runTransform(DocTransforms::Kind kind, bool ask)
         for (const Transform &t : kTransforms)
             if (t.kind == kind)
                 name = QString::fromLatin1(t.name);
-        const EditControl::MacroStepScope recorded(e, MacroWiring::commandStep(name));
+        const EditControl::MacroStepScope recorded(e, MacroSteps::commandStep(name));
         mError::runSteps(QStringLiteral("frmMain"), QString::fromUtf8(info.procedure), {
             [&] {
                 e->hide();

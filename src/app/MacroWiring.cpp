@@ -6,6 +6,7 @@
 
 #include "app/DocumentCommands.h"
 #include "app/EditWiring.h"
+#include "app/MacroSteps.h"
 #include "app/MarkupWiring.h"
 #include "app/frmMain.h"
 #include "documents/FileCommands.h"
@@ -15,17 +16,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-EditControl::MacroStep MacroWiring::commandStep(const QString &name)
-{
-    return {StepCommand, 0, 0, name};
-}
-
-EditControl::MacroStep MacroWiring::insertStep(const QString &open, const QString &close,
-                                               bool wrap)
-{
-    return {StepInsert, wrap ? 1 : 0, open.size(), open + close};
-}
 
 MacroWiring::MacroWiring(frmMain &main, FileCommands &files, DocumentCommands &documents,
                          MarkupWiring &markup, EditWiring &editing)
@@ -70,10 +60,10 @@ void MacroWiring::replay(EditControl *editor, const EditControl::MacroStep &step
     frmDocument *doc = m_files.activeDocument();
     if (!doc || doc->htmText() != editor)
         return;
-    if (step.message == StepCommand) {
+    if (step.message == MacroSteps::Command) {
         if (!m_markup.runNamed(step.text))
             m_editing.runTransformNamed(step.text);
-    } else if (step.message == StepInsert) {
+    } else if (step.message == MacroSteps::Insert) {
         const bool wrap = step.wParam == 1;
         if ((step.wParam != 0 && !wrap) || step.lParam < 0 || step.lParam > step.text.size())
             return;     // not a step this program wrote

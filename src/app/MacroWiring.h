@@ -18,16 +18,6 @@ class frmMain;
 class MacroWiring : public QObject {
     Q_OBJECT
 public:
-    // Program steps (EditControl::isProgramStep) as macros.dat stores them:
-    //   StepCommand: text is the name of a markup command or a whole-text transform, which
-    //                the replay runs again on the selection of the moment.
-    //   StepInsert:  an insertion through the tag insertion engine; wParam 1 wraps the
-    //                selection, 0 replaces it; text is open + close, lParam the length of open.
-    enum { StepCommand = 1, StepInsert = 2 };
-    static EditControl::MacroStep commandStep(const QString &name);
-    static EditControl::MacroStep insertStep(const QString &open, const QString &close,
-                                             bool wrap);
-
     MacroWiring(frmMain &main, FileCommands &files, DocumentCommands &documents,
                 MarkupWiring &markup, EditWiring &editing);
 

@@ -5,7 +5,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
-#include "app/MacroWiring.h"
+#include "app/MacroSteps.h"
 #include "app/MainToolbars.h"
 #include "app/MarkupMenus.h"
 #include "app/mError.h"
@@ -181,7 +181,7 @@ void MarkupWiring::run(const Command &command)
         return;
     std::optional<EditControl::MacroStepScope> recorded;
     if (replaysByName(command))
-        recorded.emplace(doc->htmText(), MacroWiring::commandStep(ActionName(command)));
+        recorded.emplace(doc->htmText(), MacroSteps::commandStep(ActionName(command)));
     Hourglass busy;
     if (texts.wrap)
         m_main.Einfuegen(texts.open, texts.close);

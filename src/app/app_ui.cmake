@@ -17,6 +17,7 @@ pm_ui_library(pm_app_ui
     ${CMAKE_CURRENT_LIST_DIR}/MarkupWiring.h ${CMAKE_CURRENT_LIST_DIR}/MarkupWiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditWiring.h ${CMAKE_CURRENT_LIST_DIR}/EditWiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolsWiring.h ${CMAKE_CURRENT_LIST_DIR}/ToolsWiring.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MacroSteps.h
     ${CMAKE_CURRENT_LIST_DIR}/MacroWiring.h ${CMAKE_CURRENT_LIST_DIR}/MacroWiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConfigWiring.h ${CMAKE_CURRENT_LIST_DIR}/ConfigWiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmAbout.h ${CMAKE_CURRENT_LIST_DIR}/frmAbout.cpp

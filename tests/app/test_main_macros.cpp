@@ -2,7 +2,7 @@
 // Macros in the main window: recorded with real keys, played on other lines, the status bar
 // while recording, steps from a damaged macros.dat, and macros.dat across a session.
 #include "app/AppPaths.h"
-#include "app/MacroWiring.h"
+#include "app/MacroSteps.h"
 #include "app/frmMain.h"
 #include "app/mINI.h"
 #include "documents/FileCommands.h"
@@ -180,7 +180,7 @@ TEST_F(MainMacros, ProgramStepsFromAFileRunOnlyWhenTheyFit)
     ASSERT_NE(d, nullptr);
     EditControl *e = d->htmText();
     using S = EditControl::MacroStep;
-    const int command = MacroWiring::StepCommand, insert = MacroWiring::StepInsert;
+    const int command = MacroSteps::Command, insert = MacroSteps::Insert;
     struct Row {
         const char *name;
         S step;
