@@ -12,6 +12,7 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -153,6 +154,14 @@ QStringList QtPrompter::openFiles(FileRequest &request)
             grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
             QObject::connect(&dlg, &QFileDialog::currentChanged, preview,
                              &PicturePreview::showFile);
+            // A name typed into the name box does not move the list's current item.
+            if (auto *name = dlg.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+                QObject::connect(name, &QLineEdit::textChanged, preview,
+                                 [&dlg, preview](const QString &text) {
+                                     if (!text.isEmpty())
+                                         preview->showFile(dlg.directory().absoluteFilePath(text));
+                                 });
+            }
             dlg.resize(dlg.sizeHint().width() + 260, std::max(dlg.sizeHint().height(), 420));
         }
     }
