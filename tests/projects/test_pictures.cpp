@@ -213,6 +213,17 @@ TEST_F(Pictures, GetPictureSizeRoutesByExtension)
     EXPECT_EQ(w, 12);
     EXPECT_TRUE(mInsertFile::GetPictureSize(write("a.pic", rgb, "png"), w, h));
     EXPECT_EQ(h, 8);
+    // WebP and SVG through the image format plugins the installer adds.
+    ASSERT_TRUE(QImageWriter::supportedImageFormats().contains("webp"));
+    EXPECT_TRUE(mInsertFile::GetPictureSize(write("a.webp", rgb, "webp"), w, h));
+    EXPECT_EQ(w, 12);
+    EXPECT_EQ(h, 8);
+    EXPECT_TRUE(mInsertFile::GetPictureSize(
+        writeBytes("a.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" "
+                            "height=\"48\"><rect width=\"64\" height=\"48\"/></svg>"),
+        w, h));
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 48);
     // A .gif that is no GIF, a missing file, a text file.
     EXPECT_FALSE(mInsertFile::GetPictureSize(writeBytes("no.gif", "hello"), w, h));
     EXPECT_FALSE(mInsertFile::GetPictureSize(path("gone.jpg"), w, h));
