@@ -19,6 +19,7 @@
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
+#include "projects/PictureTag.h"
 
 #include <QAction>
 #include <QMenu>
@@ -101,6 +102,7 @@ MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
             [insert](const QString &t) { insert("cboTags_Click", t, QString(), false); });
     connect(main.toolbars().colorBar, &ColorToolbarWidget::insertText, this,
             [insert](const QString &t) { insert("Picture2_Click", t, QString(), false); });
+    c.setHandler("mnuInsertPicture", [this] { insertPicture(); }, docOpen);
     c.setHandler("mnuFormatExtSA", [this] { runStyleSheetProgram(); }, [&main] {
         return !mINI::GetINIString(main.appPaths().iniFile(), "StyleAss", "Name_0", "")
                     .isEmpty();
@@ -207,4 +209,29 @@ void MarkupWiring::runStyleSheetProgram()
         Prompter::instance().message(MarkupCommands::kCantFindProgram, Prompter::Critical,
                                      Prompter::OkOnly);
     }
+}
+
+void MarkupWiring::insertPicture()
+{
+    FileCommands *files = m_main.fileCommands();
+    frmDocument *doc = files ? files->activeDocument() : nullptr;
+    if (!doc)
+        return;
+    const QString iniFile = m_main.appPaths().iniFile();
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Insert Picture");
+    request.acceptLabel = QStringLiteral("Insert");
+    request.filter = QStringLiteral("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.dib);;"
+                                    "All Files (*)");
+    request.optionBox = QStringLiteral("Insert Alttext");
+    request.option = mINI::IsTrue(mINI::GetINIString(iniFile, "Allg", "AltText", "1"));
+    request.picturePreview = true;
+    const QStringList chosen = Prompter::instance().openFiles(request);
+    if (chosen.isEmpty())
+        return;
+    Hourglass busy;
+    mError::runSteps(QStringLiteral("frmMain"), QStringLiteral("mnuInsertPicture_Click"), {[&] {
+        m_main.EinfuegenOne(mInsertFile::MakePictureTag(chosen.first(), doc->Filename(), iniFile,
+                                                        request.option));
+    }});
 }

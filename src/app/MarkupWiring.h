@@ -27,6 +27,7 @@ public:
 
 private:
     void runStyleSheetProgram();
+    void insertPicture();
     void updateMenuCaptions();
 
     frmMain &m_main;

@@ -27,6 +27,10 @@ public:
         bool multiSelect = false;
         bool readOnlyBox = false;  // open dialogs: offer the "Open as read-only" check box
         bool readOnly = false;     // its state when the dialog was accepted
+        QString acceptLabel;       // open dialogs: the OK button's caption ("" keeps it)
+        QString optionBox;         // open dialogs: caption of an extra check box ("" none)
+        bool option = false;       // its state going in, and when the dialog was accepted
+        bool picturePreview = false;  // open dialogs: a preview pane for the selected file
     };
 
     virtual ~Prompter() = default;

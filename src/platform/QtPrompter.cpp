@@ -3,6 +3,7 @@
 #include "platform/QtPrompter.h"
 
 #include "platform/Hourglass.h"
+#include "platform/PicturePreview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -135,8 +137,37 @@ QStringList QtPrompter::openFiles(FileRequest &request)
             grid->addWidget(readOnly, grid->rowCount(), 0, 1, grid->columnCount());
         }
     }
+    if (!request.acceptLabel.isEmpty()) dlg.setLabelText(QFileDialog::Accept, request.acceptLabel);
+    QCheckBox *option = nullptr;
+    if (!request.optionBox.isEmpty() || request.picturePreview) {
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        auto *grid = qobject_cast<QGridLayout *>(dlg.layout());
+        if (grid && !request.optionBox.isEmpty()) {
+            option = new QCheckBox(request.optionBox, &dlg);
+            option->setObjectName(QStringLiteral("chkOption"));
+            option->setChecked(request.option);
+            grid->addWidget(option, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        if (grid && request.picturePreview) {
+            // The pane takes a column of its own to the right of the file list.
+            auto *preview = new PicturePreview(&dlg);
+            grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+            QObject::connect(&dlg, &QFileDialog::currentChanged, preview,
+                             &PicturePreview::showFile);
+            // A name typed into the name box does not move the list's current item.
+            if (auto *name = dlg.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+                QObject::connect(name, &QLineEdit::textChanged, preview,
+                                 [&dlg, preview](const QString &text) {
+                                     if (!text.isEmpty())
+                                         preview->showFile(dlg.directory().absoluteFilePath(text));
+                                 });
+            }
+            dlg.resize(dlg.sizeHint().width() + 260, std::max(dlg.sizeHint().height(), 420));
+        }
+    }
     if (!runFileDialog(dlg, request)) return {};
     request.readOnly = readOnly && readOnly->isChecked();
+    if (option) request.option = option->isChecked();
     return dlg.selectedFiles();
 }
 

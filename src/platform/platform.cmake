@@ -8,4 +8,5 @@ pm_ui_library(pm_platform
     ${CMAKE_CURRENT_LIST_DIR}/Shell.h ${CMAKE_CURRENT_LIST_DIR}/Shell.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FilePropertiesDialog.h
     ${CMAKE_CURRENT_LIST_DIR}/FilePropertiesDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PicturePreview.h ${CMAKE_CURRENT_LIST_DIR}/PicturePreview.cpp
   DEPS Qt6::PrintSupport pm_base)

@@ -31,6 +31,8 @@ QStringList ScriptedPrompter::openFiles(FileRequest &request)
 {
     m_asked.append({QStringLiteral("openFiles"), request.title, 0, 0, request.filterIndex});
     request.readOnly = request.readOnlyBox && readOnlyAnswer;
+    if (!request.optionBox.isEmpty() && optionAnswer) request.option = *optionAnswer;
+    lastOpen = request;
     return next().toStringList();
 }
 

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <optional>
+
 class ScriptedPrompter : public Prompter {
 public:
     struct Asked {
@@ -29,6 +31,11 @@ public:
     Answer defaultAnswer = Ok;
     // The state of an open dialog's "Open as read-only" box when it offers one.
     bool readOnlyAnswer = false;
+    // The state of an open dialog's extra check box when it offers one; unset leaves the
+    // state it was offered with.
+    std::optional<bool> optionAnswer;
+    // The last file request an open dialog was given.
+    FileRequest lastOpen;
 
     const QList<Asked> &asked() const { return m_asked; }
     QStringList messages() const;

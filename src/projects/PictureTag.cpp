@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "projects/PictureTag.h"
+
+#include "app/mINI.h"
+#include "app/mMain.h"
+#include "projects/cPicDim.h"
+#include "projects/mDateien.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QUrl>
+
+namespace {
+
+bool settingOn(const QString &iniFile, const char *key, const char *fallback)
+{
+    const QString value = mINI::GetINIString(iniFile, QStringLiteral("Allg"),
+                                             QString::fromLatin1(key), QString::fromLatin1(fallback));
+    bool ok = false;
+    const double number = value.trimmed().toDouble(&ok);
+    return ok && number != 0;
+}
+
+QString escapeAttribute(const QString &text)
+{
+    QString out = text;
+    out.replace(u'&', QLatin1String("&amp;"));
+    out.replace(u'"', QLatin1String("&quot;"));
+    out.replace(u'<', QLatin1String("&lt;"));
+    out.replace(u'>', QLatin1String("&gt;"));
+    return out;
+}
+
+// Percent-encodes a path, keeping its separators, so a link can carry any file name. Both
+// ends of a link are encoded alike, so the folder comparison of File2URL is unchanged.
+QString encodePath(const QString &path)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(path, "/!$'()*+,;=@:"));
+}
+
+} // namespace
+
+namespace mInsertFile {
+
+bool GetPictureSize(const QString &path, int &width, int &height)
+{
+    width = height = 0;
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == QLatin1String("bmp") || ext == QLatin1String("png") || ext == QLatin1String("gif")) {
+        cPicDim dim;
+        if (!dim.ReadImageInfo(path) || dim.ImageType() == cPicDim::Unknown)
+            return false;
+        width = dim.Width();
+        height = dim.Height();
+        return true;
+    }
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return false;
+    width = size.width();
+    height = size.height();
+    return true;
+}
+
+qint64 PictureSizeKb(qint64 bytes)
+{
+    // bytes / 1024 + 0.49 == (100 * bytes + 50176) / 102400
+    const qint64 n = 100 * bytes + 50176;
+    const qint64 d = 102400;
+    qint64 q = n / d;
+    const qint64 r2 = 2 * (n % d);
+    if (r2 > d || (r2 == d && q % 2 != 0))
+        ++q;
+    return q;
+}
+
+QString MakePictureTag(const QString &file, const QString &docFilename, const QString &iniFile,
+                       std::optional<bool> altText)
+{
+    QString link = mDateien::File2URL(encodePath(file), encodePath(docFilename), true);
+    link = mMain::FileLCase(link, iniFile);
+    const QString q = QStringLiteral("\"");
+    const QString border = QStringLiteral(" border=\"0\">");
+    const QFileInfo info(file);
+    if (!info.exists() || info.isDir())
+        return QStringLiteral("<IMG src=") + q + link + q + border;
+
+    QString size;
+    int width = 0;
+    int height = 0;
+    if (settingOn(iniFile, "PicDim", "1") && GetPictureSize(file, width, height) && width > 0 &&
+        height > 0) {
+        size = QStringLiteral(" width=\"%1\" height=\"%2\"").arg(width).arg(height);
+    }
+    QString alt;
+    if (altText.value_or(settingOn(iniFile, "AltText", "1"))) {
+        alt = QStringLiteral(" alt=\"%1 - %2kb\"")
+                  .arg(escapeAttribute(info.fileName()))
+                  .arg(PictureSizeKb(info.size()));
+    }
+    return QStringLiteral("<IMG src=") + q + link + q + size + alt + border;
+}
+
+} // namespace mInsertFile
