@@ -190,6 +190,16 @@ TEST(ProjectFileDisk, FixturesReadAsTheTableSays)
                            SafeFile::decodeName("/srv/site/caf\xe9.htm")}));
     EXPECT_EQ(encode(s, site->members), TestEnv::readAll(TestEnv::fixture("projects/site.pmp")));
 
+    // Any non-zero flag means true and is written back as -1 (found by the fuzzer).
+    const auto flag = load(TestEnv::fixture("projects/replace-flag-255.pmp"), &error);
+    ASSERT_TRUE(flag);
+    ASSERT_TRUE(flag->settings);
+    EXPECT_TRUE(flag->settings->replaceRoot);
+    QByteArray written = TestEnv::readAll(TestEnv::fixture("projects/replace-flag-255.pmp"));
+    ASSERT_EQ(written.mid(11, 2), QByteArray("\xff\x00", 2));
+    written[12] = char(0xff);
+    EXPECT_EQ(encode(*flag->settings, flag->members), written);
+
     const auto old = load(TestEnv::fixture("projects/old-layout.pmp"), &error);
     ASSERT_TRUE(old);
     EXPECT_FALSE(old->settings);
