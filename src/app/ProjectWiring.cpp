@@ -3,6 +3,7 @@
 
 #include "app/CommandSet.h"
 #include "app/frmMain.h"
+#include "app/frmProjOptions.h"
 #include "app/mError.h"
 #include "documents/FileCommands.h"
 #include "documents/FileTypes.h"
@@ -21,6 +22,14 @@ ProjectWiring::ProjectWiring(frmMain &main) : QObject(&main), m_main(main)
     c.setHandler("mnuProjectSave", [this] { mnuProjectSave_Click(); }, hasMembers);
     c.setHandler("mnuProjectSaveAs", [this] { mnuProjectSaveAs_Click(); }, hasMembers);
     c.setHandler("mnuProjectAddFile", [this] { mnuProjectAddFile_Click(); });
+    c.setHandler("mnuProjectOptions", [this] { mnuProjectOptions_Click(); });
+}
+
+void ProjectWiring::mnuProjectOptions_Click()
+{
+    frmProjOptions dialog(
+        m_main.project(), [this](int context) { m_main.showHelpContext(context); }, &m_main);
+    dialog.exec();
 }
 
 void ProjectWiring::mnuProjectOpen_Click()

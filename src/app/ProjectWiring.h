@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// &Project: open, load the index file, close, save, save as, add files.
+// &Project: open, load the index file, close, save, save as, add files, project options.
 #pragma once
 
 #include <QObject>
@@ -18,6 +18,7 @@ public:
     void mnuProjectSave_Click();
     void mnuProjectSaveAs_Click();
     void mnuProjectAddFile_Click();
+    void mnuProjectOptions_Click();
 
 private:
     frmMain &m_main;
