@@ -23,11 +23,16 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QLabel>
+#include <QProgressBar>
 #include <QUrl>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QTabBar>
+
+#include <climits>
+#include <memory>
 
 void frmMain::Einfuegen(const QString &open, const QString &close)
 {
@@ -224,7 +229,20 @@ void frmMain::LoadProject(const QString &file)
     ClearProject();
     if (m_files)
         m_files->UpdateRecent(name);
-    const QStringList dropped = m_project.adopt(name, *contents);
+    // A progress bar over the "Pos" panel while the members are checked.
+    std::unique_ptr<QProgressBar> bar;
+    if (QLabel *pos = m_status->label(m_status->indexOf(QStringLiteral("Pos")))) {
+        bar = std::make_unique<QProgressBar>(pos);
+        bar->setRange(0, int(qMin<qsizetype>(contents->members.size() + 1, INT_MAX)));
+        bar->setTextVisible(false);
+        bar->setGeometry(pos->rect());
+        bar->show();
+    }
+    const QStringList dropped = m_project.adopt(name, *contents, [&bar](qsizetype done) {
+        if (bar)
+            bar->setValue(int(qMin<qsizetype>(done, INT_MAX)));
+    });
+    bar.reset();
     for (const QString &path : dropped)
         Prompter::instance().message("The File '" + path + "' doesn't exist.\n"
                                          "This file will be removed from your project.",

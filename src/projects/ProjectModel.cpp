@@ -78,18 +78,22 @@ bool ProjectModel::save(const QString &file, SafeFile::Error *error)
     return true;
 }
 
-QStringList ProjectModel::adopt(const QString &file, const ProjectFile::Contents &contents)
+QStringList ProjectModel::adopt(const QString &file, const ProjectFile::Contents &contents,
+                                const std::function<void(qsizetype)> &progress)
 {
     clear();
     m_name = file;
     if (contents.settings)
         m_settings = *contents.settings;
     QStringList dropped;
+    qsizetype done = 0;
     for (const QString &path : contents.members) {
         if (SafeFile::info(path).isFile)
             add(path);
         else
             dropped.append(path);
+        if (progress)
+            progress(++done);
     }
     m_saved = dropped.isEmpty();
     return dropped;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ProjectModel {
 public:
     // The project file's full path; "" when never saved or loaded. Setting "" empties the
@@ -57,8 +59,10 @@ public:
     bool save(const QString &file, SafeFile::Error *error);
     // Takes a project file's contents read from file: clear(), name, settings (cleared for
     // the older layout), then each member whose file exists. Gives the paths dropped because
-    // their files are missing; the project counts as saved when none was.
-    QStringList adopt(const QString &file, const ProjectFile::Contents &contents);
+    // their files are missing; the project counts as saved when none was. progress is told
+    // how many listed paths are done after each one.
+    QStringList adopt(const QString &file, const ProjectFile::Contents &contents,
+                      const std::function<void(qsizetype)> &progress = {});
 
     // The form members are compared in.
     static QString key(const QString &path);

@@ -87,7 +87,10 @@ TEST_F(ProjectModelTest, SavedProjectAdoptedBackDropsMissingFiles)
     ASSERT_TRUE(contents);
     ProjectModel other;
     other.add(path("A.htm"));
-    const QStringList dropped = other.adopt(path("site.pmp"), *contents);
+    QList<qsizetype> steps;
+    const QStringList dropped =
+        other.adopt(path("site.pmp"), *contents, [&](qsizetype done) { steps.append(done); });
+    EXPECT_EQ(steps, (QList<qsizetype>{1, 2, 3}));
     EXPECT_EQ(dropped, QStringList{path("b.htm")});
     EXPECT_EQ(other.members(), (QStringList{path("a.htm"), path("c.css")}));
     EXPECT_FALSE(other.saved());
