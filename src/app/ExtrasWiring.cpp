@@ -53,10 +53,12 @@ void ExtrasWiring::showTinyState(bool running)
 
 void ExtrasWiring::extrasAboutToShow()
 {
-    // Without a project the check mark shows Server/Replace.
-    m_main.commands().action("mnuExtrasServerAdd")->setChecked(mINI::IsTrue(
-        mINI::GetINIString(m_main.appPaths().iniFile(), kServer, QStringLiteral("Replace"),
-                           QStringLiteral("0"))));
+    // The open project's setting, without a project Server/Replace.
+    m_main.commands().action("mnuExtrasServerAdd")->setChecked(
+        !m_main.project().name().isEmpty()
+            ? m_main.project().replaceRoot()
+            : mINI::IsTrue(mINI::GetINIString(m_main.appPaths().iniFile(), kServer,
+                                              QStringLiteral("Replace"), QStringLiteral("0"))));
     showTinyState(m_tiny && m_tiny->TinyRunning());
 }
 
@@ -101,6 +103,10 @@ void ExtrasWiring::mnuExtrasUseServer_Click()
 {
     // The action has already toggled: its new state is the new setting.
     const bool replace = m_main.commands().action("mnuExtrasServerAdd")->isChecked();
+    if (!m_main.project().name().isEmpty()) {
+        m_main.project().setReplaceRoot(replace);
+        return;
+    }
     mINI::WriteINI(m_main.appPaths().iniFile(), kServer, QStringLiteral("Replace"),
                    replace ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -13,6 +13,8 @@ pm_logic_library(pm_base
     ${PM_BASE_DIR}/app/ErrProtocol.h ${PM_BASE_DIR}/app/ErrProtocol.cpp
     ${PM_BASE_DIR}/app/mMain.h ${PM_BASE_DIR}/app/mMain.cpp
     ${PM_BASE_DIR}/projects/mDateien.h ${PM_BASE_DIR}/projects/mDateien.cpp
+    ${PM_BASE_DIR}/projects/ProjectFile.h ${PM_BASE_DIR}/projects/ProjectFile.cpp
+    ${PM_BASE_DIR}/projects/ProjectModel.h ${PM_BASE_DIR}/projects/ProjectModel.cpp
     ${PM_BASE_DIR}/markup/AnsiText.h ${PM_BASE_DIR}/markup/AnsiText.cpp)
 # The version shown in error protocols when the application sets none.
 target_compile_definitions(pm_base PRIVATE PM_VERSION="${PROJECT_VERSION}")

@@ -10,6 +10,7 @@
 #include "app/ErrPtnr.h"
 #include "app/FileWiring.h"
 #include "app/ProgramsWiring.h"
+#include "app/ProjectWiring.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
@@ -121,6 +122,7 @@ void frmMain::buildFrame()
             [this](const QPoint &p) { m_menus->viewToolbars->popup(p); });
     m_files = new FileCommands(*this, this);
     new FileWiring(*this, *m_files);
+    new ProjectWiring(*this);
     new ConfigWiring(*this);
     new FindWiring(*this);
     m_commands->setHandler("mnuFileExit", [this] { close(); });
@@ -166,13 +168,6 @@ void frmMain::setFileCommands(FileCommands *files, FileHooks hooks)
 {
     m_files = files;
     m_fileHooks = std::move(hooks);
-}
-
-void frmMain::setProjectIO(std::function<void(const QString &)> load,
-                           std::function<void(const QString &)> save)
-{
-    m_loadProject = std::move(load);
-    m_saveProject = std::move(save);
 }
 
 void frmMain::MDIForm_Load(const QStringList &files)
@@ -221,7 +216,7 @@ void frmMain::MDIForm_Load(const QStringList &files)
                 m_fileHooks.fillRecent();
         }),
         guarded([&] {
-            ProjectSaved = true;
+            m_project.setSaved(true);
             setEnabled(false);
         }),
         guarded([&] { applyPlacement(); }),
@@ -281,15 +276,8 @@ bool frmMain::MDIForm_QueryUnload()
         if (w)
             mError::runIgnoring({[&] { w->close(); }});
     }
-    if (!m_projectName.isEmpty() && !ProjectSaved) {
-        const auto answer = Prompter::instance().message(
-            "The File '" + m_projectName + "' is modified, would you like to save it?",
-            Prompter::Question, Prompter::YesNoCancel);
-        if (answer == Prompter::Cancel)
-            return false;
-        if (answer == Prompter::Yes)
-            mError::runIgnoring({[&] { SaveProject(m_projectName); }});
-    }
+    if (!askSaveProject())
+        return false;
     // The program never ends while a document window stays open.
     for (QMdiSubWindow *w : documentWindows()) {
         bool closed = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "documents/DocumentHost.h"
+#include "projects/ProjectModel.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -33,13 +34,16 @@ public:
     // command line's files (StartPlan::commandLineFiles), empty for the start option.
     void MDIForm_Load(const QStringList &files);
 
-    // --- Project state of the main window (the project model fills it) -------------------
-    bool ProjectSaved = true;
+    // --- The open project -------------------------------------------------------------------
     bool LogStatBar = true;
-    void setProjectName(const QString &name) { m_projectName = name; }
-    // How a project is saved and loaded; without them project files cannot be used.
-    void setProjectIO(std::function<void(const QString &)> load,
-                      std::function<void(const QString &)> save);
+    ProjectModel &project() { return m_project; }
+    const ProjectModel &project() const { return m_project; }
+    // Closes every document window (each may ask to save) and empties the project's settings
+    // and members; its name and saved flag stay.
+    void ClearProject();
+    // When the project has a name and changes: asks whether to save it, and saves on Yes.
+    // False when the user cancels.
+    bool askSaveProject();
 
     // --- Window navigation -----------------------------------------------------------------
     // Activates a document window by its tab: 0 first, 1 previous, 2 next, 3 last.
@@ -84,13 +88,13 @@ public:
     bool TagLcase() const override { return m_tagLcase; }
     void Einfuegen(const QString &open, const QString &close) override;
     void EinfuegenOne(const QString &text) override;
-    QString ProjectName() const override { return m_projectName; }
-    QString PSRootDir() const override { return QString(); }
-    QString PSServerAdd() const override { return QString(); }
-    bool PSReplaceRoot() const override { return false; }
-    int PSLineDel() const override { return 0; }
+    QString ProjectName() const override { return m_project.name(); }
+    QString PSRootDir() const override { return m_project.rootDir(); }
+    QString PSServerAdd() const override { return m_project.serverAdd(); }
+    bool PSReplaceRoot() const override { return m_project.replaceRoot(); }
+    int PSLineDel() const override { return m_project.lineDel(); }
     bool IsInProject(const QString &caption) const override;
-    bool HasProjectFiles() const override { return !m_projectFiles.isEmpty(); }
+    bool HasProjectFiles() const override { return !m_project.members().isEmpty(); }
     void AddProjFile(const QString &caption) override;
     void RemoveProjFile(const QString &caption) override;
     void AddProjectOnlyFile(const QString &file) override;
@@ -153,10 +157,7 @@ private:
     FileCommands *m_files = nullptr;
     FileHooks m_fileHooks;
 
-    QString m_projectName;
-    QStringList m_projectFiles;
-    std::function<void(const QString &)> m_loadProject;
-    std::function<void(const QString &)> m_saveProject;
+    ProjectModel m_project;
     bool m_tagLcase = false;
     bool m_unloaded = false;
     bool m_browserBack = false;

@@ -9,6 +9,7 @@
 #include "app/SafeFile.h"
 #include "app/WindowBar.h"
 #include "app/mError.h"
+#include "documents/FileCommands.h"
 #include "editor_config/mHelpView.h"
 #include "platform/Prompter.h"
 #include "projects/mDateien.h"
@@ -20,12 +21,18 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMimeData>
+#include <QLabel>
+#include <QProgressBar>
 #include <QUrl>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QTabBar>
+
+#include <climits>
+#include <memory>
 
 void frmMain::Einfuegen(const QString &open, const QString &close)
 {
@@ -164,19 +171,17 @@ void frmMain::showHelpContext(int context)
 
 bool frmMain::IsInProject(const QString &caption) const
 {
-    return m_projectFiles.contains(caption, Qt::CaseInsensitive);
+    return m_project.isMember(caption);
 }
 
 void frmMain::AddProjFile(const QString &caption)
 {
-    if (!IsInProject(caption) && QFile::exists(caption))
-        m_projectFiles.append(caption);
+    m_project.add(caption);
 }
 
 void frmMain::RemoveProjFile(const QString &caption)
 {
-    m_projectFiles.removeIf(
-        [&](const QString &f) { return f.compare(caption, Qt::CaseInsensitive) == 0; });
+    m_project.remove(caption);
 }
 
 void frmMain::AddProjectOnlyFile(const QString &file)
@@ -184,21 +189,83 @@ void frmMain::AddProjectOnlyFile(const QString &file)
     AddProjFile(file);
 }
 
+void frmMain::ClearProject()
+{
+    for (QMdiSubWindow *w : documentWindows())
+        mError::runIgnoring({[&] { w->close(); }});
+    m_project.clear();
+}
+
+bool frmMain::askSaveProject()
+{
+    if (m_project.name().isEmpty() || m_project.saved())
+        return true;
+    const auto answer = Prompter::instance().message(
+        "The File '" + m_project.name() + "' is modified, would you like to save it?",
+        Prompter::Question, Prompter::YesNoCancel);
+    if (answer == Prompter::Cancel)
+        return false;
+    if (answer == Prompter::Yes)
+        mError::runIgnoring({[&] { SaveProject(m_project.name()); }});
+    return true;
+}
+
 void frmMain::LoadProject(const QString &file)
 {
-    if (m_loadProject) {
-        m_loadProject(file);
+    if (!askSaveProject())
+        return;
+    // The file is read whole before anything changes: a file that cannot be used leaves the
+    // open project, its name and its members as they were.
+    const QString name = mDateien::GetLongFilename(file).isEmpty()
+        ? file : mDateien::GetLongFilename(file);
+    SafeFile::Error error;
+    const auto contents = ProjectFile::load(name, &error);
+    if (!contents) {
+        Prompter::instance().message(
+            QStringLiteral("This Fileformat is not supported.\nCan't load this File"),
+            Prompter::Critical, Prompter::OkOnly);
         return;
     }
-    Prompter::instance().message("Project files can't be opened in this version: '" + file
-                                     + "'.", Prompter::Exclamation, Prompter::OkOnly);
+    ClearProject();
+    if (m_files)
+        m_files->UpdateRecent(name);
+    // A progress bar over the "Pos" panel while the members are checked.
+    std::unique_ptr<QProgressBar> bar;
+    if (QLabel *pos = m_status->label(m_status->indexOf(QStringLiteral("Pos")))) {
+        bar = std::make_unique<QProgressBar>(pos);
+        bar->setRange(0, int(qMin<qsizetype>(contents->members.size() + 1, INT_MAX)));
+        bar->setTextVisible(false);
+        bar->setGeometry(pos->rect());
+        bar->show();
+    }
+    const QStringList dropped = m_project.adopt(name, *contents, [&bar](qsizetype done) {
+        if (bar)
+            bar->setValue(int(qMin<qsizetype>(done, INT_MAX)));
+    });
+    bar.reset();
+    for (const QString &path : dropped)
+        Prompter::instance().message("The File '" + path + "' doesn't exist.\n"
+                                         "This file will be removed from your project.",
+                                     Prompter::Exclamation, Prompter::OkOnly);
+    if (m_files)
+        m_files->UpdateItems();
 }
 
 void frmMain::SaveProject(const QString &fileName)
 {
-    if (!m_saveProject)
-        throw mError::PmError(5, QStringLiteral("Projects can't be saved in this version."));
-    m_saveProject(fileName.isEmpty() ? m_projectName : fileName);
+    const QString name = fileName.isEmpty() ? m_project.name() : fileName;
+    if (m_project.members().isEmpty()) {
+        Prompter::instance().message(
+            QStringLiteral("This project contains no files.\n"
+                           "Add some files to this project, then you can save it."),
+            Prompter::Critical, Prompter::OkOnly);
+        return;
+    }
+    if (name.isEmpty())
+        return;
+    SafeFile::Error error;
+    if (!m_project.save(name, &error))
+        throw mError::PmError(75, error.description);
 }
 
 // --- Drop of files on the main window ---------------------------------------------------

@@ -49,8 +49,8 @@ public:
     virtual bool PSReplaceRoot() const = 0;
     // Line endings of the project: 0 CR LF, 1 LF.
     virtual int PSLineDel() const = 0;
-    // Membership of the project's file collection m_ProjectFiles (every file opened since
-    // start and every file of the open project), compared without regard to case.
+    // Membership of the project's file collection (every file opened since start and every
+    // file of the open project), compared as cleaned paths, case included.
     virtual bool IsInProject(const QString &caption) const = 0;
     // True when m_ProjectFiles holds any file.
     virtual bool HasProjectFiles() const = 0;

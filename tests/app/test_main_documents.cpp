@@ -101,8 +101,8 @@ TEST_F(MainDocuments, TwoModifiedDocumentsAndAnUnsavedProjectAskThreeQuestions)
 {
     const QString a = modified("a.htm")->caption();
     const QString b = modified("b.htm")->caption();
-    m_main->setProjectName(m_dir.filePath("site.pmp"));
-    m_main->ProjectSaved = false;
+    m_main->project().setName(m_dir.filePath("site.pmp"));
+    m_main->project().setSaved(false);
     m_prompter.answer(Prompter::No);
     m_prompter.answer(Prompter::No);
     m_prompter.answer(Prompter::Cancel);
@@ -111,14 +111,14 @@ TEST_F(MainDocuments, TwoModifiedDocumentsAndAnUnsavedProjectAskThreeQuestions)
     EXPECT_TRUE(m_main->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m_main->documentWindows().isEmpty());
-    m_main->ProjectSaved = true;
+    m_main->project().setSaved(true);
 }
 
 TEST_F(MainDocuments, DocumentCancelledIsAskedAgainAfterTheProject)
 {
     const QString a = modified("a.htm")->caption();
-    m_main->setProjectName(m_dir.filePath("site.pmp"));
-    m_main->ProjectSaved = false;
+    m_main->project().setName(m_dir.filePath("site.pmp"));
+    m_main->project().setSaved(false);
     m_prompter.answer(Prompter::Cancel);   // the document stays open
     m_prompter.answer(Prompter::No);       // the project is not saved
     m_prompter.answer(Prompter::Cancel);   // the document once more: the program keeps running
@@ -133,7 +133,7 @@ TEST_F(MainDocuments, DocumentCancelledIsAskedAgainAfterTheProject)
     m_prompter.answer(Prompter::No);
     EXPECT_TRUE(m_main->close());
     EXPECT_EQ(questions().size(), 3);
-    m_main->ProjectSaved = true;
+    m_main->project().setSaved(true);
 }
 
 TEST_F(MainDocuments, NavigationWrapsAroundTheWindowBar)

@@ -159,4 +159,18 @@ TEST_F(TinyWebMenu, UseServeraddressSwitchesTheSetting)
     setServer("Replace", "1");
     emit m_main->menus().extras->aboutToShow();
     EXPECT_TRUE(use->isChecked());
+
+    // With a project open the item shows and switches the project's setting instead.
+    m_main->project().setName(m_dir.filePath("site.pmp"));
+    m_main->project().setSaved(true);
+    emit m_main->menus().extras->aboutToShow();
+    EXPECT_FALSE(use->isChecked());
+    use->trigger();
+    EXPECT_TRUE(m_main->project().replaceRoot());
+    EXPECT_FALSE(m_main->project().saved());
+    EXPECT_EQ(mINI::GetINIString(m_paths->iniFile(), "Server", "Replace", "?"), "1");
+    use->trigger();
+    EXPECT_FALSE(m_main->project().replaceRoot());
+    m_main->project().setName(QString());
+    m_main->project().setSaved(true);
 }

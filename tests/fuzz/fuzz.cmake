@@ -17,6 +17,18 @@ if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
     pm_warnings(${target})
   endforeach()
 
+  # The project file reader.
+  add_executable(fuzz_project EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/fuzz_project.cpp
+    ${CMAKE_SOURCE_DIR}/src/projects/ProjectFile.cpp ${CMAKE_SOURCE_DIR}/src/app/SafeFile.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/SafeFileNames.cpp)
+  target_include_directories(fuzz_project PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(fuzz_project PRIVATE Qt6::Core)
+  target_compile_options(fuzz_project PRIVATE ${PM_FUZZ_FLAGS})
+  target_link_options(fuzz_project PRIVATE ${PM_FUZZ_FLAGS})
+  set_target_properties(fuzz_project PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz
+    AUTOMOC OFF)
+  pm_warnings(fuzz_project)
+
   # Loading and playing macros in a real edit control. The control's own sources are built
   # into the target so that the fuzzer sees their coverage; the rest comes from the libraries.
   get_target_property(PM_EDITCONTROL_SOURCES pm_editcontrol SOURCES)

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ProjectWiring.h"
+
+#include "app/CommandSet.h"
+#include "app/frmMain.h"
+#include "app/frmProjOptions.h"
+#include "app/mError.h"
+#include "documents/FileCommands.h"
+#include "documents/FileTypes.h"
+#include "platform/Prompter.h"
+
+#include <QFileInfo>
+
+ProjectWiring::ProjectWiring(frmMain &main) : QObject(&main), m_main(main)
+{
+    CommandSet &c = main.commands();
+    const auto hasMembers = [this] { return !m_main.project().members().isEmpty(); };
+    c.setHandler("mnuProjectOpen", [this] { mnuProjectOpen_Click(); });
+    c.setHandler("mnuProjectIndex", [this] { mnuProjectIndex_Click(); },
+                 [this] { return !m_main.project().indexFile().isEmpty(); });
+    c.setHandler("mnuProjectClose", [this] { mnuProjectClose_Click(); }, hasMembers);
+    c.setHandler("mnuProjectSave", [this] { mnuProjectSave_Click(); }, hasMembers);
+    c.setHandler("mnuProjectSaveAs", [this] { mnuProjectSaveAs_Click(); }, hasMembers);
+    c.setHandler("mnuProjectAddFile", [this] { mnuProjectAddFile_Click(); });
+    c.setHandler("mnuProjectOptions", [this] { mnuProjectOptions_Click(); });
+}
+
+void ProjectWiring::mnuProjectOptions_Click()
+{
+    frmProjOptions dialog(
+        m_main.project(), [this](int context) { m_main.showHelpContext(context); }, &m_main);
+    dialog.exec();
+}
+
+void ProjectWiring::mnuProjectOpen_Click()
+{
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Open Project");
+    request.filter = FileTypes::ProjectFilter();
+    const QStringList files = Prompter::instance().openFiles(request);
+    if (files.isEmpty())
+        return;
+    // The loader hands it to the project, which puts it on the recent list.
+    if (FileCommands *loader = m_main.fileCommands())
+        loader->LoadNewDoc(files.constFirst());
+}
+
+void ProjectWiring::mnuProjectIndex_Click()
+{
+    if (FileCommands *files = m_main.fileCommands())
+        files->LoadNewDoc(m_main.project().indexFile());
+}
+
+bool ProjectWiring::mnuProjectClose_Click()
+{
+    // A changed project is not dropped without asking.
+    if (!m_main.askSaveProject())
+        return false;
+    m_main.ClearProject();
+    m_main.project().setName(QString());
+    m_main.project().setSaved(true);
+    if (FileCommands *files = m_main.fileCommands())
+        files->UpdateItems();
+    return true;
+}
+
+void ProjectWiring::mnuProjectSave_Click()
+{
+    if (m_main.project().name().isEmpty()) {
+        mnuProjectSaveAs_Click();
+        return;
+    }
+    m_main.SaveProject(m_main.project().name());
+}
+
+void ProjectWiring::mnuProjectSaveAs_Click()
+{
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Save Project as");
+    request.filter = FileTypes::ProjectFilter();
+    request.fileName = m_main.project().name();
+    QString name = Prompter::instance().saveFile(request);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".pmp");
+    m_main.SaveProject(name);
+    if (FileCommands *files = m_main.fileCommands())
+        files->UpdateRecent(name);
+}
+
+void ProjectWiring::mnuProjectAddFile_Click()
+{
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Add Files");
+    request.filter = QStringLiteral("All Files (*)");
+    request.multiSelect = true;
+    for (const QString &file : Prompter::instance().openFiles(request)) {
+        if (m_main.IsInProject(file))
+            Prompter::instance().message(
+                "The File '" + file + "' is already a member of the project.",
+                Prompter::Critical, Prompter::OkOnly);
+        else
+            m_main.AddProjFile(file);
+    }
+}

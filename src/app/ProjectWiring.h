@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// &Project: open, load the index file, close, save, save as, add files, project options.
+#pragma once
+
+#include <QObject>
+
+class frmMain;
+
+class ProjectWiring : public QObject {
+    Q_OBJECT
+public:
+    explicit ProjectWiring(frmMain &main);
+
+    void mnuProjectOpen_Click();
+    void mnuProjectIndex_Click();
+    // False when the user kept the project open.
+    bool mnuProjectClose_Click();
+    void mnuProjectSave_Click();
+    void mnuProjectSaveAs_Click();
+    void mnuProjectAddFile_Click();
+    void mnuProjectOptions_Click();
+
+private:
+    frmMain &m_main;
+};

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's project: the Project menu, .pmp files through the document loader, an
+// unreadable file that changes nothing, missing members, the questions before losing changes.
+#include "app/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/frmMain.h"
+#include "documents/FileCommands.h"
+#include "documents/frmDocument.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestEnv.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class MainProject : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
+        m_main = std::make_unique<frmMain>(*m_paths);
+        m_main->MDIForm_Load({});
+        for (const char *name : {"a.htm", "b.htm", "c.htm"})
+            TestEnv::writeAll(path(name), "<p>x</p>\n");
+    }
+    void TearDown() override
+    {
+        m_prompter.defaultAnswer = Prompter::No;
+        m_main->close();
+    }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    FileCommands &files() { return *m_main->fileCommands(); }
+    bool enabled(const QString &name)
+    {
+        QAction *a = m_main->commands().action(name);
+        m_main->commands().refreshAction(a);
+        return a->isEnabled();
+    }
+    void run(const QString &name) { m_main->commands().action(name)->trigger(); }
+    // Opens the three pages, which makes them members, and saves the project as site.pmp.
+    void savedProject()
+    {
+        for (const char *name : {"a.htm", "b.htm", "c.htm"})
+            ASSERT_NE(files().LoadNewDoc(path(name)), nullptr);
+        m_prompter.answer(path("site.pmp"));
+        run("mnuProjectSave");  // no name yet: acts as "Save as..."
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedPrompter m_prompter;
+    std::unique_ptr<AppPaths> m_paths;
+    std::unique_ptr<frmMain> m_main;
+};
+
+TEST_F(MainProject, ThreePagesSavedAndLoadedBackThroughTheLoader)
+{
+    EXPECT_FALSE(enabled("mnuProjectSave"));
+    EXPECT_FALSE(enabled("mnuProjectClose"));
+    savedProject();
+    ASSERT_EQ(m_prompter.asked().size(), 1);
+    EXPECT_EQ(m_prompter.asked().at(0).text, "Save Project as");
+    EXPECT_EQ(QFile(path("site.pmp")).size(), 2095 + 3 * (2 + path("a.htm").toUtf8().size()));
+    EXPECT_TRUE(m_main->project().saved());
+    EXPECT_EQ(m_main->ProjectName(), path("site.pmp"));
+
+    // Closing the project closes the documents and forgets it.
+    run("mnuProjectClose");
+    EXPECT_TRUE(m_main->documentWindows().isEmpty());
+    EXPECT_EQ(m_main->ProjectName(), "");
+    EXPECT_FALSE(m_main->HasProjectFiles());
+
+    EXPECT_EQ(files().LoadNewDoc(path("site.pmp")), nullptr);
+    EXPECT_EQ(m_main->ProjectName(), path("site.pmp"));
+    EXPECT_EQ(m_main->project().members(),
+              (QStringList{path("a.htm"), path("b.htm"), path("c.htm")}));
+    EXPECT_TRUE(m_main->project().saved());
+    EXPECT_TRUE(enabled("mnuProjectSave"));
+}
+
+TEST_F(MainProject, UnreadableFileChangesNothingAndMissingMembersAreDropped)
+{
+    savedProject();
+    TestEnv::writeAll(path("broken.pmp"), TestEnv::readAll(path("site.pmp")).left(1000));
+    m_prompter.clear();
+    EXPECT_EQ(files().LoadNewDoc(path("broken.pmp")), nullptr);
+    EXPECT_EQ(m_prompter.messages(),
+              QStringList{"This Fileformat is not supported.\nCan't load this File"});
+    EXPECT_EQ(m_main->ProjectName(), path("site.pmp"));
+    EXPECT_EQ(m_main->project().members().size(), 3);
+    EXPECT_EQ(m_main->documentWindows().size(), 3);
+
+    ASSERT_TRUE(QFile::remove(path("b.htm")));
+    m_prompter.clear();
+    files().LoadNewDoc(path("site.pmp"));
+    EXPECT_EQ(m_prompter.messages(),
+              QStringList{"The File '" + path("b.htm") + "' doesn't exist.\n"
+                          "This file will be removed from your project."});
+    EXPECT_EQ(m_main->project().members(), (QStringList{path("a.htm"), path("c.htm")}));
+    EXPECT_FALSE(m_main->project().saved());
+}
+
+TEST_F(MainProject, ChangedProjectAsksBeforeClosingOrLoadingAnother)
+{
+    savedProject();
+    TestEnv::writeAll(path("d.htm"), "d");
+    m_prompter.clear();
+    m_prompter.answer(QStringList{path("d.htm"), path("a.htm")});
+    run("mnuProjectAddFile");
+    EXPECT_EQ(m_prompter.messages(),
+              QStringList{"The File '" + path("a.htm") + "' is already a member of the project."});
+    EXPECT_TRUE(m_main->IsInProject(path("d.htm")));
+    EXPECT_FALSE(m_main->project().saved());
+
+    const QString question =
+        "The File '" + path("site.pmp") + "' is modified, would you like to save it?";
+    m_prompter.clear();
+    m_prompter.answer(int(Prompter::Cancel));
+    run("mnuProjectClose");
+    EXPECT_EQ(m_prompter.messages(), QStringList{question});
+    EXPECT_EQ(m_main->ProjectName(), path("site.pmp"));
+    EXPECT_EQ(m_main->project().members().size(), 4);
+
+    // Yes saves the four members before the project goes.
+    m_prompter.clear();
+    m_prompter.answer(int(Prompter::Yes));
+    run("mnuProjectClose");
+    EXPECT_EQ(m_main->ProjectName(), "");
+    files().LoadNewDoc(path("site.pmp"));
+    EXPECT_EQ(m_main->project().members().size(), 4);
+}
+
+} // namespace
