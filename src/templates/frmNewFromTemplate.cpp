@@ -353,6 +353,13 @@ void frmNewFromTemplate::finishRename(QListWidgetItem *item)
     const QString from = m_renaming;
     const QString to = item->text();
     m_renaming.clear();
+    // The list is filled anew afterwards, which must wait until the label editor is closed.
+    QMetaObject::invokeMethod(this, [this, from, to] { renameFile(from, to); },
+                              Qt::QueuedConnection);
+}
+
+void frmNewFromTemplate::renameFile(const QString &from, const QString &to)
+{
     QString message;
     switch (m_store.rename(from, to, m_default)) {
     case TemplateStore::Result::Done:
@@ -409,7 +416,7 @@ void frmNewFromTemplate::deleteCurrent()
     const auto result = m_store.remove(name, m_default);
     if (result != TemplateStore::Result::Done && result != TemplateStore::Result::Missing)
         Prompter::instance().message(m_store.error(), Prompter::Critical, Prompter::OkOnly);
-    reload();
+    reload(m_default);
 }
 
 void frmNewFromTemplate::asDefault()

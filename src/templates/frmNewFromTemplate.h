@@ -58,6 +58,7 @@ private:
     void pick();
     void startRename();
     void finishRename(QListWidgetItem *item);
+    void renameFile(const QString &from, const QString &to);
     void deleteCurrent();
     void asDefault();
     void previewHtml();
