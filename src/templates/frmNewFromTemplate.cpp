@@ -180,7 +180,8 @@ frmNewFromTemplate::frmNewFromTemplate(const TemplateStore &store, Mode mode,
     if (!m_store.seed())
         Prompter::instance().message(m_store.error(), Prompter::Critical, Prompter::OkOnly);
     reload(m_default);
-    if (lvTemplate->count() == 0) {
+    // An empty folder leaves nothing to pick; a template can still be saved into it.
+    if (lvTemplate->count() == 0 && !save) {
         lvTemplate->setEnabled(false);
         cmdOK->setEnabled(false);
         cmdEdit->setEnabled(false);
