@@ -12,6 +12,7 @@
 #include "app/MarkupWiring.h"
 #include "app/SafeFile.h"
 #include "app/StartPlan.h"
+#include "app/TemplateWiring.h"
 #include "app/frmMain.h"
 #include "app/mINI.h"
 #include "documents/FileCommands.h"
@@ -62,6 +63,7 @@ FileWiring::FileWiring(frmMain &main, FileCommands &files)
     connect(&main.toolbars(), &MainToolbars::dropDownAboutToShow, this, &FileWiring::fillDropDown);
     auto *docs = new DocumentCommands(main, files);
     auto *markup = new MarkupWiring(main);
+    new TemplateWiring(main, files);
     // Last: the editing commands take over the Edit menu items the others left or set.
     auto *editing = new EditWiring(main, files);
     new MacroWiring(main, files, *docs, *markup, *editing);

@@ -20,6 +20,8 @@
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
 #include "projects/PictureTag.h"
+#include "templates/TemplateStore.h"
+#include "templates/frmNewFromTemplate.h"
 
 #include <QAction>
 #include <QMenu>
@@ -157,17 +159,18 @@ void MarkupWiring::run(const Command &command)
         break;
     }
     case Gen::Script: {
-        // A plain file dialog on the program's Scripts folder stands for the template
-        // chooser until that exists.
-        Prompter::FileRequest request;
-        request.title = MarkupCommands::ScriptChooser::caption;
-        request.directory =
-            m_main.appPaths().programDir() + MarkupCommands::ScriptChooser::folder;
-        request.filter = QStringLiteral("All Files (*)");
-        const QStringList chosen = ask.openFiles(request);
-        if (chosen.isEmpty())
-            return;
-        const MarkupCommands::ScriptFile script = MarkupCommands::ReadScriptFile(chosen.first());
+        QString chosen;
+        {
+            frmNewFromTemplate chooser(TemplateStore::scripts(m_main.appPaths()),
+                                       frmNewFromTemplate::Mode::Script,
+                                       m_main.appPaths().iniFile(), &m_main);
+            chooser.setWindowTitle(MarkupCommands::ScriptChooser::caption);
+            chooser.exec();
+            if (chooser.Cancel())
+                return;
+            chosen = chooser.Filename();
+        }
+        const MarkupCommands::ScriptFile script = MarkupCommands::ReadScriptFile(chosen);
         if (!script.ok) {
             ask.message(script.message, Prompter::Critical, Prompter::OkOnly);
             return;

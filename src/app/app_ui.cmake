@@ -15,6 +15,7 @@ pm_ui_library(pm_app_ui
     ${CMAKE_CURRENT_LIST_DIR}/FileWiring.h ${CMAKE_CURRENT_LIST_DIR}/FileWiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocumentCommands.h ${CMAKE_CURRENT_LIST_DIR}/DocumentCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MarkupWiring.h ${CMAKE_CURRENT_LIST_DIR}/MarkupWiring.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TemplateWiring.h ${CMAKE_CURRENT_LIST_DIR}/TemplateWiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditWiring.h ${CMAKE_CURRENT_LIST_DIR}/EditWiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolsWiring.h ${CMAKE_CURRENT_LIST_DIR}/ToolsWiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MacroSteps.h
@@ -25,4 +26,4 @@ pm_ui_library(pm_app_ui
     ${CMAKE_CURRENT_LIST_DIR}/frmWindows.h ${CMAKE_CURRENT_LIST_DIR}/frmWindows.cpp
   DEPS pm_app_logic pm_widgets_main pm_errptnr pm_base pm_platform pm_documents
     pm_documents_ui pm_linkcheck_ui pm_markup pm_markup_ui pm_editor_config_ui pm_editing_ui
-    pm_tools_ui pm_pictures)
+    pm_tools_ui pm_pictures pm_templates_ui)

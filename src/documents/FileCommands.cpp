@@ -10,7 +10,8 @@
 #include "documents/DocumentHost.h"
 #include "documents/FileTypes.h"
 #include "documents/RecentFiles.h"
-#include "documents/TemplateText.h"
+#include "templates/TemplateStore.h"
+#include "templates/TemplateText.h"
 #include "documents/frmDocument.h"
 #include "markup/mHTML.h"
 #include "platform/EditControl.h"
@@ -147,11 +148,20 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
     // The template is checked before a window is made, so a missing one leaves no window.
     const bool fromTemplate = !emptyFlag && (file.isEmpty() || templateFlag);
     if (fromTemplate) {
-        if (file.isEmpty())
-            file = m_host.appPaths().programDir() + QStringLiteral("Templates/")
-                   + mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
-                                        QStringLiteral("DefaultDoc"), QStringLiteral("blank.htm"));
-        if (!QFileInfo::exists(file)) {
+        bool missing = false;
+        if (file.isEmpty()) {
+            // The user's own copy first, else the shipped one; a name that would leave the
+            // folder names no template.
+            TemplateStore store = TemplateStore::templates(m_host.appPaths());
+            store.seed();
+            const QString name = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
+                                                    QStringLiteral("DefaultDoc"),
+                                                    QStringLiteral("blank.htm"));
+            file = store.pathOf(name);
+            missing = file.isEmpty();
+            if (missing) file = store.userDir() + name;
+        }
+        if (missing || !QFileInfo::exists(file)) {
             NormalCursor normal;
             Prompter::instance().message(QStringLiteral("The Default Template '") + file
                                              + QStringLiteral("' doesn't exist."),
@@ -199,8 +209,6 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
                 throw mError::PmError(53, error.description);
             Document::Encoding encoding;
             parsed = TemplateText::parse(Document::decode(bytes, &encoding));
-            if (parsed.badTrailer)
-                throw mError::PmError(13, QStringLiteral("Type mismatch"));
         }});
         if (outcome != mError::Outcome::Completed) {
             doc->closeWithoutQuestion();

@@ -11,5 +11,4 @@ pm_logic_library(pm_documents
     ${CMAKE_CURRENT_LIST_DIR}/FileTypes.h ${CMAKE_CURRENT_LIST_DIR}/FileTypes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreviewRules.h ${CMAKE_CURRENT_LIST_DIR}/PreviewRules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.h ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TemplateText.h ${CMAKE_CURRENT_LIST_DIR}/TemplateText.cpp
-  DEPS pm_base)
+  DEPS pm_templates pm_base)

@@ -15,6 +15,8 @@
 #include "platform/EditControl.h"
 #include "platform/PreviewBrowser.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TestEnv.h"
+#include "templates/frmNewFromTemplate.h"
 #include "widgets/StatusPanels.h"
 
 #include <QAction>
@@ -31,10 +33,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -586,4 +592,75 @@ TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)
     EXPECT_EQ(tb.cboAddress->itemText(0), address);
     EXPECT_EQ(entries().count(address), 1) << qPrintable(entries().join(", "));
     EXPECT_EQ(entries().size(), before.size());
+}
+
+TEST_F(MainDocuments, SavedTemplateReopensWithItsTextAndCaret)
+{
+    frmDocument *d = files().LoadNewDoc(file("page.php"));
+    ASSERT_NE(d, nullptr);
+    d->htmText()->setText("<p>one</p>\r\n<p>two</p>\r\n\r\nfour and more\r\n");
+    d->htmText()->SetSel({3, 5, 3, 9});
+    d->setSave(false);
+    // The chooser is modal: act on it once it shows.
+    std::function<void(std::function<void(frmNewFromTemplate *)>)> inChooser;
+    inChooser = [this](std::function<void(frmNewFromTemplate *)> act) {
+        auto *poll = new QTimer(m_main.get());
+        auto ticks = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act, ticks] {
+            auto *chooser = qobject_cast<frmNewFromTemplate *>(QApplication::activeModalWidget());
+            if (!chooser || !chooser->isVisible() || chooser->result() != 0) {
+                if (++*ticks < 500) return;
+                ADD_FAILURE() << "no template chooser showed";
+                poll->stop();
+                poll->deleteLater();
+                if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    modal->reject();
+                return;
+            }
+            poll->deleteLater();
+            poll->stop();
+            act(chooser);
+        });
+        poll->start(10);
+    };
+    const auto saveAs = [](const char *name) {
+        return [name](frmNewFromTemplate *c) {
+            c->findChild<QLineEdit *>("txtFileName")->setText(name);
+            QTest::mouseClick(c->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+        };
+    };
+    inChooser(saveAs("mine"));
+    m_main->commands().action("mnuFileSaveTemplate")->trigger();
+    const QString saved = m_paths->profileDir() + "Templates/mine.php";
+    EXPECT_EQ(TestEnv::readAll(saved),
+              "<p>one</p>\r\n<p>two</p>\r\n\r\nfour and more\r\n\r\nSelCol=5\r\nSelLine=3");
+    // The document keeps its own name and state.
+    EXPECT_EQ(d->Filename(), m_dir.filePath("page.php"));
+    EXPECT_FALSE(d->Save());
+
+    // The same name again: asked; No shows the chooser again, which is then cancelled.
+    m_prompter.answer(Prompter::No);
+    inChooser([&](frmNewFromTemplate *c) {
+        saveAs("mine.php")(c);
+        inChooser([](frmNewFromTemplate *again) { again->reject(); });
+    });
+    d->htmText()->setText("changed");
+    m_main->commands().action("mnuFileSaveTemplate")->trigger();
+    EXPECT_EQ(m_prompter.messages(),
+              QStringList({"The File '" + saved + "' already exist. Would you like to "
+                                                  "overwrite it?"}));
+    EXPECT_TRUE(TestEnv::readAll(saved).startsWith("<p>one</p>"));
+
+    inChooser([](frmNewFromTemplate *c) {
+        auto *list = c->findChild<QListWidget *>("lvTemplate");
+        list->setCurrentItem(list->findItems("mine.php", Qt::MatchExactly).value(0));
+        QTest::mouseClick(c->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+    });
+    m_main->commands().action("mnuFileNewTemplate")->trigger();
+    frmDocument *made = files().activeDocument();
+    ASSERT_NE(made, d);
+    EXPECT_EQ(made->htmText()->Text(), "<p>one</p>\r\n<p>two</p>\r\n\r\nfour and more\r\n");
+    EXPECT_EQ(made->htmText()->GetSel(true), (EditControl::Range{3, 5, 3, 5}));
+    EXPECT_EQ(made->Extenshion(), "php");
+    EXPECT_TRUE(made->Filename().isEmpty());
 }

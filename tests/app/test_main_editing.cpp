@@ -14,19 +14,24 @@
 #include "markup/mHTML.h"
 #include "platform/EditControl.h"
 #include "support/ScriptedPrompter.h"
+#include "templates/frmNewFromTemplate.h"
 #include "support/TestEnv.h"
 #include "widgets/StatusPanels.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -297,28 +302,52 @@ TEST_F(MainEditing, PositionPanelShowsItsWholeText)
 TEST_F(MainEditing, ScriptInsertionReadsTheChosenFile)
 {
     QDir().mkpath(m_dir.filePath("Scripts"));
-    const QString script = m_dir.filePath("Scripts/clock.js");
-    TestEnv::writeAll(script, "<SCRIPT>tick();</SCRIPT>\r\n");
+    TestEnv::writeAll(m_dir.filePath("Scripts/clock.js"), "<SCRIPT>tick();</SCRIPT>\r\n");
     frmDocument *d = open(QStringLiteral("s.htm"), "x");
     d->htmText()->SetSel({0, 1, 0, 1});
+    // The chooser is modal: act on it once it shows.
+    QString title;
+    QString chosen;
+    const auto inChooser = [&](std::function<void(frmNewFromTemplate *)> act) {
+        QTimer::singleShot(0, [&title, &chosen, act] {
+            auto *chooser = qobject_cast<frmNewFromTemplate *>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            title = chooser->windowTitle();
+            auto *list = chooser->findChild<QListWidget *>("lvTemplate");
+            const auto items = list->findItems("clock.js", Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            list->setCurrentItem(items.first());
+            act(chooser);
+            chosen = chooser->Filename();
+        });
+    };
+    const auto ok = [](frmNewFromTemplate *c) {
+        QTest::mouseClick(c->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+    };
 
-    m_prompter.answer(QStringList{script});
+    inChooser(ok);
     action("mnuInsertScriptHead")->trigger();
-    ASSERT_FALSE(m_prompter.asked().isEmpty());
-    EXPECT_EQ(m_prompter.asked().first().text, QStringLiteral("Insert Script"));
+    EXPECT_EQ(title, QStringLiteral("Insert Script"));
+    // The user's copy in the profile folder, seeded from the program's.
+    EXPECT_EQ(chosen, m_paths->profileDir() + "Scripts/clock.js");
     EXPECT_EQ(d->htmText()->Text(), QStringLiteral("x<SCRIPT>tick();</SCRIPT>\r\n"));
 
-    // A chosen name that is not a readable file gives the message and inserts nothing.
-    m_prompter.clear();
-    m_prompter.answer(QStringList{m_dir.filePath("Scripts")});
+    // A chosen script that is gone by then gives the message and inserts nothing.
+    inChooser([&](frmNewFromTemplate *c) {
+        QFile::remove(m_paths->profileDir() + "Scripts/clock.js");
+        ok(c);
+    });
     action("mnuInsertScriptHead")->trigger();
     EXPECT_EQ(m_prompter.messages(),
               QStringList{"Can't insert this script.\r\n    Errornumber: 53\r\n"
                           "    Errordescription: File not found"});
     EXPECT_EQ(d->htmText()->Text(), QStringLiteral("x<SCRIPT>tick();</SCRIPT>\r\n"));
 
-    // Cancelled: nothing at all.
+    // Cancelled: nothing at all (the program's own script shows again, read-only).
     m_prompter.clear();
+    inChooser([](frmNewFromTemplate *c) { c->reject(); });
     action("mnuInsertScriptHead")->trigger();
+    EXPECT_EQ(chosen, QString());
     EXPECT_EQ(m_prompter.messages(), QStringList());
+    EXPECT_EQ(d->htmText()->Text(), QStringLiteral("x<SCRIPT>tick();</SCRIPT>\r\n"));
 }

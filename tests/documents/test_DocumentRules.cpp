@@ -4,7 +4,6 @@
 #include "documents/DocText.h"
 #include "documents/PreviewRules.h"
 #include "documents/RecentFiles.h"
-#include "documents/TemplateText.h"
 
 #include <gtest/gtest.h>
 
@@ -112,50 +111,6 @@ TEST(RecentFiles, MaxRecentThatIsNoNumberCountsAsZero)
     RecentFiles::Update(ini, QStringLiteral("/a"));
     RecentFiles::Update(ini, QStringLiteral("/b"));
     EXPECT_EQ(RecentFiles::Read(ini), QStringList({QStringLiteral("/b")}));
-}
-
-struct TemplateRow {
-    const char *name;
-    const char *contents;
-    const char *text;
-    bool hasCaret;
-    int line;
-    int column;
-    bool bad;
-};
-
-class TemplateParse : public ::testing::TestWithParam<TemplateRow> {};
-
-TEST_P(TemplateParse, TextAndCaret)
-{
-    const TemplateRow &r = GetParam();
-    const TemplateText t = TemplateText::parse(QString::fromUtf8(r.contents));
-    EXPECT_EQ(t.text, QString::fromUtf8(r.text));
-    EXPECT_EQ(t.hasCaret, r.hasCaret);
-    EXPECT_EQ(t.line, r.line);
-    EXPECT_EQ(t.column, r.column);
-    EXPECT_EQ(t.badTrailer, r.bad);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, TemplateParse, ::testing::Values(
-    TemplateRow{"Trailer", "<p>\r\n\r\nx\r\nSelCol=5\r\nSelLine=2", "<p>\r\n\r\nx\r\n",
-                true, 2, 5, false},
-    TemplateRow{"LinesAfterTrailerDropped", "a\r\nselcol=3\r\nSELLINE=0\r\nb\r\n", "a\r\n",
-                true, 0, 3, false},
-    TemplateRow{"NoTrailerLastLineWithoutBreak", "a\nb", "a\r\nb\r\n", false, 0, 0, false},
-    TemplateRow{"UnixLineEnds", "a\nSelCol=1\nSelLine=1\n", "a\r\n", true, 1, 1, false},
-    TemplateRow{"MissingSelLine", "a\r\nSelCol=4", "a\r\n", true, 0, 4, true},
-    TemplateRow{"SelLineWithoutNumber", "a\r\nSelCol=4\r\nSelLine=x", "a\r\n", true, 0, 4, true},
-    TemplateRow{"Empty", "", "", false, 0, 0, false}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST(TemplateText, TrailerReadsBack)
-{
-    const TemplateText t =
-        TemplateText::parse(QStringLiteral("x\r\n") + TemplateText::trailer(7, 3));
-    EXPECT_EQ(t.text, QStringLiteral("x\r\n\r\n"));
-    EXPECT_EQ(t.line, 7);
-    EXPECT_EQ(t.column, 3);
 }
 
 TEST(DocText, DateAndTimePatterns)

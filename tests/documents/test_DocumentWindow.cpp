@@ -218,7 +218,7 @@ TEST_F(DocumentWindow, TemplatesPlaceTheCaretAndLeaveTheTrailerOut)
                              "line0\r\nline1\r\nline2 abcdef\r\nSelCol=5\r\nSelLine=2");
     frmDocument *doc = host.commands->LoadNewDoc(tpl, true);
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->htmText()->Text(), QStringLiteral("line0\r\nline1\r\nline2 abcdef\r\n"));
+    EXPECT_EQ(doc->htmText()->Text(), QStringLiteral("line0\r\nline1\r\nline2 abcdef"));
     EXPECT_EQ(doc->htmText()->GetSel(true), (EditControl::Range{2, 5, 2, 5}));
     EXPECT_TRUE(doc->Filename().isEmpty());
     EXPECT_FALSE(doc->Save());
@@ -251,7 +251,7 @@ TEST_F(DocumentWindow, TemplatesPlaceTheCaretAndLeaveTheTrailerOut)
                    QStringLiteral("gone.htm"));
     EXPECT_EQ(host.commands->LoadNewDoc(), nullptr);
     EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("The Default Template '")
-        + host.programDir() + QStringLiteral("Templates/gone.htm' doesn't exist.")}));
+        + host.appPaths().profileDir() + QStringLiteral("Templates/gone.htm' doesn't exist.")}));
     EXPECT_EQ(host.docs().size(), 2);
 }
 

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File > New > "New from Template..." and File > "Save as Template...".
+#pragma once
+
+#include <QObject>
+
+class FileCommands;
+class frmMain;
+
+class TemplateWiring : public QObject {
+    Q_OBJECT
+public:
+    TemplateWiring(frmMain &main, FileCommands &files);
+
+    // Picks a template and opens a new document from it.
+    void newFromTemplate();
+    // Stores the active document's text and caret as a template of the user's.
+    void saveAsTemplate();
+
+private:
+    frmMain &m_main;
+    FileCommands &m_files;
+};
