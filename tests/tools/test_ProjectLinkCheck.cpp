@@ -31,9 +31,9 @@ protected:
               "<html>\n<a href=\"ok.htm\">fine</a>\n"
               "<a href=\"gone.htm\">missing</a>\n"
               "\n<a href=\"OK.htm\">case</a>\n");
-        write(root + "ok.htm", "<h1 id=\"top\">T</h1>\n<a href=\"index.htm\">back</a>\n");
+        write(root + "ok.htm", "<h1 id=\"sec\">T</h1>\n<a href=\"index.htm\">back</a>\n");
         write(root + "sub/deep.HTML",
-              "<a href=\"../ok.htm#top\">anchor there</a>\n"
+              "<a href=\"../ok.htm#sec\">anchor there</a>\n"
               "<a href=\"../ok.htm#nowhere\">anchor missing</a>\n");
         write(root + "notes.txt", "<a href=\"gone.htm\">not a page</a>");
     }
