@@ -19,8 +19,11 @@
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
 #include "tools/frmCheckLinks.h"
+#include "tools/frmCheckProject.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
 #include <QMenu>
 
 #include <memory>
@@ -90,6 +93,7 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
                  [this] { return active() != nullptr; });
     c.setHandler("mnuToolsCheckLinks", [this] { showCheckLinks(); },
                  [this] { return active() != nullptr; });
+    c.setHandler("mnuToolsCheckProject", [this] { showCheckProject(); });
     c.setHandler("mnuDocFollowLink", [this] {
         if (frmDocument *d = active())
             LinkFollower::OpenFileFromLink(m_files, d);
@@ -135,6 +139,55 @@ void EditWiring::showCheckLinks()
         form = std::make_unique<frmCheckLinks>(std::move(p), &m_main);
     }
     form->exec();
+}
+
+void EditWiring::showCheckProject()
+{
+    QStringList pages;
+    QString siteRoot;
+    if (!m_main.ProjectName().isEmpty()) {
+        for (const QString &member : m_main.project().members()) {
+            if (ProjectLinkCheck::isPage(member))
+                pages.append(member);
+        }
+        siteRoot = m_main.PSRootDir();
+    } else {
+        const QString folder =
+            Prompter::instance().folder(QStringLiteral("Check Project"), QString());
+        if (folder.isEmpty())
+            return;
+        pages = ProjectLinkCheck::pagesIn(folder);
+    }
+    FileCommands &files = m_files;
+    auto openAt = [&files](const QString &page, int line) {
+        const QString file = QFileInfo(page).canonicalFilePath();
+        if (file.isEmpty())
+            return;
+        try {
+            files.LoadNewDoc(file);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            for (frmDocument *doc : files.documents()) {
+                if (QFileInfo(doc->document().path()).canonicalFilePath() != file)
+                    continue;
+                files.activateDocument(doc);
+                doc->showSource();
+                EditControl *edit = doc->htmText();
+                if (line < edit->LineCount()) {
+                    edit->SetSel({line, edit->lineLength(line), line, 0});
+                    QTimer::singleShot(0, edit, [edit, line] { edit->scrollToLine(line); });
+                }
+                edit->SetFocus();
+                break;
+            }
+        } catch (...) {
+            // The page may be open by now; the jump itself fails silently.
+        }
+    };
+    // Not modal: the user can open pages from the list while it stays on screen.
+    auto *form = new frmCheckProject(pages, siteRoot, openAt, &m_main);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    form->start();
 }
 
 frmDocument *EditWiring::active() const

@@ -30,6 +30,9 @@ public:
     void showSpecChar();
     // Opens the "Check Links" window on the active document (modal).
     void showCheckLinks();
+    // Opens the "Check Project" window on the project's pages, or on the pages of a folder
+    // the user chooses when no project is open.
+    void showCheckProject();
     EditCommands *editing() const { return m_editing; }
 
 private:

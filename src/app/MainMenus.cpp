@@ -204,6 +204,7 @@ void MainMenus::buildRest(CommandSet &c)
 {
     extras = menu(m_bar, "mnuExtras", "E&xtras");
     c.addTo(extras, "mnuToolsCheckLinks", "Check Links...");
+    c.addTo(extras, "mnuToolsCheckProject", "Check Project...");
     extras->addSeparator();
     c.addTo(extras, "mnuExtrasTinyWeb", "TinyWeb")->setCheckable(true);
     c.addTo(extras, "mnuExtrasServerAdd", "Use Serveraddress")->setCheckable(true);
