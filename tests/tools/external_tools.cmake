@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 pm_add_test(test_tool_logic LABEL core
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ToolLogic.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ReceivedArguments.h ${CMAKE_CURRENT_LIST_DIR}/test_ToolLogic.cpp
   LIBS pm_tools)
 add_dependencies(test_tool_logic test_console_helper)
 target_compile_definitions(test_tool_logic PRIVATE

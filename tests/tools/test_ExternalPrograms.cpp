@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestEnv.h"
+#include "tools/ReceivedArguments.h"
 #include "tools/ExternalProgram.h"
 #include "tools/FileFinder.h"
 #include "tools/StdShell.h"
@@ -25,20 +26,6 @@ inline void PrintTo(const QStringList &l, std::ostream *os)
 namespace {
 
 const QString helper = QStringLiteral(PM_CONSOLE_HELPER);
-
-// What the started program really receives: the helper prints each argument in brackets.
-QString runArgs(const ToolLaunch &launch)
-{
-    StdShell shell;
-    QString out;
-    QEventLoop loop;
-    QObject::connect(&shell, &StdShell::ConsoleOutput, [&](const QString &s) { out += s; });
-    QObject::connect(&shell, &StdShell::ProcessComplete, &loop, &QEventLoop::quit);
-    if (!shell.Execute(launch.program, launch.arguments)) return QStringLiteral("<no start>");
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return out;
-}
 
 enum class Kind { Browser, Ftp, Graphics };
 

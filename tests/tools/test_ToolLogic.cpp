@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestEnv.h"
+#include "tools/ReceivedArguments.h"
 #include "tools/OutputJump.h"
 #include "tools/RunLine.h"
 #include "tools/StdShell.h"
@@ -37,20 +38,6 @@ ToolDef tool(const QString &command, const QString &dir = QString(), bool dos = 
     t.Dir = dir;
     t.DosFormat = dos;
     return t;
-}
-
-// What the program really receives: the helper prints each argument in brackets.
-QString runArgs(const ToolLaunch &launch)
-{
-    StdShell shell;
-    QString out;
-    QEventLoop loop;
-    QObject::connect(&shell, &StdShell::ConsoleOutput, [&](const QString &s) { out += s; });
-    QObject::connect(&shell, &StdShell::ProcessComplete, &loop, &QEventLoop::quit);
-    if (!shell.Execute(launch.program, launch.arguments)) return QStringLiteral("<no start>");
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return out;
 }
 
 } // namespace
