@@ -6,7 +6,7 @@
 //                                  the time on stderr.
 #include "markup/ParseLinks.h"
 #include "tools/LinkChecker.h"
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

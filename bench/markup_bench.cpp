@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the whole-document conversions on a page and the insertion rules on growing documents.
 // Usage: markup_bench PAGE SPECCHAR   (prints "name value unit" lines for the peer script)
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 #include "markup/EntityTable.h"
 #include "markup/InsertEngine.h"
 #include "markup/mHTML.h"

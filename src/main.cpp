@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point: reads the command line, hands the files to a running window or fixes the
 // profile folder and the settings file, then shows the main window.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandLine.h"
 #include "app/ErrPtnr.h"
-#include "app/SafeFile.h"
+#include "base/SafeFile.h"
 #include "app/StartPlan.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
-#include "app/mMain.h"
+#include "base/mINI.h"
+#include "base/mMain.h"
 #include "documents/DocumentJournal.h"
 #include "documents/FileCommands.h"
 #include "editor_config/mHelpView.h"

@@ -2,7 +2,7 @@
 // The main window's commands: one named action each, with its handler and enabling rule.
 #include "app/CommandSet.h"
 
-#include "app/mError.h"
+#include "base/mError.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 // Connects the options dialogs, the Help menu and the Internet entries to the main window.
 #include "app/ConfigWiring.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/ErrPtnr.h"
 #include "app/MainMenus.h"

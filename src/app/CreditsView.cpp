@@ -2,7 +2,7 @@
 // The About box's credits: centred lines that scroll upwards and start again from the bottom.
 #include "app/CreditsView.h"
 
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 
 #include <QFile>
 #include <QFontMetrics>

@@ -3,13 +3,13 @@
 // "Special Character" window to the main window's commands.
 #include "app/EditWiring.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MacroSteps.h"
 #include "app/MainMenus.h"
 #include "app/frmMain.h"
-#include "app/mError.h"
-#include "documents/EditCommands.h"
+#include "base/mError.h"
+#include "editing/EditCommands.h"
 #include "documents/FileCommands.h"
 #include "documents/LinkFollower.h"
 #include "documents/frmDocument.h"

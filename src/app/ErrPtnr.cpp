@@ -2,8 +2,8 @@
 // The error dialog: shows an error, logs its protocol and asks how the procedure goes on.
 #include "app/ErrPtnr.h"
 
-#include "app/AppPaths.h"
-#include "app/ErrProtocol.h"
+#include "base/AppPaths.h"
+#include "base/ErrProtocol.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
 

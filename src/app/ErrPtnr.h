@@ -2,7 +2,7 @@
 // The error dialog: shows an error, logs its protocol and asks how the procedure goes on.
 #pragma once
 
-#include "app/mError.h"
+#include "base/mError.h"
 
 #include <QDialog>
 #include <QPointer>

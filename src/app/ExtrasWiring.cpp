@@ -2,11 +2,11 @@
 // E&xtras: starting and stopping TinyWeb, "Use Serveraddress", "Look for Updates".
 #include "app/ExtrasWiring.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
 #include "tools/UpdateCheck.h"

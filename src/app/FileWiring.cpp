@@ -2,7 +2,7 @@
 // Connects the File menu, the main toolbar and the start documents to the file commands.
 #include "app/FileWiring.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/DocumentCommands.h"
 #include "app/EditWiring.h"
@@ -10,11 +10,11 @@
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/MarkupWiring.h"
-#include "app/SafeFile.h"
+#include "base/SafeFile.h"
 #include "app/StartPlan.h"
 #include "app/TemplateWiring.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/OpenUrlCommand.h"
 #include "documents/RecentFiles.h"

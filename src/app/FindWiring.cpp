@@ -3,7 +3,7 @@
 // results in the output pane and the jump from a result line to the file's line.
 #include "app/FindWiring.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/OutputPane.h"
 #include "app/frmMain.h"

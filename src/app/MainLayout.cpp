@@ -2,7 +2,7 @@
 // The main window's layout keys in the settings file: bars, position, panes, twips.
 #include "app/MainLayout.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 
 #include <cmath>
 

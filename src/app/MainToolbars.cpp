@@ -2,7 +2,7 @@
 // The main toolbar tbDoc and the toolbar area picToolbar with its seven tabbed toolbars.
 #include "app/MainToolbars.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"

@@ -3,14 +3,14 @@
 // catalogue; each inserts through the main window's tag insertion engine.
 #include "app/MarkupWiring.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MacroSteps.h"
 #include "app/MainToolbars.h"
 #include "app/MarkupMenus.h"
-#include "app/mError.h"
+#include "base/mError.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "markup/ColorToolbarWidget.h"

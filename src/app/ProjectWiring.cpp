@@ -4,7 +4,7 @@
 #include "app/CommandSet.h"
 #include "app/frmMain.h"
 #include "app/frmProjOptions.h"
-#include "app/mError.h"
+#include "base/mError.h"
 #include "documents/FileCommands.h"
 #include "documents/FileTypes.h"
 #include "platform/Prompter.h"

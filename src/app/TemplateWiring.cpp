@@ -2,7 +2,7 @@
 // File > New > "New from Template..." and File > "Save as Template...".
 #include "app/TemplateWiring.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/frmMain.h"
 #include "documents/FileCommands.h"

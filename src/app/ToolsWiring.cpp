@@ -2,7 +2,7 @@
 // The Tools menu: runs the external tools and shows their output in the output pane.
 #include "app/ToolsWiring.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
 #include "app/OutputPane.h"

@@ -2,7 +2,7 @@
 // The View menu's states and commands, the status bar clicks and the About box.
 #include "app/ViewCommands.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
@@ -11,7 +11,7 @@
 #include "app/WindowBar.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "markup/TagPickerWidget.h"
 #include "widgets/StatusPanels.h"
 

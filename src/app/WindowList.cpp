@@ -2,7 +2,7 @@
 // Rules of the window bar and the Window menu list, on captions alone.
 #include "app/WindowList.h"
 
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 
 QString WindowList::tabText(const QString &caption)
 {

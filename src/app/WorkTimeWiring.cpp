@@ -2,7 +2,7 @@
 // The work time of the documents: the "ModTime" panel and the work log record at closing.
 #include "app/WorkTimeWiring.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/frmMain.h"
 #include "documents/WorkLog.h"
 #include "documents/frmDocument.h"

@@ -26,4 +26,4 @@ pm_ui_library(pm_app_ui
     ${CMAKE_CURRENT_LIST_DIR}/frmWindows.h ${CMAKE_CURRENT_LIST_DIR}/frmWindows.cpp
   DEPS pm_app_logic pm_widgets_main pm_errptnr pm_base pm_platform pm_documents
     pm_documents_ui pm_linkcheck_ui pm_markup pm_markup_ui pm_editor_config_ui pm_editing_ui
-    pm_tools_ui pm_pictures pm_templates_ui)
+    pm_tools_ui pm_pictures pm_projects pm_templates_ui)

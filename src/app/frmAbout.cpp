@@ -2,7 +2,7 @@
 // The About box: program name, version, contact, and the scrolling credits.
 #include "app/frmAbout.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CreditsView.h"
 #include "app/ErrPtnr.h"
 #include "widgets/DrawnIcon.h"

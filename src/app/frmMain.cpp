@@ -2,7 +2,7 @@
 // The main window: menus, toolbars, the document area, panes and the status bar.
 #include "app/frmMain.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/ConfigWiring.h"
 #include "app/ExtrasWiring.h"
@@ -20,8 +20,8 @@
 #include "app/ViewCommands.h"
 #include "app/WindowBar.h"
 #include "app/WindowCommands.h"
-#include "app/mError.h"
-#include "app/mINI.h"
+#include "base/mError.h"
+#include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "editor_config/mCodeMax.h"
 #include "markup/frmSpecChar.h"

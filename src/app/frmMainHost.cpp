@@ -2,17 +2,17 @@
 // The main window as the documents' host: status panels, command states, window bar, bars.
 #include "app/frmMain.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
-#include "app/SafeFile.h"
+#include "base/SafeFile.h"
 #include "app/WindowBar.h"
-#include "app/mError.h"
+#include "base/mError.h"
 #include "documents/FileCommands.h"
 #include "editor_config/mHelpView.h"
 #include "platform/Prompter.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 #include "widgets/LockKeys.h"
 #include "widgets/StatusPanels.h"
 

@@ -2,7 +2,7 @@
 // The "Windows" dialog: act on several document windows at once.
 #include "app/frmWindows.h"
 
-#include "app/mMain.h"
+#include "base/mMain.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 // A document's file: path, encoding, line endings, modified state, reading and writing bytes.
 #include "documents/Document.h"
 
-#include "app/SafeFile.h"
-#include "markup/AnsiText.h"
+#include "base/SafeFile.h"
+#include "base/AnsiText.h"
 
 #include <cstring>
 

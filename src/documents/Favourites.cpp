@@ -2,7 +2,7 @@
 // Addresses from a browser's exported bookmark file and from link files.
 #include "documents/Favourites.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 
 #include <QDir>
 #include <QFileInfo>

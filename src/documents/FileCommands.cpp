@@ -2,10 +2,10 @@
 // The file commands of the main window: new, open, save, close, print, recent files.
 #include "documents/FileCommands.h"
 
-#include "app/AppPaths.h"
-#include "app/SafeFile.h"
-#include "app/mError.h"
-#include "app/mINI.h"
+#include "base/AppPaths.h"
+#include "base/SafeFile.h"
+#include "base/mError.h"
+#include "base/mINI.h"
 #include "documents/DocText.h"
 #include "documents/DocumentHost.h"
 #include "documents/FileTypes.h"

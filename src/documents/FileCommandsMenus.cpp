@@ -3,12 +3,12 @@
 // dropped files, date and time, and the command states.
 #include "documents/FileCommands.h"
 
-#include "app/AppPaths.h"
-#include "app/mINI.h"
+#include "base/AppPaths.h"
+#include "base/mINI.h"
 #include "documents/DocText.h"
 #include "documents/DocumentHost.h"
 #include "documents/RecentFiles.h"
-#include "app/SafeFile.h"
+#include "base/SafeFile.h"
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
@@ -16,7 +16,7 @@
 #include "platform/Prompter.h"
 #include "platform/Shell.h"
 #include "documents/frmFileInfo.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 
 #include <QFileInfo>
 #include <QMdiSubWindow>

@@ -2,7 +2,7 @@
 // The journal folder: the unsaved text of modified documents, kept until they are saved.
 #include "documents/JournalStore.h"
 
-#include "app/SafeFile.h"
+#include "base/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -2,8 +2,8 @@
 // Following the link under the caret or the mouse (OpenFileFromLink and Ctrl+click).
 #include "documents/LinkFollower.h"
 
-#include "app/AppPaths.h"
-#include "app/mINI.h"
+#include "base/AppPaths.h"
+#include "base/mINI.h"
 #include "documents/DocumentHost.h"
 #include "documents/FileCommands.h"
 #include "documents/LinkRules.h"
@@ -14,7 +14,7 @@
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
 #include "platform/Shell.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 
 #include <QColor>
 #include <QProcess>

@@ -3,7 +3,7 @@
 #include "documents/LinkRules.h"
 
 #include "markup/ParseLinks.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 
 #include <QFileInfo>
 #include <QProcess>

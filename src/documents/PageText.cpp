@@ -2,7 +2,7 @@
 // The text of a downloaded page: which encoding its bytes are in, and the decoded text.
 #include "documents/PageText.h"
 
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 
 #include <QStringDecoder>
 

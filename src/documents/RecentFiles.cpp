@@ -2,8 +2,8 @@
 // The recent-files list in the settings file (section Recent, keys 0 .. Allg/MaxRecent).
 #include "documents/RecentFiles.h"
 
-#include "app/SafeFile.h"
-#include "app/mINI.h"
+#include "base/SafeFile.h"
+#include "base/mINI.h"
 
 #include <QFileInfo>
 

@@ -2,10 +2,10 @@
 // The work log: which file a closed document's record goes to, the record, the append.
 #include "documents/WorkLog.h"
 
-#include "app/SafeFile.h"
-#include "app/mINI.h"
+#include "base/SafeFile.h"
+#include "base/mINI.h"
 #include "documents/WorkTime.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,14 +2,14 @@
 // The document window: editor, rulers, Source/Preview tabs and the document's file state.
 #include "documents/frmDocument.h"
 
-#include "app/AppPaths.h"
-#include "app/mINI.h"
+#include "base/AppPaths.h"
+#include "base/mINI.h"
 #include "documents/DocText.h"
 #include "documents/DocumentHost.h"
 #include "documents/FileCommands.h"
 #include "documents/FileTypes.h"
-#include "documents/FindReplaceKeys.h"
-#include "documents/IntelliSense.h"
+#include "editing/FindReplaceKeys.h"
+#include "editing/IntelliSense.h"
 #include "documents/LinkFollower.h"
 #include "documents/LinkRules.h"
 #include "documents/PreviewRules.h"
@@ -21,7 +21,7 @@
 #include "platform/Hourglass.h"
 #include "platform/PreviewBrowser.h"
 #include "platform/Prompter.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 #include "widgets/ctlRuler.h"
 
 #include <QCloseEvent>

@@ -2,10 +2,10 @@
 // The document window's preview: the preview file, its address and the browser's events.
 #include "documents/frmDocument.h"
 
-#include "app/ServerAddress.h"
-#include "app/mINI.h"
+#include "base/ServerAddress.h"
+#include "base/mINI.h"
 #include "documents/DocumentHost.h"
-#include "documents/IntelliSense.h"
+#include "editing/IntelliSense.h"
 #include "documents/PreviewRules.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"

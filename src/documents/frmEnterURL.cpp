@@ -8,7 +8,7 @@
 #include "editor_config/mHelpView.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -2,8 +2,8 @@
 // "Documentinfo": sizes, download times, counts and title of a document, its read-only switch.
 #include "documents/frmFileInfo.h"
 
-#include "app/SafeFile.h"
-#include "app/mINI.h"
+#include "base/SafeFile.h"
+#include "base/mINI.h"
 #include "documents/DocInfo.h"
 #include "documents/frmDocument.h"
 #include "markup/mHTML.h"

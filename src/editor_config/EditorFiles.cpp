@@ -2,7 +2,7 @@
 // The files "hotkeys.dat" and "macros.dat": their byte layouts, read as untrusted input.
 #include "editor_config/EditorFiles.h"
 
-#include "app/SafeFile.h"
+#include "base/SafeFile.h"
 #include "editor_config/KeyTable.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 // The edit control's look and behaviour as kept in the section "Editor" of the settings file.
 #include "editor_config/EditorSettings.h"
 
-#include "app/mError.h"
-#include "app/mINI.h"
+#include "base/mError.h"
+#include "base/mINI.h"
 #include "editor_config/SettingText.h"
 
 namespace mCodeMax {

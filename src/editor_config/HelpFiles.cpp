@@ -2,8 +2,8 @@
 // The user's help files ("helpfiles.ini"), the default help per file type and the Help menu.
 #include "editor_config/HelpFiles.h"
 
-#include "app/SafeFile.h"
-#include "app/mINI.h"
+#include "base/SafeFile.h"
+#include "base/mINI.h"
 #include "editor_config/SettingText.h"
 
 namespace mHelpFiles {

@@ -2,9 +2,9 @@
 // The fields of the options dialog, read from and written back to the settings file.
 #include "editor_config/OptionsData.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "editor_config/SettingText.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 
 #include <QDir>
 #include <QFileInfo>

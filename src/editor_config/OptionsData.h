@@ -2,7 +2,7 @@
 // The fields of the options dialog, read from and written back to the settings file.
 #pragma once
 
-#include "app/ServerAddress.h"
+#include "base/ServerAddress.h"
 
 #include <QList>
 #include <QString>

@@ -2,8 +2,8 @@
 // The dialog "Helpfiles": the user's help files, their order and default file types.
 #include "editor_config/frmFileType.h"
 
-#include "app/AppPaths.h"
-#include "app/mMain.h"
+#include "base/AppPaths.h"
+#include "base/mMain.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"
 #include "platform/Hourglass.h"

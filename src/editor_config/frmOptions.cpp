@@ -2,7 +2,7 @@
 // The dialog "Options": most program settings on seven pages, written on Apply and OK.
 #include "editor_config/frmOptions.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "editor_config/ColorNumber.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"

@@ -2,8 +2,8 @@
 // Applies the editor settings to edit controls; key bindings and macros of all controls.
 #include "editor_config/mCodeMax.h"
 
-#include "app/AppPaths.h"
-#include "app/mError.h"
+#include "base/AppPaths.h"
+#include "base/mError.h"
 #include "editor_config/ColorNumber.h"
 #include "editor_config/EditorFiles.h"
 #include "platform/EditControl.h"

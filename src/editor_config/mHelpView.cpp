@@ -2,8 +2,8 @@
 // Opening help: our pages at a context, the user's help files, "Help" on the word at the caret.
 #include "editor_config/mHelpView.h"
 
-#include "app/AppPaths.h"
-#include "app/mMain.h"
+#include "base/AppPaths.h"
+#include "base/mMain.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/frmHelp.h"
 #include "platform/EditControl.h"

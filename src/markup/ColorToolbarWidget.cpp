@@ -3,7 +3,7 @@
 // and the picker that reads a colour from the screen.
 #include "markup/ColorToolbarWidget.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "markup/ColorTools.h"
 #include "platform/Prompter.h"
 

@@ -2,7 +2,7 @@
 // The logic of the Color toolbar: slider tips, the palette file and the fixed texts.
 #include "markup/ColorTools.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 
 #include <QFileInfo>
 

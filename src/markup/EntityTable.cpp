@@ -2,7 +2,7 @@
 // The character-to-entity table of config/SpecChar.txt and the two conversions it drives.
 #include "markup/EntityTable.h"
 
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 #include "markup/FindChar.h"
 #include "markup/HtmlEntityNames.h"
 

@@ -2,7 +2,7 @@
 // FillCombo: a combo box filled from a list file of the config folder.
 #include "markup/FillCombo.h"
 
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 #include "markup/ListFile.h"
 #include "platform/Prompter.h"
 

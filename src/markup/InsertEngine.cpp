@@ -2,7 +2,7 @@
 // The text side of Einfuegen / EinfuegenOne: tag case, indentation and the range to select.
 #include "markup/InsertEngine.h"
 
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 
 namespace InsertEngine {
 

@@ -2,7 +2,7 @@
 // List files of the config folder: one entry per line, "//" comments and blank lines skipped.
 #include "markup/ListFile.h"
 
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 
 #include <QFile>
 #include <QFileInfo>

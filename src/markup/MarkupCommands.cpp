@@ -2,12 +2,12 @@
 // Look-ups in the markup command catalogue and the texts of the generated commands.
 #include "markup/MarkupCommands.h"
 
-#include "app/mINI.h"
-#include "app/mMain.h"
-#include "markup/AnsiText.h"
+#include "base/mINI.h"
+#include "base/mMain.h"
+#include "base/AnsiText.h"
 #include "markup/InsertEngine.h"
 #include "markup/mColor.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // The link collector: one pass over the text with a small tag tokenizer.
 #include "markup/ParseLinks.h"
 
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 #include "markup/FindChar.h"
 #include "markup/mHTML.h"
 

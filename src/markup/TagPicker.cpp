@@ -2,7 +2,7 @@
 // The logic of the tag picker on the "Default" toolbar: its lists, keys and choices.
 #include "markup/TagPicker.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 
 namespace TagPicker {
 

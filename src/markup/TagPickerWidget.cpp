@@ -3,7 +3,7 @@
 // and the PasteTag / PasteBrace insertions.
 #include "markup/TagPickerWidget.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "markup/DropDownCombo.h"
 #include "markup/FillCombo.h"
 #include "markup/MarkupCommands.h"

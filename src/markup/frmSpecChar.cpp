@@ -2,7 +2,7 @@
 // The "Special Character" window: the entity table as a list; a click inserts an entity.
 #include "markup/frmSpecChar.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "markup/mHTML.h"
 #include "platform/Prompter.h"
 

@@ -2,9 +2,9 @@
 // Entities and tag removal: the program-wide entity table and the text helpers around it.
 #include "markup/mHTML.h"
 
-#include "app/mError.h"
-#include "app/mINI.h"
-#include "markup/AnsiText.h"
+#include "base/mError.h"
+#include "base/mINI.h"
+#include "base/AnsiText.h"
 #include "markup/FindChar.h"
 
 #include <QFile>

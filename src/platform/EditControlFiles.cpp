@@ -4,8 +4,8 @@
 
 #include "platform/EditControlPrivate.h"
 
-#include "app/SafeFile.h"
-#include "markup/AnsiText.h"
+#include "base/SafeFile.h"
+#include "base/AnsiText.h"
 
 #include <Qsci/qsciprinter.h>
 

@@ -4,7 +4,7 @@
 
 #include "platform/EditControlPrivate.h"
 
-#include "app/SafeFile.h"
+#include "base/SafeFile.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "projects/PictureTag.h"
 
-#include "app/mINI.h"
-#include "app/mMain.h"
+#include "base/mINI.h"
+#include "base/mMain.h"
 #include "projects/cPicDim.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -13,7 +13,7 @@
 // member list starts at offset 11.
 #pragma once
 
-#include "app/SafeFile.h"
+#include "base/SafeFile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,8 +2,8 @@
 // The files a template chooser lists and the rules for changing them.
 #include "templates/TemplateStore.h"
 
-#include "app/AppPaths.h"
-#include "app/SafeFile.h"
+#include "base/AppPaths.h"
+#include "base/SafeFile.h"
 
 #include <QDir>
 #include <QFile>

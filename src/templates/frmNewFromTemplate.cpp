@@ -2,8 +2,8 @@
 // The chooser of templates and scripts.
 #include "templates/frmNewFromTemplate.h"
 
-#include "app/mINI.h"
-#include "markup/AnsiText.h"
+#include "base/mINI.h"
+#include "base/AnsiText.h"
 #include "platform/Hourglass.h"
 #include "platform/PreviewBrowser.h"
 #include "platform/Prompter.h"

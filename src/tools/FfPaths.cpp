@@ -2,7 +2,7 @@
 // The folder list of "Find in files" ("ffpaths.dat" in the profile folder).
 #include "tools/FfPaths.h"
 
-#include "app/SafeFile.h"
+#include "base/SafeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // One search of "Find in files": the dialog's settings and the request file pmfind reads.
 #include "tools/FindRequest.h"
 
-#include "app/SafeFile.h"
-#include "app/mINI.h"
+#include "base/SafeFile.h"
+#include "base/mINI.h"
 
 #include <QFile>
 

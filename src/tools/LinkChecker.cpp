@@ -2,8 +2,8 @@
 // The link check of a page.
 #include "tools/LinkChecker.h"
 
-#include "markup/AnsiText.h"
-#include "projects/mDateien.h"
+#include "base/AnsiText.h"
+#include "base/mDateien.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/ProjectLinkCheck.h"
 
-#include "app/SafeFile.h"
-#include "markup/AnsiText.h"
+#include "base/SafeFile.h"
+#include "base/AnsiText.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

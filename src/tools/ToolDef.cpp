@@ -2,8 +2,8 @@
 // One external tool of the Tools menu, and reading and writing the list in tooldef.ini.
 #include "tools/ToolDef.h"
 
-#include "app/SafeFile.h"
-#include "app/mINI.h"
+#include "base/SafeFile.h"
+#include "base/mINI.h"
 
 namespace ToolFile {
 

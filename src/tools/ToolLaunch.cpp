@@ -2,7 +2,7 @@
 // Turns a tool's command line and working folder into the program, arguments and folder.
 #include "tools/ToolLaunch.h"
 
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 #include "tools/StdShell.h"
 
 #include <QDir>

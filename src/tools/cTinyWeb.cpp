@@ -2,7 +2,7 @@
 // cTinyWeb: starts and stops the local web server tiny on the homepage folder.
 #include "cTinyWeb.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "tools/StdShell.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 // runtime folder and home, so that no test meets a user's window, profile or socket.
 #pragma once
 
-#include "app/AppPaths.h"
-#include "app/mINI.h"
+#include "base/AppPaths.h"
+#include "base/mINI.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

@@ -1,23 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 find_package(Qt6 REQUIRED COMPONENTS Test)
-pm_add_test(test_apppaths LABEL core
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_AppPaths.cpp
-  LIBS pm_base)
-pm_add_test(test_mini LABEL core
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_mINI.cpp
-  LIBS pm_base)
-pm_add_test(test_mmain LABEL core
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_mMain.cpp
-  LIBS pm_base)
-pm_add_test(test_merror LABEL core
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_mError.cpp
-  LIBS pm_base)
 pm_add_test(test_errptnr LABEL gui
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ErrPtnr.cpp
   LIBS pm_errptnr Qt6::Test)
-pm_add_test(test_safefile LABEL core
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_SafeFile.cpp
-  LIBS pm_base pm_editor_config)
 pm_add_test(test_program_process LABEL gui
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProgramCopy.h ${CMAKE_CURRENT_LIST_DIR}/test_program_process.cpp
   LIBS pm_base Qt6::Test)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error dialog driven by clicks: answers, protocol files, e-mail, web page, printing.
-#include "app/AppPaths.h"
-#include "app/ErrProtocol.h"
+#include "base/AppPaths.h"
+#include "base/ErrProtocol.h"
 #include "app/ErrPtnr.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestEnv.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Windows" dialog's buttons and the About box's scrolling credits.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CreditsView.h"
 #include "app/frmAbout.h"
 #include "app/frmWindows.h"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with real document windows: closing questions, window bar and Window menu.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/WindowBar.h"
 #include "app/WindowCommands.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "editor_config/OptionsData.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's editing commands on real documents: the whole-document transforms, the
 // Edit menu's rules, the "Special Character" window, go to line from the status bar, scripts.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "editor_config/frmHelp.h"

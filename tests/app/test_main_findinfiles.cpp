@@ -2,7 +2,7 @@
 // "Find in files" through the main window: the dialog, the real pmfind, the results in the
 // output pane, the jump to a result's line, a searcher that cannot start, a flood of results.
 #include "support/ScriptedPrompter.h"
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/OutputPane.h"
 #include "app/frmMain.h"

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's frame: default layout, bars and their settings, menus, closing states.
 #include "support/ScriptedPrompter.h"
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainLayout.h"
 #include "app/MainToolbars.h"
 #include "app/OutputPane.h"
 #include "app/WindowBar.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "editor_config/frmHelp.h"
 #include "widgets/StatusPanels.h"
 

@@ -4,7 +4,7 @@
 #include "app/MainLayout.h"
 #include "app/StartPlan.h"
 #include "app/WindowList.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Macros in the main window: recorded with real keys, played on other lines, the status bar
 // while recording, steps from a damaged macros.dat, and macros.dat across a session.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/MacroSteps.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "editor_config/EditorFiles.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The markup commands through the main window's actions into a real editor.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "markup/MarkupCommands.h"

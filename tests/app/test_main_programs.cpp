@@ -2,11 +2,11 @@
 // The main window's external programs, clipboard window and work log, through the menus.
 #include "support/ScriptedPrompter.h"
 #include "support/TestEnv.h"
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/WorkTimeWiring.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"

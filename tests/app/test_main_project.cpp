@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's project: the Project menu, .pmp files through the document loader, an
 // unreadable file that changes nothing, missing members, the questions before losing changes.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/frmMain.h"
 #include "documents/FileCommands.h"

@@ -3,11 +3,11 @@
 // caption switches, a page is fetched, the process is gone after stop and after the window
 // closes), a taken port or a missing folder, and "Use Serveraddress".
 #include "support/ScriptedPrompter.h"
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestEnv.h"
 #include "markup/PrintQString.h"
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/OutputPane.h"
 #include "app/ToolsWiring.h"
 #include "app/frmMain.h"

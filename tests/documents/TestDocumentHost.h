@@ -2,7 +2,7 @@
 // A small main window for document tests: a real document area, recorded host calls.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "documents/DocumentHost.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rules of the file commands: recent files, templates, dates, titles, preview files.
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "documents/DocText.h"
 #include "documents/PreviewRules.h"
 #include "documents/RecentFiles.h"

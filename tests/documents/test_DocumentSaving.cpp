@@ -4,8 +4,8 @@
 #include "TestDocumentHost.h"
 #include "MountedTmpfs.h"
 
-#include "app/SafeFile.h"
-#include "app/mINI.h"
+#include "base/SafeFile.h"
+#include "base/mINI.h"
 #include "documents/RecentFiles.h"
 #include "platform/EditControl.h"
 #include "support/ScriptedPrompter.h"

@@ -2,10 +2,10 @@
 // Typing in a real document window: the tag list, entities, find keys, and what hides the list.
 #include "TestDocumentHost.h"
 
-#include "documents/FindReplace.h"
-#include "documents/IntelliSense.h"
-#include "documents/frmFind.h"
-#include "documents/frmIntelli.h"
+#include "editing/FindReplace.h"
+#include "editing/IntelliSense.h"
+#include "editing/frmFind.h"
+#include "editing/frmIntelli.h"
 #include "platform/EditControl.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestEnv.h"

@@ -3,7 +3,7 @@
 #include "TestDocumentHost.h"
 #include "MountedTmpfs.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "documents/FileTypes.h"
 #include "platform/EditControl.h"
 #include "platform/PreviewBrowser.h"

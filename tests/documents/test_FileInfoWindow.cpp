@@ -2,7 +2,7 @@
 // The document information dialog on real document windows.
 #include "TestDocumentHost.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "documents/DocInfo.h"
 #include "documents/frmFileInfo.h"
 #include "platform/EditControl.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The section "Editor": defaults of a fresh profile, conversions and writing back.
-#include "app/mError.h"
-#include "app/mINI.h"
+#include "base/mError.h"
+#include "base/mINI.h"
 #include "editor_config/EditorSettings.h"
 #include "editor_config/SettingText.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // helpfiles.ini, the default help of a file type, the Help menu and what "Help" opens.
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "editor_config/HelpFiles.h"
 #include "editor_config/HelpRequest.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening help: our pages at their anchors, F1 in a dialog, "Help" on a word, failures.
-#include "app/mMain.h"
+#include "base/mMain.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/frmHelp.h"
 #include "editor_config/mHelpView.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog's settings: defaults, write order, the explorer path check, "Find".
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "editor_config/OptionsData.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog "Helpfiles": list editing, the 255-entry limit, writing, context help.
-#include "app/AppPaths.h"
-#include "app/mMain.h"
+#include "base/AppPaths.h"
+#include "base/mMain.h"
 #include "editor_config/HelpFiles.h"
 #include "editor_config/frmFileType.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog driven as a user would: fields, enabling, filters, pages, Apply and OK.
-#include "app/AppPaths.h"
-#include "app/mINI.h"
+#include "base/AppPaths.h"
+#include "base/mINI.h"
 #include "editor_config/frmOptions.h"
 
 #include "support/ScriptedPrompter.h"

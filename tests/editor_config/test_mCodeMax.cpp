@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Editor settings on the real edit control: loading, saving, the settings dialog, key
 // bindings and macros across a restart.
-#include "app/AppPaths.h"
-#include "app/mError.h"
-#include "app/mINI.h"
+#include "base/AppPaths.h"
+#include "base/mError.h"
+#include "base/mINI.h"
 #include "editor_config/EditorFiles.h"
 #include "editor_config/StartingKeys.h"
 #include "editor_config/mCodeMax.h"

@@ -19,8 +19,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
 
   # The project file reader.
   add_executable(fuzz_project EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/fuzz_project.cpp
-    ${CMAKE_SOURCE_DIR}/src/projects/ProjectFile.cpp ${CMAKE_SOURCE_DIR}/src/app/SafeFile.cpp
-    ${CMAKE_SOURCE_DIR}/src/app/SafeFileNames.cpp)
+    ${CMAKE_SOURCE_DIR}/src/projects/ProjectFile.cpp ${CMAKE_SOURCE_DIR}/src/base/SafeFile.cpp
+    ${CMAKE_SOURCE_DIR}/src/base/SafeFileNames.cpp)
   target_include_directories(fuzz_project PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(fuzz_project PRIVATE Qt6::Core)
   target_compile_options(fuzz_project PRIVATE ${PM_FUZZ_FLAGS})

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The data files we ship in config/: entity table, tag lists, snippets and the palette.
 #include "PrintQString.h"
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 #include "markup/EntityTable.h"
 #include "markup/InsertEngine.h"
 #include "markup/ListFile.h"

@@ -5,7 +5,7 @@
 #include "markup/InsertEngine.h"
 #include "markup/MarkupCommands.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 
 #include <QRegularExpression>
 #include <QSet>

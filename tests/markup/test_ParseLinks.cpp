@@ -2,7 +2,7 @@
 // The link collector and the address kinds: tables of pages, and the one-pass collector
 // against a plain transcription of the cut-and-search rule on generated pages.
 #include "PrintQString.h"
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 #include "markup/ParseLinks.h"
 #include "markup/mHTML.h"
 

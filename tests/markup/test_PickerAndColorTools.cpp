@@ -4,7 +4,7 @@
 #include "markup/ColorTools.h"
 #include "markup/TagPicker.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "support/TestEnv.h"
 
 #include <QTemporaryDir>

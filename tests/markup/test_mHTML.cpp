@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entity conversions, tag removal and the table file, checked against the step-by-step rules.
 #include "PrintQString.h"
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 #include "markup/DocTransforms.h"
 #include "markup/EntityTable.h"
 #include "markup/HtmlEntityNames.h"
 #include "markup/mHTML.h"
 
-#include "app/mError.h"
-#include "app/mINI.h"
+#include "base/mError.h"
+#include "base/mINI.h"
 #include "support/TestEnv.h"
 
 #include <QElapsedTimer>

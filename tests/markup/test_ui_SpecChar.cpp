@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Special Character" window and FillCombo: lists from their files, insertion by click,
 // closing, the kept position and the messages for missing files.
-#include "markup/AnsiText.h"
+#include "base/AnsiText.h"
 #include "markup/FillCombo.h"
 #include "markup/frmSpecChar.h"
 
@@ -9,7 +9,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestEnv.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 
 #include <QComboBox>
 #include <QListWidget>

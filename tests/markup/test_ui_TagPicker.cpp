@@ -7,7 +7,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestEnv.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -1,10 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-pm_add_test(test_mdateien LABEL core
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_mDateien.cpp
-  LIBS pm_base)
 pm_add_test(test_projectfile LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ProjectFile.cpp
-  LIBS pm_base)
+  LIBS pm_projects)
 pm_add_test(test_projectmodel LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ProjectModel.cpp
-  LIBS pm_base)
+  LIBS pm_projects)

@@ -2,7 +2,7 @@
 // The template chooser, driven through its controls.
 #include "templates/frmNewFromTemplate.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestEnv.h"
 

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program folder, the user's profile folder and the settings file, fixed once at start.
+#include "base/AppPaths.h"
+
+#include "base/mDateien.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+bool makeFolder(const QString &dir)
+{
+    return QFileInfo(dir).isDir() || QDir().mkpath(dir);
+}
+
+} // namespace
+
+AppPaths::AppPaths(const QString &programDir, const QString &userName)
+    : m_programDir(mDateien::AddBackslash(QDir::cleanPath(QFileInfo(programDir).absoluteFilePath())))
+{
+    // The profile folder lives in the program folder when it can; on a shared installation
+    // that folder is read-only, so the user's configuration folder takes its place.
+    const QString wanted = m_programDir + "profiles/" + profileUserName(userName) + '/';
+    if (makeFolder(wanted)) {
+        m_profileDir = wanted;
+    } else {
+        const QString config =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        const QString xdg = config.isEmpty() ? QString() : mDateien::AddBackslash(config) + "pennimore/";
+        if (!xdg.isEmpty() && makeFolder(xdg)) {
+            m_profileDir = xdg;
+        } else {
+            m_failedProfileDir = wanted;
+            m_profileDir = m_programDir;
+        }
+    }
+    m_iniFile = m_profileDir + "pmop.ini";
+}
+
+QString AppPaths::programDirFor(const QString &exeDir)
+{
+    const QString dir = mDateien::AddBackslash(QDir::cleanPath(exeDir));
+    if (QFileInfo(dir + "config").isDir()) return dir;
+    return mDateien::AddBackslash(QDir::cleanPath(dir + "../share/pennimore"));
+}
+
+QString AppPaths::logonName()
+{
+    if (const passwd *pw = getpwuid(geteuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    const QString env = qEnvironmentVariable("USER");
+    return env.isEmpty() ? QStringLiteral("nouser") : env;
+}
+
+QString AppPaths::profileUserName(const QString &userName)
+{
+    return userName.size() > 30 ? QStringLiteral("nouser") : userName;
+}
+
+QString AppPaths::helpFilePath() const { return m_programDir + "help/pennimore.html"; }
+
+QString AppPaths::contextHelpPath() const { return m_programDir + "help/pmctx.html"; }

@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading and writing keys of the program's INI settings files.
+#include "base/mINI.h"
+
+#include "base/SafeFile.h"
+#include "base/mError.h"
+#include "base/AnsiText.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QStringList>
+
+#include <sys/stat.h>
+#include <time.h>
+
+#include <list>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr qsizetype kMaxValue = 254;
+// A settings file is small; anything past this is not one and is neither read nor rewritten.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+// Cached contents are trusted only when the file was last changed this long before we read it:
+// file time stamps are coarse, so a change within the same tick would otherwise go unseen.
+constexpr qint64 kRacyNs = 100'000'000;
+
+QString cut(QString value)
+{
+    if (value.size() > kMaxValue) {
+        value.truncate(kMaxValue);
+        if (value.back().isHighSurrogate()) value.chop(1);
+    }
+    return value;
+}
+
+QString foldCase(QStringView s) { return s.toString().toCaseFolded(); }
+
+QStringView trimmed(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && (s[b] == u' ' || s[b] == u'\t')) ++b;
+    while (e > b && (s[e - 1] == u' ' || s[e - 1] == u'\t' || s[e - 1] == u'\r')) --e;
+    return s.mid(b, e - b);
+}
+
+// Old settings files were written in the Windows code page; new ones are UTF-8.
+QString decode(const QByteArray &bytes)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
+    QString text;
+    if (AnsiText::decodeUtf8(view, &text)) return text;
+    return AnsiText::fromWindows1252(view);
+}
+
+// The section name of a "[name]" line, or nullopt for any other line.
+std::optional<QStringView> sectionName(QStringView line)
+{
+    const QStringView t = trimmed(line);
+    if (!t.startsWith(u'[')) return std::nullopt;
+    const qsizetype close = t.indexOf(u']');
+    if (close < 0) return std::nullopt;
+    return trimmed(t.mid(1, close - 1));
+}
+
+// Splits "key=value"; false for lines without "=" and comments.
+bool keyLine(QStringView line, QStringView *key, QStringView *value)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0) return false;
+    const QStringView k = trimmed(line.left(eq));
+    if (k.isEmpty() || k.startsWith(u';')) return false;
+    *key = k;
+    *value = trimmed(line.mid(eq + 1));
+    return true;
+}
+
+using Sections = QHash<QString, QHash<QString, QString>>;
+
+// Like the old profile functions, only the first section of a name and the first key of a name
+// in it count; the writer changes the same line the reader finds.
+Sections parse(const QString &text)
+{
+    Sections sections;
+    QHash<QString, QString> *current = nullptr;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start <= n) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) end = n;
+        const QStringView line = QStringView(text).mid(start, end - start);
+        if (const auto name = sectionName(line)) {
+            const QString folded = foldCase(*name);
+            current = sections.contains(folded) ? nullptr : &sections[folded];
+        } else if (current) {
+            QStringView k, v;
+            if (keyLine(line, &k, &v)) {
+                const QString folded = foldCase(k);
+                if (!current->contains(folded)) current->insert(folded, cut(v.toString()));
+            }
+        }
+        start = end + 1;
+    }
+    return sections;
+}
+
+struct Stamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0;
+    bool operator==(const Stamp &) const = default;
+};
+
+qint64 ns(const timespec &t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+std::optional<Stamp> stampOf(const QString &file)
+{
+    struct stat st {};
+    if (::stat(SafeFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return Stamp{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+qint64 nowNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return ns(t);
+}
+
+// Readers ask the file every time; this keeps the last few parsed files while they are
+// unchanged on disk.
+class Cache {
+public:
+    std::optional<Sections> find(const QString &file, const Stamp &stamp)
+    {
+        QMutexLocker lock(&m_mutex);
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (it->file != file) continue;
+            if (!(it->stamp == stamp)) {
+                m_entries.erase(it);
+                return std::nullopt;
+            }
+            m_entries.splice(m_entries.begin(), m_entries, it);
+            return m_entries.front().sections;
+        }
+        return std::nullopt;
+    }
+    void store(const QString &file, const Stamp &stamp, qint64 readAtNs, const Sections &s)
+    {
+        if (readAtNs - stamp.mtimeNs < kRacyNs || readAtNs - stamp.ctimeNs < kRacyNs) return;
+        QMutexLocker lock(&m_mutex);
+        m_entries.remove_if([&](const Entry &e) { return e.file == file; });
+        m_entries.push_front({file, stamp, s});
+        if (m_entries.size() > kEntries) m_entries.pop_back();
+    }
+    void drop(const QString &file)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_entries.remove_if([&](const Entry &e) { return e.file == file; });
+    }
+
+private:
+    struct Entry {
+        QString file;
+        Stamp stamp;
+        Sections sections;
+    };
+    static constexpr size_t kEntries = 8;
+    QMutex m_mutex;
+    std::list<Entry> m_entries;
+};
+
+Cache &cache()
+{
+    static Cache c;
+    return c;
+}
+
+// The file's bytes, or nullopt when it is missing, unreadable or too large.
+std::optional<QByteArray> readBytes(const QString &file)
+{
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(file, &bytes, &error, kMaxFileSize)) return std::nullopt;
+    return bytes;
+}
+
+std::optional<QString> readText(const QString &file)
+{
+    const auto bytes = readBytes(file);
+    return bytes ? std::optional<QString>(decode(*bytes)) : std::nullopt;
+}
+
+QString lookup(const QString &file, const QString &section, const QString &key,
+               const QString &def)
+{
+    const auto stamp = stampOf(file);
+    if (!stamp) return cut(def);
+    std::optional<Sections> sections = cache().find(file, *stamp);
+    if (!sections) {
+        const qint64 readAt = nowNs();
+        const auto text = readText(file);
+        if (!text) return cut(def);
+        sections = parse(*text);
+        // Only a file that did not change while we read it may be remembered.
+        if (stampOf(file) == stamp) cache().store(file, *stamp, readAt, *sections);
+    }
+    const auto s = sections->constFind(foldCase(section));
+    if (s == sections->constEnd()) return cut(def);
+    const auto k = s->constFind(foldCase(key));
+    return k == s->constEnd() ? cut(def) : *k;
+}
+
+// A line break inside a name or value would break the file apart.
+QString oneLine(QString s)
+{
+    s.replace(u'\r', u' ');
+    s.replace(u'\n', u' ');
+    return s;
+}
+
+int store(const QString &file, const QString &sectionIn, const QString &keyIn,
+          const QString &valueIn)
+{
+    const QString section = oneLine(sectionIn).trimmed();
+    const QString key = oneLine(keyIn).trimmed();
+    const QString value = oneLine(valueIn);
+    if (section.isEmpty() || key.isEmpty() || key.contains(u'=')) return 0;
+
+    QString text;
+    QByteArray oldBytes;
+    const bool existed = QFileInfo::exists(file);
+    if (existed) {
+        if (!QFileInfo(file).isFile()) return 0;  // a folder, a pipe or a device
+        auto old = readBytes(file);
+        if (!old) return 0;  // never replace a file we could not read whole
+        oldBytes = std::move(*old);
+        text = decode(oldBytes);
+    }
+    QStringList lines = text.split(u'\n');
+    const bool endsWithBreak = text.isEmpty() || text.endsWith(u'\n');
+    if (endsWithBreak) lines.removeLast();
+    const bool crlf = !lines.isEmpty() && lines.first().endsWith(u'\r');
+    const QString cr = crlf ? QStringLiteral("\r") : QString();
+    if (!endsWithBreak && !lines.last().endsWith(u'\r')) lines.last() += cr;
+
+    const QString wantSection = foldCase(section);
+    const QString wantKey = foldCase(key);
+    qsizetype sectionAt = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto name = sectionName(lines[i]);
+        if (name && foldCase(*name) == wantSection) {
+            sectionAt = i;
+            break;
+        }
+    }
+    if (sectionAt < 0) {
+        if (!lines.isEmpty() && !trimmed(lines.last()).isEmpty()) lines.append(cr);
+        lines.append('[' + section + ']' + cr);
+        lines.append(key + '=' + value + cr);
+    } else {
+        qsizetype lastContent = sectionAt;
+        bool replaced = false;
+        for (qsizetype i = sectionAt + 1; i < lines.size(); ++i) {
+            const QString &line = lines[i];
+            if (sectionName(line)) break;
+            if (!trimmed(line).isEmpty()) lastContent = i;
+            QStringView k, v;
+            if (keyLine(line, &k, &v) && foldCase(k) == wantKey) {
+                const bool lineCr = line.endsWith(u'\r');
+                lines[i] = line.left(line.indexOf(u'=') + 1) + value +
+                           (lineCr ? QStringLiteral("\r") : QString());
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) lines.insert(lastContent + 1, key + '=' + value + cr);
+    }
+
+    const QByteArray bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    // Writers store their values whether they changed or not; an unchanged file is left alone.
+    if (existed && bytes == oldBytes && QFileInfo(file).isWritable()) return 1;
+    // A full disk or a crash leaves the old file as it was; nobody looks at the result, so the
+    // reason goes to the log.
+    cache().drop(file);
+    SafeFile::Error error;
+    const bool ok = SafeFile::write(file, bytes, &error);
+    cache().drop(file);
+    if (!ok) qWarning("pennimore: settings not saved to %s: %s", qUtf8Printable(file),
+                      qUtf8Printable(error.description));
+    return ok ? 1 : 0;
+}
+
+} // namespace
+
+namespace mINI {
+
+QString GetINIString(const QString &file, const QString &section, const QString &key,
+                     const QString &def)
+{
+    QString result;
+    mError::runSteps(QStringLiteral("mINI"), QStringLiteral("GetINIString"),
+                     {[&] { result = lookup(file, section, key, def); }});
+    return result;
+}
+
+int WriteINI(const QString &file, const QString &section, const QString &key,
+             const QString &value)
+{
+    int result = 0;
+    mError::runSteps(QStringLiteral("mINI"), QStringLiteral("WriteINI"),
+                     {[&] { result = store(file, section, key, value); }});
+    return result;
+}
+
+bool IsTrue(const QString &value)
+{
+    bool ok = false;
+    const QString text = value.trimmed();
+    const int n = text.toInt(&ok);
+    if (ok) return n != 0;
+    const double d = text.toDouble(&ok);
+    return ok && static_cast<int>(d) != 0;
+}
+
+} // namespace mINI

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Insert from File...": the dialog's texts and reading the chosen file as text.
+#include "editing/InsertFromFile.h"
+
+#include "base/AnsiText.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+namespace InsertFromFile {
+
+QString dialogTitle()
+{
+    return QStringLiteral("Insert File");
+}
+
+QString dialogFilter()
+{
+    return QStringLiteral("HTML Files (*.htm *.html);;Textfiles (*.txt);;Java Files (*.java);;"
+                          "Style Sheets (*.css);;All Files (*)");
+}
+
+Result read(const QString &path)
+{
+    Result r;
+    if (QFileInfo(path).isDir()) {
+        r.errorNumber = EISDIR;
+        r.errorDescription = QString::fromLocal8Bit(std::strerror(EISDIR));
+        return r;
+    }
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.errorNumber = errno != 0 ? errno : int(file.error());
+        r.errorDescription = file.errorString();
+        return r;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        r.errorNumber = int(file.error());
+        r.errorDescription = file.errorString();
+        return r;
+    }
+    if (bytes.contains('\0')) {
+        // A picture or program would fill the page with garbage.
+        r.errorNumber = EINVAL;
+        r.errorDescription = QStringLiteral("The file is not a text file.");
+        return r;
+    }
+    r.ok = true;
+    r.text = AnsiText::decode(bytes);
+    return r;
+}
+
+QString errorMessage(int number, const QString &description)
+{
+    return QStringLiteral("Can't insert this file.\r\n    Errornumber: ") + QString::number(number)
+           + QStringLiteral("\r\n    Errordescription: ") + description;
+}
+
+} // namespace InsertFromFile
