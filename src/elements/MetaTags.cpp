@@ -27,7 +27,9 @@ Offer OfferFor(const QString &name, const Context &c)
 {
     using S = Offer::Source;
     auto text = [](const QString &value) { return Offer{S::Text, value, {}}; };
-    auto fixed = [](const QStringList &entries) { return Offer{S::Fixed, entries.first(), entries}; };
+    auto fixed = [](const QStringList &entries) {
+        return Offer{S::Fixed, entries.first(), entries};
+    };
     const QString n = name.toLower();
     if (n == u"content-language")
         return Offer{S::Languages, QStringLiteral("en"), {}};

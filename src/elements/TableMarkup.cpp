@@ -30,7 +30,8 @@ QString Build(const TableSpec &s)
 {
     const QString table = tag("TABLE", s.tagLcase), tr = tag("TR", s.tagLcase),
                   th = tag("TH", s.tagLcase), td = tag("TD", s.tagLcase);
-    const QString trOpen = u'<' + tr + u'>' + kCrLf, trClose = QStringLiteral("</") + tr + u'>' + kCrLf;
+    const QString trOpen = u'<' + tr + u'>' + kCrLf;
+    const QString trClose = QStringLiteral("</") + tr + u'>' + kCrLf;
     auto cellText = [&s](const QString &text) {
         return s.convSpecChar && !text.isEmpty() ? mHTML::SC2HTM(text, true) : text;
     };

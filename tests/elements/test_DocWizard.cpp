@@ -111,7 +111,8 @@ TEST(DocWizardBuild, AuthorIsTheUsersNameAndAnUnsavedPageLinksAbsolutely)
     DocWizard::Context c = context();
     c.userName = "Ann";
     const QString page = DocWizard::Build(f, c);
-    EXPECT_TRUE(page.contains("\t<META name=\"author\" content=\"Ann\">\r\n")) << page.toStdString();
+    EXPECT_TRUE(page.contains("\t<META name=\"author\" content=\"Ann\">\r\n"))
+        << page.toStdString();
     EXPECT_TRUE(page.contains("<BODY background=\"file:///pics/bg.gif\">")) << page.toStdString();
     EXPECT_FALSE(page.endsWith("\r\n"));
 }

@@ -133,7 +133,8 @@ TEST(BodyTagRewrite, OnlyChangedAttributesChange)
         QString expected;
     };
     const Row rows[] = {
-        {"colour changed in place", [](BodyTag::Fields &f) { f.values[Field::BgColor] = "#00FF00"; },
+        {"colour changed in place",
+         [](BodyTag::Fields &f) { f.values[Field::BgColor] = "#00FF00"; },
          "<body class=\"home\" onload=\"init('a>b')\" BGCOLOR=\"#00FF00\"\r\n"
          "  style=\"margin:0\" text=\"red\" leftmargin=\"5\">"},
         {"emptied attribute dropped", [](BodyTag::Fields &f) { f.values[Field::Text].clear(); },
