@@ -114,6 +114,7 @@ void WizardWiring::tableWizard()
     }
     cols->setValue(columnCount);
     rows->setValue(rowCount);
+    doc->focusView();
 }
 
 void WizardWiring::metaTags()

@@ -10,4 +10,5 @@ pm_ui_library(pm_elements_ui
     ${PM_ELEMENTS_DIR}/frmTabWiz.h ${PM_ELEMENTS_DIR}/frmTabWiz.cpp
     ${PM_ELEMENTS_DIR}/frmMetaTags.h ${PM_ELEMENTS_DIR}/frmMetaTags.cpp
     ${PM_ELEMENTS_DIR}/frmDocBody.h ${PM_ELEMENTS_DIR}/frmDocBody.cpp
-  DEPS pm_elements pm_pictures pm_markup_ui pm_editor_config_ui pm_platform)
+  DEPS pm_elements pm_pictures pm_markup_ui pm_editor_config_ui pm_platform
+    pm_widgets_main)

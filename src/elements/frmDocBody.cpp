@@ -9,6 +9,7 @@
 #include "elements/HexColorValidator.h"
 #include "markup/mColor.h"
 #include "platform/Prompter.h"
+#include "widgets/ToolbarIcons.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -58,11 +59,14 @@ frmDocBody::frmDocBody(const BodyTag::Fields &f, QWidget *parent) : QDialog(pare
         e->setValidator(new HexColorValidator(e));
         auto *b = new QPushButton;
         b->setObjectName(QStringLiteral("cmdColor%1").arg(i));
-        b->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+        b->setIcon(ToolbarIcons::drawn(QStringLiteral("colour-dialog")));
         b->setToolTip(QStringLiteral("Choose Color"));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { chooseColor(i); });
-        connect(e, &QLineEdit::editingFinished, this, [this, i] { UpdateColor(i); });
+        connect(e, &QLineEdit::editingFinished, this, [this, i] {
+            m_colors[i]->setText(BodyTag::NormalizeColor(m_colors[i]->text()));
+            UpdateColor(i);
+        });
         addRow(captions[i], withButton(e, b), e);
     }
     auto *margins = new QGroupBox(QStringLiteral("Only Internet Explorer V. 2.x and higher"));
@@ -125,7 +129,7 @@ BodyTag::Fields frmDocBody::fields() const
     BodyTag::Fields f;
     f.values[Field::Background] = m_backPic->text();
     for (int i = 0; i < 5; ++i)
-        f.values[Field::BgColor + i] = m_colors[i]->text();
+        f.values[Field::BgColor + i] = BodyTag::NormalizeColor(m_colors[i]->text());
     f.values[Field::TopMargin] = m_topMargin->text();
     f.values[Field::LeftMargin] = m_leftMargin->text();
     return f;

@@ -178,8 +178,9 @@ void frmMetaTags::nameChanged(const QString &name)
     if (offer.source == S::Fixed)
         m_choose->addItems(offer.choices);
     else
-        mMain::FillCombo(m_configDir + (offer.source == S::Languages ? QStringLiteral("lang.txt")
-                                                                     : QStringLiteral("doctype.txt")),
+        mMain::FillCombo(m_configDir
+                             + (offer.source == S::Languages ? QStringLiteral("lang.txt")
+                                                             : QStringLiteral("doctype.txt")),
                          m_choose);
     if (offer.value.isEmpty())
         m_choose->setCurrentIndex(m_choose->count() > 0 ? 0 : -1);

@@ -4,9 +4,11 @@
 
 #include "app/mMain.h"
 #include "elements/BodyPreview.h"
+#include "elements/BodyTag.h"
 #include "elements/HexColorValidator.h"
 #include "markup/mColor.h"
 #include "platform/Prompter.h"
+#include "widgets/ToolbarIcons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -48,10 +50,12 @@ frmTabAdv::frmTabAdv(const TableAdvanced &s, QWidget *parent) : QDialog(parent)
         e->setValidator(new HexColorValidator(e));
         auto *b = new QPushButton;
         b->setObjectName(QStringLiteral("cmdColor%1").arg(i));
-        b->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+        b->setIcon(ToolbarIcons::drawn(QStringLiteral("colour-dialog")));
         b->setToolTip(QStringLiteral("Choose Color"));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { chooseColor(i); });
+        connect(e, &QLineEdit::editingFinished, this,
+                [e] { e->setText(BodyTag::NormalizeColor(e->text())); });
         auto *row = new QHBoxLayout;
         row->addWidget(e, 1);
         row->addWidget(b);
@@ -101,7 +105,7 @@ TableAdvanced frmTabAdv::settings() const
     s.background = m_background->text();
     s.align = m_align->currentText();
     for (int i = 0; i < 4; ++i)
-        s.colors[i] = m_colors[i]->text();
+        s.colors[i] = BodyTag::NormalizeColor(m_colors[i]->text());
     return s;
 }
 
@@ -116,8 +120,10 @@ void frmTabAdv::chooseColor(int index)
     const mMain::RGB rgb = mMain::Hex2RGB(m_colors[index]->text());
     const auto c = Prompter::instance().color(
         QColor(rgb.red & 0xFF, rgb.green & 0xFF, rgb.blue & 0xFF), QString());
-    if (c)
-        m_colors[index]->setText(mMain::RGB2Hex(mMain::ColorValue(c->red(), c->green(), c->blue())));
+    if (c) {
+        m_colors[index]->setText(
+            mMain::RGB2Hex(mMain::ColorValue(c->red(), c->green(), c->blue())));
+    }
 }
 
 void frmTabAdv::choosePicture()

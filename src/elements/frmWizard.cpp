@@ -7,12 +7,14 @@
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"
 #include "elements/BodyPreview.h"
+#include "elements/BodyTag.h"
 #include "elements/ElementText.h"
 #include "elements/HexColorValidator.h"
 #include "markup/FillCombo.h"
 #include "markup/mColor.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
+#include "widgets/ToolbarIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,9 +130,13 @@ frmWizard::frmWizard(const QString &configDir, const QString &wizardIni, const Q
         e->setObjectName(QStringLiteral("txtBColor%1").arg(i));
         e->setValidator(new HexColorValidator(e));
         auto *b = toolButton("", QStyle::SP_DialogResetButton, "Choose Color", st);
+        b->setIcon(ToolbarIcons::drawn(QStringLiteral("colour-dialog")));
         b->setObjectName(QStringLiteral("cmdBColor%1").arg(i));
         connect(b, &QPushButton::clicked, this, [this, i] { chooseColor(i); });
-        connect(e, &QLineEdit::editingFinished, this, [this, i] { updateColor(i); });
+        connect(e, &QLineEdit::editingFinished, this, [this, i] {
+            m_colors[i]->setText(BodyTag::NormalizeColor(m_colors[i]->text()));
+            updateColor(i);
+        });
         addRow(colorForm, colorCaptions[i], withButton(e, b), e);
     }
     colorsRow->addWidget(colors, 1);
@@ -269,7 +275,7 @@ DocWizard::Fields frmWizard::fields() const
     f.css = m_css->text();
     f.backPic = m_backPic->text();
     for (int i = 0; i < DocWizard::ColorCount; ++i)
-        f.colors[i] = m_colors[i]->text();
+        f.colors[i] = BodyTag::NormalizeColor(m_colors[i]->text());
     f.description = m_description->text();
     f.type = m_type->currentText();
     f.keywords = m_keywords->text();

@@ -270,12 +270,12 @@ TEST_F(MainWizards, BodyDialogKeepsWhatItDoesNotChange)
     });
     ASSERT_TRUE(run("mnuFormatBody"));
     EXPECT_EQ(e->Text(), "<html><head></head>\n<BODY class=\"home\" onload=\"init('x>y')\" "
-                         "bgcolor=\"FF0000\" vlink=\"#800080\" topmargin=\"0\">\n<p>x</p>\n"
+                         "bgcolor=\"#FF0000\" vlink=\"#800080\" topmargin=\"0\">\n<p>x</p>\n"
                          "</body></html>\n");
     EXPECT_EQ(e->FindText(), "p");
     ASSERT_TRUE(m_main->fileCommands()->activeDocument()->SaveFile(m_dir.filePath("b.htm")));
     EXPECT_TRUE(TestEnv::readAll(m_dir.filePath("b.htm"))
-                    .contains("<BODY class=\"home\" onload=\"init('x>y')\" bgcolor=\"FF0000\""));
+                    .contains("<BODY class=\"home\" onload=\"init('x>y')\" bgcolor=\"#FF0000\""));
 }
 
 TEST_F(MainWizards, NewPageFromTheWizard)

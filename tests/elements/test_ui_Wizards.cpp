@@ -120,7 +120,8 @@ TEST_F(Wizards, DocumentWizardStepsDefaultsAndFinish)
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(w.DocText().startsWith("<!DOCTYPE html>\r\n<HTML>\r\n<HEAD>\r\n"
                                        "\t<TITLE>My page</TITLE>\r\n"));
-    EXPECT_TRUE(w.DocText().contains("\r\n<BODY bgcolor=\"#FF0012\">\r\n")) << w.DocText().toStdString();
+    EXPECT_TRUE(w.DocText().contains("\r\n<BODY bgcolor=\"#FF0012\">\r\n"))
+        << w.DocText().toStdString();
     // Not asked to remember: the wizard's settings file stays untouched.
     EXPECT_FALSE(QFile::exists(m_wizardIni));
 }
@@ -275,7 +276,8 @@ TEST_F(Wizards, TableOptionsOkCopiesCancelKeeps)
         QTest::mouseClick(adv->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
     });
     click(&w, "cmdAdvanced");
-    EXPECT_EQ(w.advanced().colors[0], "FFFFFF");
+    // Six digits without "#" get one.
+    EXPECT_EQ(w.advanced().colors[0], "#FFFFFF");
     EXPECT_EQ(w.advanced().align, "center");
     EXPECT_EQ(w.advanced().background, "/p/bg.gif");
     EXPECT_EQ(w.spec().align, "center");
