@@ -51,6 +51,18 @@ QString Build(const TableSpec &s)
     }
     out += u'>' + kCrLf;
     if (!s.cells.isEmpty()) {
+        // One reservation and plain appends: the text grows once, cell by cell.
+        const QString thOpen = QStringLiteral("\t<") + th + u'>';
+        const QString thClose = QStringLiteral("</") + th + u'>' + kCrLf;
+        const QString tdOpen = QStringLiteral("\t<") + td + u'>';
+        const QString tdClose = QStringLiteral("</") + td + u'>' + kCrLf;
+        qsizetype size = out.size() + 16;
+        for (const QStringList &row : s.cells) {
+            size += trOpen.size() + trClose.size();
+            for (const QString &text : row)
+                size += tdOpen.size() + tdClose.size() + 6 + text.size();
+        }
+        out.reserve(size);
         const QStringList &header = s.cells.first();
         bool hasHeader = false;
         for (const QString &text : header)
@@ -58,17 +70,19 @@ QString Build(const TableSpec &s)
         if (hasHeader) {
             out += trOpen;
             for (const QString &text : header) {
-                out += QStringLiteral("\t<") + th + u'>';
+                out += thOpen;
                 out += text.isEmpty() ? QStringLiteral("&nbsp;") : cellText(text);
-                out += QStringLiteral("</") + th + u'>' + kCrLf;
+                out += thClose;
             }
             out += trClose;
         }
         for (qsizetype r = 1; r < s.cells.size(); ++r) {
             out += trOpen;
-            for (const QString &text : s.cells.at(r))
-                out += QStringLiteral("\t<") + td + u'>' + cellText(text) + QStringLiteral("</")
-                       + td + u'>' + kCrLf;
+            for (const QString &text : s.cells.at(r)) {
+                out += tdOpen;
+                out += s.convSpecChar ? cellText(text) : text;
+                out += tdClose;
+            }
             out += trClose;
         }
     }
