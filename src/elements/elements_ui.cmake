@@ -3,7 +3,7 @@
 # add their forms with target_sources(pm_elements_ui ...).
 pm_ui_library(pm_elements_ui
   SOURCES
-    ${PM_ELEMENTS_DIR}/HexColorValidator.h ${PM_ELEMENTS_DIR}/HexColorValidator.cpp
+    ${PM_ELEMENTS_DIR}/HexColorKeys.h ${PM_ELEMENTS_DIR}/HexColorKeys.cpp
     ${PM_ELEMENTS_DIR}/BodyPreview.h ${PM_ELEMENTS_DIR}/BodyPreview.cpp
     ${PM_ELEMENTS_DIR}/frmWizard.h ${PM_ELEMENTS_DIR}/frmWizard.cpp
     ${PM_ELEMENTS_DIR}/frmTabAdv.h ${PM_ELEMENTS_DIR}/frmTabAdv.cpp

@@ -6,7 +6,7 @@
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"
 #include "elements/BodyPreview.h"
-#include "elements/HexColorValidator.h"
+#include "elements/HexColorKeys.h"
 #include "markup/mColor.h"
 #include "platform/Prompter.h"
 #include "widgets/ToolbarIcons.h"
@@ -56,7 +56,7 @@ frmDocBody::frmDocBody(const BodyTag::Fields &f, QWidget *parent) : QDialog(pare
     for (int i = 0; i < 5; ++i) {
         QLineEdit *e = m_colors[i] = new QLineEdit(f.values[Field::BgColor + i]);
         e->setObjectName(QStringLiteral("txtColor%1").arg(i));
-        e->setValidator(new HexColorValidator(e));
+        HexColorKeys::install(e);
         auto *b = new QPushButton;
         b->setObjectName(QStringLiteral("cmdColor%1").arg(i));
         b->setIcon(ToolbarIcons::drawn(QStringLiteral("colour-dialog")));

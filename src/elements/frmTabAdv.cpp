@@ -5,7 +5,7 @@
 #include "app/mMain.h"
 #include "elements/BodyPreview.h"
 #include "elements/BodyTag.h"
-#include "elements/HexColorValidator.h"
+#include "elements/HexColorKeys.h"
 #include "markup/mColor.h"
 #include "platform/Prompter.h"
 #include "widgets/ToolbarIcons.h"
@@ -28,7 +28,7 @@ frmTabAdv::frmTabAdv(const TableAdvanced &s, QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Tableoptions"));
     auto *form = new QFormLayout;
     m_background = new QLineEdit(s.background);
-    m_background->setObjectName(QStringLiteral("txtBackground"));
+    m_background->setObjectName(QStringLiteral("txtBachground"));
     auto *browse = new QPushButton;
     browse->setObjectName(QStringLiteral("cmdBrowse"));
     browse->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
@@ -47,7 +47,7 @@ frmTabAdv::frmTabAdv(const TableAdvanced &s, QWidget *parent) : QDialog(parent)
     for (int i = 0; i < 4; ++i) {
         QLineEdit *e = m_colors[i] = new QLineEdit(s.colors[i]);
         e->setObjectName(QStringLiteral("txtColor%1").arg(i));
-        e->setValidator(new HexColorValidator(e));
+        HexColorKeys::install(e);
         auto *b = new QPushButton;
         b->setObjectName(QStringLiteral("cmdColor%1").arg(i));
         b->setIcon(ToolbarIcons::drawn(QStringLiteral("colour-dialog")));

@@ -9,7 +9,7 @@
 #include "elements/BodyPreview.h"
 #include "elements/BodyTag.h"
 #include "elements/ElementText.h"
-#include "elements/HexColorValidator.h"
+#include "elements/HexColorKeys.h"
 #include "markup/FillCombo.h"
 #include "markup/mColor.h"
 #include "platform/Hourglass.h"
@@ -128,7 +128,7 @@ frmWizard::frmWizard(const QString &configDir, const QString &wizardIni, const Q
     for (int i = 0; i < DocWizard::ColorCount; ++i) {
         QLineEdit *e = m_colors[i] = new QLineEdit;
         e->setObjectName(QStringLiteral("txtBColor%1").arg(i));
-        e->setValidator(new HexColorValidator(e));
+        HexColorKeys::install(e);
         auto *b = toolButton("", QStyle::SP_DialogResetButton, "Choose Color", st);
         b->setIcon(ToolbarIcons::drawn(QStringLiteral("colour-dialog")));
         b->setObjectName(QStringLiteral("cmdBColor%1").arg(i));

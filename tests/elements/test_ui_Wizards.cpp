@@ -272,7 +272,7 @@ TEST_F(Wizards, TableOptionsOkCopiesCancelKeeps)
     whenModal([](QWidget *adv) {
         QTest::keyClicks(adv->findChild<QLineEdit *>("txtColor0"), "ffffff");
         adv->findChild<QComboBox *>("cboAlign")->setCurrentText("center");
-        adv->findChild<QLineEdit *>("txtBackground")->setText("/p/bg.gif");
+        adv->findChild<QLineEdit *>("txtBachground")->setText("/p/bg.gif");
         QTest::mouseClick(adv->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
     });
     click(&w, "cmdAdvanced");
@@ -353,6 +353,7 @@ TEST_F(Wizards, BodyDialogShowsTheTagsFieldsAndReturnsTheEdits)
     f.values[BodyTag::BgColor] = "#FFFFFF";
     f.values[BodyTag::Link] = "#0000FF";
     f.values[BodyTag::TopMargin] = "0";
+    f.values[BodyTag::VLink] = "Purple";    // a colour name, as a page may have it
     frmDocBody d(f);
     d.show();
     EXPECT_EQ(d.fields(), f);
@@ -363,6 +364,12 @@ TEST_F(Wizards, BodyDialogShowsTheTagsFieldsAndReturnsTheEdits)
     QTest::keyClicks(margin, "1x0%");
     QLineEdit *text = child<QLineEdit>(&d, "txtColor1");
     QTest::keyClicks(text, "#abc123");
+    // The name stays editable: Backspace works, letters beyond F are still swallowed.
+    QLineEdit *visited = child<QLineEdit>(&d, "txtColor3");
+    visited->end(false);
+    QTest::keyClick(visited, Qt::Key_Backspace);
+    QTest::keyClicks(visited, "z");
+    EXPECT_EQ(visited->text(), "Purpl");
     m_prompter.answer(QVariant::fromValue(QColor(255, 0, 0)));
     click(&d, "cmdColor0");
     click(&d, "cmdOK");
@@ -371,6 +378,7 @@ TEST_F(Wizards, BodyDialogShowsTheTagsFieldsAndReturnsTheEdits)
     expected.values[BodyTag::LeftMargin] = "10%";
     expected.values[BodyTag::Text] = "#ABC123";
     expected.values[BodyTag::BgColor] = "#FF0000";
+    expected.values[BodyTag::VLink] = "Purpl";
     EXPECT_EQ(d.fields(), expected);
 }
 
