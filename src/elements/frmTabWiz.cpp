@@ -37,8 +37,8 @@ frmTabWiz::frmTabWiz(int columns, int rows, QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmTabWiz"));
     setWindowTitle(QStringLiteral("Table Wizard"));
     setSizeGripEnabled(true);
-    // 7575 by 4980 twips at the screen's 96 dots per inch.
-    setMinimumSize(505, 332);
+    // 7575 by 4980 twips (1440 per inch) at the screen's resolution.
+    setMinimumSize(7575 * logicalDpiX() / 1440, 4980 * logicalDpiY() / 1440);
 
     m_cols = new QSpinBox;
     m_cols->setObjectName(QStringLiteral("spnCols"));
