@@ -228,15 +228,23 @@ void MainToolbars::buildText(CommandSet &c)
 void MainToolbars::buildOthers(CommandSet &c, const AppPaths &paths)
 {
     QToolBar *t = newBar("Table", "tbTab");
-    button(t, c, "tbTabTable", "Table", "", "table");
-    for (const char *name : {"spnCols", "spnRows"}) {
+    button(t, c, "tbTabInsert", "Table", "", "table");
+    button(t, c, "tbTabInsertRow", "Insert Row", "", "table-row");
+    button(t, c, "tbTabHeader", "Header", "", "table-header");
+    button(t, c, "tbTabGridcolor", "Gridcolor", "", "grid-colour");
+    t->addSeparator();
+    for (const char *name : {"spnTabCol", "spnTabRow"}) {
+        auto *label = new QLabel(name[6] == 'C' ? QStringLiteral(" Columns: ")
+                                                : QStringLiteral(" Rows: "), t);
+        t->addWidget(label);
         auto *spin = new QSpinBox(t);
         spin->setObjectName(QLatin1String(name));
-        spin->setRange(1, 99);
+        spin->setRange(2, 100);
         spin->setValue(2);
-        spin->setEnabled(false);
         t->addWidget(spin);
     }
+    t->addSeparator();
+    button(t, c, "tbTabWizard", "Tablewizard", "", "table-wizard");
 
     QToolBar *l = newBar("List", "tbList");
     const QStringList listIcons{"list-item", "", "list-bullet", "list-decimal",

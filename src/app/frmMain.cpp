@@ -16,6 +16,7 @@
 #include "app/MainToolbars.h"
 #include "app/OutputPane.h"
 #include "app/ToolsWiring.h"
+#include "app/WizardWiring.h"
 #include "app/WorkTimeWiring.h"
 #include "app/ViewCommands.h"
 #include "app/WindowBar.h"
@@ -131,6 +132,7 @@ void frmMain::buildFrame()
     new ExtrasWiring(*this, ExtrasWiring::buildUpdateAddress());
     new ProgramsWiring(*this);
     new WorkTimeWiring(*this);
+    new WizardWiring(*this, *m_files);
 }
 
 void frmMain::buildStatusBar()

@@ -86,6 +86,9 @@ public:
     const AppPaths &appPaths() const override { return m_paths; }
     QMdiArea *mdiArea() override { return m_mdi; }
     bool TagLcase() const override { return m_tagLcase; }
+    // Changes the tag case until readOptions reads it again; TagCaseHold uses it for one
+    // insertion.
+    void setTagLcase(bool on) { m_tagLcase = on; }
     void Einfuegen(const QString &open, const QString &close) override;
     void EinfuegenOne(const QString &text) override;
     QString ProjectName() const override { return m_project.name(); }

@@ -256,6 +256,37 @@ void table(S &s)
     s.line(10.5, 6, 10.5, 13.5, s.ink);
 }
 
+void tableRow(S &s)
+{
+    s.rect({1.5, 5.5, 13, 5}, s.paper, s.ink);
+    s.line(6, 5.5, 6, 10.5, s.ink);
+    s.line(10.5, 5.5, 10.5, 10.5, s.ink);
+    s.badgePlus({12.5, 12.5});
+}
+
+void tableHeader(S &s)
+{
+    s.rect({1.5, 2.5, 13, 11}, s.paper, s.ink);
+    s.rect({1.5, 2.5, 13, 4.5}, s.blue, s.ink);
+    s.glyph({5, 2.5, 6, 4.5}, QStringLiteral("H"), s.paper);
+    s.line(1.5, 10, 14.5, 10, s.ink);
+}
+
+void gridColour(S &s)
+{
+    s.rect({1.5, 1.5, 6.5, 6.5}, s.red, s.ink);
+    s.rect({8, 1.5, 6.5, 6.5}, s.green, s.ink);
+    s.rect({1.5, 8, 6.5, 6.5}, s.blue, s.ink);
+    s.rect({8, 8, 6.5, 6.5}, s.yellow, s.ink);
+}
+
+void tableWizard(S &s)
+{
+    table(s);
+    s.line(9, 14.5, 14.5, 9, s.orange, 2.0);
+    s.ellipse({14.5, 9}, 1.2, 1.2, s.yellow);
+}
+
 void listItem(S &s)
 {
     s.rows(6, 14.5, {3.5, 12}, s.grey);
@@ -380,7 +411,8 @@ QList<ToolbarIconTable::Entry> ToolbarIconTable::markupIcons()
         {"subscript", subscript}, {"paragraph", paragraph}, {"pre", pre},
         {"h1", h1}, {"h2", h2}, {"h3", h3}, {"h4", h4}, {"h5", h5}, {"h6", h6},
         {"big", big}, {"small", small}, {"font", font}, {"font-colour", fontColour},
-        {"table", table},
+        {"table", table}, {"table-row", tableRow}, {"table-header", tableHeader},
+        {"grid-colour", gridColour}, {"table-wizard", tableWizard},
         {"list-item", listItem}, {"list-bullet", listBullet}, {"list-decimal", listDecimal},
         {"list-upper-alpha", listUpperAlpha}, {"list-lower-alpha", listLowerAlpha},
         {"list-upper-roman", listUpperRoman}, {"list-lower-roman", listLowerRoman},

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File > New > "HTML Wizard...", the Table toolbar and its wizard, Insert > "Metatags..." and
+// Format > "Document Body...".
+#pragma once
+
+#include <QObject>
+
+class FileCommands;
+class QSpinBox;
+class frmMain;
+
+class WizardWiring : public QObject {
+    Q_OBJECT
+public:
+    // Installs the handlers of the commands above.
+    WizardWiring(frmMain &main, FileCommands &files);
+
+    // A new document from the document wizard.
+    void newFromWizard();
+    // A Table toolbar button by key: "Insert", "InsertRow", "Header", "Gridcolor".
+    void tableButton(const QString &key);
+    // The table wizard, inserting its table at the caret of the active document.
+    void tableWizard();
+    // The meta tag dialog, inserting its tags before "</HEAD>".
+    void metaTags();
+    // The document body dialog, writing the <BODY> tag back.
+    void documentBody();
+
+private:
+    QSpinBox *spin(const char *name) const;
+
+    frmMain &m_main;
+    FileCommands &m_files;
+};

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The meta tag dialog's lines, the value it offers for a name, and the text it inserts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace MetaTags {
+
+// One finished tag: <META http-equiv="name" content="value"> or with name=.
+QString Line(bool httpEquiv, const QString &name, const QString &value, bool tagLcase);
+
+// The text inserted before "</HEAD>": a line break, then each line followed by one.
+QString InsertText(const QStringList &sortedLines);
+
+// What the value field offers for a name.
+struct Offer {
+    enum class Source { Text, Fixed, Languages, ContentTypes };
+    Source source = Source::Text;
+    QString value;          // Text: the value; Fixed: the entry selected at first
+    QStringList choices;    // Fixed: the entries; list files: filled by the form
+    bool isList() const { return source != Source::Text; }
+};
+
+struct Context {
+    QString userName;       // Pers/Name
+    QString email;          // Pers/Email
+    QString homepage;       // Pers/Homepage ("http://" when missing)
+    QString version;        // "major.minor.revision"
+    int year = 0;
+};
+
+// The offer for a name, compared lower-cased.
+Offer OfferFor(const QString &name, const Context &context);
+
+} // namespace MetaTags

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Format > "Document Body...": the background picture, colours and margins of the <BODY> tag.
+#include "elements/frmDocBody.h"
+
+#include "app/mMain.h"
+#include "editor_config/HelpRequest.h"
+#include "editor_config/mHelpView.h"
+#include "elements/BodyPreview.h"
+#include "elements/HexColorKeys.h"
+#include "markup/mColor.h"
+#include "platform/Prompter.h"
+#include "widgets/ToolbarIcons.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using BodyTag::Field;
+
+frmDocBody::frmDocBody(const BodyTag::Fields &f, QWidget *parent) : QDialog(parent)
+{
+    mMain::SetContextHelp(true);
+    setObjectName(QStringLiteral("frmDocBody"));
+    setWindowTitle(QStringLiteral("Document Body"));
+    auto *form = new QFormLayout;
+    auto addRow = [form](const char *caption, QWidget *field, QWidget *buddy) {
+        auto *label = new QLabel(QLatin1String(caption));
+        label->setBuddy(buddy);
+        form->addRow(label, field);
+    };
+    auto withButton = [](QLineEdit *e, QPushButton *b) {
+        auto *row = new QWidget;
+        auto *l = new QHBoxLayout(row);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(e, 1);
+        l->addWidget(b);
+        return row;
+    };
+    m_backPic = new QLineEdit(f.values[Field::Background]);
+    m_backPic->setObjectName(QStringLiteral("txtBackPic"));
+    auto *browse = new QPushButton;
+    browse->setObjectName(QStringLiteral("cmdBrowse"));
+    browse->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    browse->setToolTip(QStringLiteral("Browse"));
+    browse->setAutoDefault(false);
+    addRow("Back&picture:", withButton(m_backPic, browse), m_backPic);
+    const char *captions[] = {"&Backcolor:", "&Textcolor:", "&Linkcolor:", "&Visited Link:",
+                              "&Active Link:"};
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit *e = m_colors[i] = new QLineEdit(f.values[Field::BgColor + i]);
+        e->setObjectName(QStringLiteral("txtColor%1").arg(i));
+        HexColorKeys::install(e);
+        auto *b = new QPushButton;
+        b->setObjectName(QStringLiteral("cmdColor%1").arg(i));
+        b->setIcon(ToolbarIcons::drawn(QStringLiteral("colour-dialog")));
+        b->setToolTip(QStringLiteral("Choose Color"));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { chooseColor(i); });
+        connect(e, &QLineEdit::editingFinished, this, [this, i] {
+            m_colors[i]->setText(BodyTag::NormalizeColor(m_colors[i]->text()));
+            UpdateColor(i);
+        });
+        addRow(captions[i], withButton(e, b), e);
+    }
+    auto *margins = new QGroupBox(QStringLiteral("Only Internet Explorer V. 2.x and higher"));
+    auto *marginForm = new QFormLayout(margins);
+    const QRegularExpression rule(QStringLiteral("[0-9%]*"));
+    m_topMargin = new QLineEdit(f.values[Field::TopMargin]);
+    m_topMargin->setObjectName(QStringLiteral("txtTopMargin"));
+    m_topMargin->setValidator(new QRegularExpressionValidator(rule, m_topMargin));
+    m_leftMargin = new QLineEdit(f.values[Field::LeftMargin]);
+    m_leftMargin->setObjectName(QStringLiteral("txtLeftMargin"));
+    m_leftMargin->setValidator(new QRegularExpressionValidator(rule, m_leftMargin));
+    auto *top = new QLabel(QStringLiteral("&Upper Margin:"));
+    top->setBuddy(m_topMargin);
+    marginForm->addRow(top, m_topMargin);
+    auto *left = new QLabel(QStringLiteral("Left &Margin:"));
+    left->setBuddy(m_leftMargin);
+    marginForm->addRow(left, m_leftMargin);
+
+    m_preview = new BodyPreview({"Text", "Link", "Visited Link", "Active Link"});
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_preview, 1);
+    side->addWidget(margins);
+    auto *top2 = new QHBoxLayout;
+    top2->addLayout(form, 1);
+    top2->addLayout(side);
+
+    auto *buttons = new QDialogButtonBox;
+    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"),
+                                             QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    QPushButton *help = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("cmdHelp"));
+    for (QPushButton *b : {cancel, help})
+        b->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this,
+            [] { mHelpView::ShowHelp(mHelp::CtxDocumentBody); });
+    mHelpView::InstallF1(this, mHelp::CtxDocumentBody);
+    connect(browse, &QPushButton::clicked, this, &frmDocBody::choosePicture);
+    connect(m_backPic, &QLineEdit::editingFinished, this, &frmDocBody::ShowBackPicture);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top2);
+    layout->addWidget(buttons);
+    for (int i = 0; i < 5; ++i)
+        UpdateColor(i);
+}
+
+frmDocBody::~frmDocBody()
+{
+    mMain::SetContextHelp(false);
+}
+
+BodyTag::Fields frmDocBody::fields() const
+{
+    BodyTag::Fields f;
+    f.values[Field::Background] = m_backPic->text();
+    for (int i = 0; i < 5; ++i)
+        f.values[Field::BgColor + i] = BodyTag::NormalizeColor(m_colors[i]->text());
+    f.values[Field::TopMargin] = m_topMargin->text();
+    f.values[Field::LeftMargin] = m_leftMargin->text();
+    return f;
+}
+
+void frmDocBody::done(int result)
+{
+    m_cancel = result != Accepted;
+    QDialog::done(result);
+}
+
+void frmDocBody::UpdateColor(int index)
+{
+    const QString color = m_colors[index]->text();
+    if (index == 0)
+        m_preview->setBackColor(color);
+    else
+        m_preview->setSampleColor(index - 1, color);
+    ShowBackPicture();
+}
+
+void frmDocBody::ShowBackPicture()
+{
+    m_preview->setPicture(m_backPic->text());
+}
+
+void frmDocBody::chooseColor(int index)
+{
+    const mMain::RGB rgb = mMain::Hex2RGB(m_colors[index]->text());
+    const auto c = Prompter::instance().color(
+        QColor(rgb.red & 0xFF, rgb.green & 0xFF, rgb.blue & 0xFF), QString());
+    if (!c)
+        return;
+    m_colors[index]->setText(mMain::RGB2Hex(mMain::ColorValue(c->red(), c->green(), c->blue())));
+    UpdateColor(index);
+}
+
+void frmDocBody::choosePicture()
+{
+    Prompter::FileRequest r;
+    r.title = QStringLiteral("Backpicture");
+    r.filter = QStringLiteral("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.dib);;All Files (*)");
+    r.fileName = m_backPic->text();
+    r.acceptLabel = QStringLiteral("Select");
+    r.picturePreview = true;
+    const QStringList chosen = Prompter::instance().openFiles(r);
+    if (chosen.isEmpty())
+        return;
+    m_backPic->setText(chosen.first());
+    ShowBackPicture();
+}
