@@ -3,12 +3,12 @@
 // Format > "Document Body...".
 #include "app/WizardWiring.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainToolbars.h"
 #include "app/TagCaseHold.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "elements/BodyTag.h"
@@ -21,7 +21,7 @@
 #include "elements/frmWizard.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 
 #include <QCoreApplication>
 #include <QDate>

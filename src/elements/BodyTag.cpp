@@ -4,7 +4,7 @@
 #include "elements/BodyTag.h"
 
 #include "elements/ElementText.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 
 namespace BodyTag {
 

@@ -2,9 +2,9 @@
 // The document wizard's fields, the page it builds and its remembered answers (wizard.ini).
 #include "elements/DocWizard.h"
 
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "elements/ElementText.h"
-#include "projects/mDateien.h"
+#include "base/mDateien.h"
 
 namespace DocWizard {
 

@@ -2,7 +2,7 @@
 // Format > "Document Body...": the background picture, colours and margins of the <BODY> tag.
 #include "elements/frmDocBody.h"
 
-#include "app/mMain.h"
+#include "base/mMain.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"
 #include "elements/BodyPreview.h"

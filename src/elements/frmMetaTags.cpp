@@ -3,7 +3,7 @@
 // well-known names.
 #include "elements/frmMetaTags.h"
 
-#include "app/mMain.h"
+#include "base/mMain.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"
 #include "markup/FillCombo.h"

@@ -2,7 +2,7 @@
 // "Tableoptions": the table wizard's background picture, alignment and four colours.
 #include "elements/frmTabAdv.h"
 
-#include "app/mMain.h"
+#include "base/mMain.h"
 #include "elements/BodyPreview.h"
 #include "elements/BodyTag.h"
 #include "elements/HexColorKeys.h"

@@ -3,7 +3,7 @@
 // through "Advanced...", its picture, alignment and colours.
 #include "elements/frmTabWiz.h"
 
-#include "app/mMain.h"
+#include "base/mMain.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"
 

@@ -2,8 +2,8 @@
 // File > New > "HTML Wizard...": four steps that collect the data of a new page.
 #include "elements/frmWizard.h"
 
-#include "app/mINI.h"
-#include "app/mMain.h"
+#include "base/mINI.h"
+#include "base/mMain.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"
 #include "elements/BodyPreview.h"

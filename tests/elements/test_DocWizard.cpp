@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The document wizard's page and its remembered answers, and the list files it reads.
 #include "markup/PrintQString.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "elements/DocWizard.h"
 #include "markup/ListFile.h"
 

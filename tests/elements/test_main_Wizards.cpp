@@ -2,11 +2,11 @@
 // The wizards and element dialogs through the main window: what they insert into a real
 // document, in one undo step, with the user's settings left alone.
 #include "markup/PrintQString.h"
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainToolbars.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "markup/mHTML.h"

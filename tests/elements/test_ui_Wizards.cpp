@@ -2,7 +2,7 @@
 // The element dialogs driven as a user would: steps, input rules, the grid, remembered values,
 // OK, Cancel and Help.
 #include "markup/PrintQString.h"
-#include "app/mINI.h"
+#include "base/mINI.h"
 #include "editor_config/frmHelp.h"
 #include "editor_config/mHelpView.h"
 #include "elements/BodyPreview.h"
