@@ -98,10 +98,23 @@ public:
     void Einfuegen(const QString &open, const QString &close);
     void EinfuegenOne(const QString &text);
 
-    // --- The roles the documents see ----------------------------------------------------------
+    // ProjectRole and StatusBarRole, which the frame's own commands use as well.
     void LoadProject(const QString &file) override;
     void SaveProject(const QString &fileName) override;
     void setStatusPanel(const QString &key, const QString &text) override;
+
+    const CommandStates &commandStates() const { return m_states; }
+    bool canBrowserBack() const { return m_browserBack; }
+    bool canBrowserForward() const { return m_browserForward; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The roles the documents reach through their DocumentHost.
     void applyCommandStates(const CommandStates &states) override;
     void showRecentFiles(const QStringList &firstFour) override;
     void popupDocumentMenu(const QPoint &globalPos) override;
@@ -119,17 +132,6 @@ public:
     void setOfflineCheck(bool offline) override;
     void setBrowserNavigation(bool canGoBack, bool canGoForward) override;
 
-    const CommandStates &commandStates() const { return m_states; }
-    bool canBrowserBack() const { return m_browserBack; }
-    bool canBrowserForward() const { return m_browserForward; }
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void buildFrame();
     void buildStatusBar();
     void openStartDocuments(const QStringList &files);
