@@ -68,18 +68,15 @@ public:
     QStringList windowBar;
     QStringList recent;
     CommandStates states;
-    // Project files the file commands asked to open; the first becomes the open project.
+    // Project files the file commands handed to the main window's project loader, which
+    // reads them with its own questions and progress; none opens here.
     QStringList loadedProjects;
 
     void setStatusPanel(const QString &key, const QString &text) override { panels[key] = text; }
     void applyCommandStates(const CommandStates &s) override { states = s; }
     void showRecentFiles(const QStringList &firstFour) override { recent = firstFour; }
     void popupDocumentMenu(const QPoint &) override {}
-    void LoadProject(const QString &file) override
-    {
-        loadedProjects << file;
-        if (workspace.project().name().isEmpty()) workspace.project().setName(file);
-    }
+    void LoadProject(const QString &file) override { loadedProjects << file; }
     void SaveProject(const QString &) override {}
     void windowBarAdd(const QString &caption) override { windowBar << caption; }
     void windowBarRename(const QString &oldCaption, const QString &newCaption) override

@@ -496,12 +496,21 @@ TEST_F(DocumentWindow, OpenDialogStartsWithPagesAndFailedFilesStayOutOfTheRecent
     EXPECT_EQ(prompter.asked()[0].kind, QStringLiteral("openFiles"));
     EXPECT_EQ(prompter.asked()[0].filterIndex, FileTypes::HtmlEntry - 1);
     EXPECT_EQ(host.docs().size(), 1);
-    EXPECT_EQ(host.recent, QStringList({project, good, QString(), QString()}));
+    // The project file goes to the main window's project loader; no project opened from it,
+    // so it stays out of the list as well.
+    EXPECT_EQ(host.loadedProjects, QStringList({project}));
+    EXPECT_EQ(host.recent, QStringList({good, QString(), QString(), QString()}));
     for (int i = 0; i < 20; ++i) {
         const QString entry = mINI::GetINIString(host.iniFile(), QStringLiteral("Recent"),
                                                  QString::number(i), QString());
-        EXPECT_TRUE(entry.isEmpty() || entry == good || entry == project) << qPrintable(entry);
+        EXPECT_TRUE(entry.isEmpty() || entry == good) << qPrintable(entry);
     }
+
+    // Once it is the open project, choosing its file counts as opening it.
+    host.workspace.project().setName(project);
+    prompter.answer(QStringList{project});
+    host.commands->FileOpen();
+    EXPECT_EQ(host.recent, QStringList({project, good, QString(), QString()}));
 }
 
 TEST_F(DocumentWindow, OpenDropDownAndRecentList)
