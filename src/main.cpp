@@ -178,7 +178,6 @@ int main(int argc, char **argv)
 
     // From here on errors are the main window's own.
     frmMain main(paths);
-    main.TempFiles = QStringList{QString()};
 
     // Later starts hand their files over through the socket; they are opened like dropped
     // files and the window comes to the front. The socket listens from the start, so that a

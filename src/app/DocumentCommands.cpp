@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Commands of the frame that act on the active document: the tag insertion applier, the
-// View menu's document items, the browser toolbar and the status bar clicks.
+// Commands of the frame that act on the active document: the View menu's document items,
+// the browser toolbar and the status bar clicks.
 #include "app/DocumentCommands.h"
 
 #include "app/CommandSet.h"
-#include "app/MacroSteps.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/frmMain.h"
@@ -13,7 +12,6 @@
 #include "documents/frmDocument.h"
 #include "editing/frmGoto.h"
 #include "editor_config/EditorSettings.h"
-#include "markup/InsertEngine.h"
 #include "platform/EditControl.h"
 #include "platform/PreviewBrowser.h"
 
@@ -152,42 +150,4 @@ void DocumentCommands::updateViewMenu()
     for (int i = 0; i < 8; ++i)
         c.action(QStringLiteral("mnuViewColorSch%1").arg(i))->setChecked(i == checked);
     c.action("mnuViewWhitespace")->setChecked(d && d->htmText()->DisplayWhitespace());
-}
-
-void DocumentCommands::insert(const QString &open, const QString &close, bool wrap)
-{
-    frmDocument *d = active();
-    if (!d)
-        throw mError::PmError(91, QStringLiteral("No document window is open."));
-    EditControl *edit = d->htmText();
-    // A macro replays the insertion on the selection it finds, not the text it made here.
-    const EditControl::MacroStepScope recorded(edit, MacroSteps::insertStep(open, close, wrap));
-    InsertEngine::Insertion r;
-    const auto outcome = mError::runSteps(
-        QStringLiteral("frmMain"),
-        wrap ? QStringLiteral("Einfuegen") : QStringLiteral("EinfuegenOne"), {
-        [&] {
-            if (d->isPreviewShown())
-                d->showSource();
-        },
-        [&] {
-            const EditControl::Range g = edit->GetSel(true);
-            const InsertEngine::SelRange sel{g.startLine, g.startCol, g.endLine, g.endCol};
-            r = wrap ? InsertEngine::Einfuegen(open, close, edit->SelText(), sel, d->Indent(),
-                                               m_main.TagLcase())
-                     : InsertEngine::EinfuegenOne(open, sel, d->Indent(), m_main.TagLcase());
-        },
-        [&] { edit->setSelText(r.text); },
-    });
-    if (outcome != mError::Outcome::Completed)
-        return;
-    mError::runIgnoring({
-        [&] { d->setSave(true); },
-        [&] {
-            edit->SetSel({r.select.startLine, r.select.startCol, r.select.endLine,
-                          r.select.endCol}, true);
-        },
-        [&] { edit->SetFocus(); },
-        [&] { d->RefreshDisp(); },
-    });
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Commands of the frame that act on the active document: the tag insertion applier, the
-// View menu's document items, the browser toolbar and the status bar clicks.
+// Commands of the frame that act on the active document: the View menu's document items,
+// the browser toolbar and the status bar clicks.
 #pragma once
 
 #include <QObject>
@@ -14,8 +14,6 @@ class DocumentCommands : public QObject {
 public:
     DocumentCommands(frmMain &main, FileCommands &files);
 
-    // Einfuegen (wrap) and EinfuegenOne (replace) on the active document.
-    void insert(const QString &open, const QString &close, bool wrap);
     // The browser toolbar's address box and "Offline" work while a document is open.
     void documentsChanged();
 

@@ -131,8 +131,8 @@ void EditWiring::showCheckLinks()
         else
             edit->gotoLine(line);
     };
-    if (!m_main.ProjectName().isEmpty())
-        p.siteRoot = m_main.PSRootDir();
+    if (!m_main.project().name().isEmpty())
+        p.siteRoot = m_main.project().rootDir();
     std::unique_ptr<frmCheckLinks> form;
     {
         Hourglass wait;
@@ -145,12 +145,12 @@ void EditWiring::showCheckProject()
 {
     QStringList pages;
     QString siteRoot;
-    if (!m_main.ProjectName().isEmpty()) {
+    if (!m_main.project().name().isEmpty()) {
         for (const QString &member : m_main.project().members()) {
             if (ProjectLinkCheck::isPage(member))
                 pages.append(member);
         }
-        siteRoot = m_main.PSRootDir();
+        siteRoot = m_main.project().rootDir();
     } else {
         const QString folder =
             Prompter::instance().folder(QStringLiteral("Check Project"), QString());

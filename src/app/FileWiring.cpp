@@ -61,18 +61,15 @@ FileWiring::FileWiring(frmMain &main, FileCommands &files)
     connect(menus.file, &QMenu::aboutToShow, this,
             [this] { m_main.commands().refresh(m_main.menus().file); });
     connect(&main.toolbars(), &MainToolbars::dropDownAboutToShow, this, &FileWiring::fillDropDown);
-    auto *docs = new DocumentCommands(main, files);
+    new DocumentCommands(main, files);
     auto *markup = new MarkupWiring(main);
     new TemplateWiring(main, files);
     // Last: the editing commands take over the Edit menu items the others left or set.
     auto *editing = new EditWiring(main, files);
-    new MacroWiring(main, files, *docs, *markup, *editing);
+    new MacroWiring(main, files, *markup, *editing);
     main.setFileCommands(&files, {[this](const QStringList &f) { openStartDocuments(f); },
                                   [this](const QStringList &f) { filesDropped(f); },
-                                  [this] { fillRecentSlots(); },
-                                  [docs](const QString &open, const QString &close, bool wrap) {
-                                      docs->insert(open, close, wrap);
-                                  }});
+                                  [this] { fillRecentSlots(); }});
 }
 
 void FileWiring::fillDropDown(const QString &key, QMenu *menu)

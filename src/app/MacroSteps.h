@@ -4,6 +4,7 @@
 // MacroWiring.
 #pragma once
 
+#include "markup/InsertApplier.h"
 #include "platform/EditControl.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ namespace MacroSteps {
 //            replay runs again on the selection of the moment.
 //   Insert:  an insertion through the tag insertion engine; wParam 1 wraps the selection,
 //            0 replaces it; text is open + close, lParam the length of open.
-enum { Command = 1, Insert = 2 };
+enum { Command = 1, Insert = InsertApplier::MacroMessage };
 
 inline EditControl::MacroStep commandStep(const QString &name)
 {
@@ -23,7 +24,7 @@ inline EditControl::MacroStep commandStep(const QString &name)
 
 inline EditControl::MacroStep insertStep(const QString &open, const QString &close, bool wrap)
 {
-    return {Insert, wrap ? 1 : 0, open.size(), open + close};
+    return InsertApplier::macroStep(open, close, wrap);
 }
 
 } // namespace MacroSteps

@@ -4,11 +4,11 @@
 // that shows while a macro is being recorded.
 #include "app/MacroWiring.h"
 
-#include "app/DocumentCommands.h"
 #include "app/EditWiring.h"
 #include "app/MacroSteps.h"
 #include "app/MarkupWiring.h"
 #include "app/frmMain.h"
+#include "documents/DocumentInsertion.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "widgets/StatusPanels.h"
@@ -17,10 +17,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-MacroWiring::MacroWiring(frmMain &main, FileCommands &files, DocumentCommands &documents,
-                         MarkupWiring &markup, EditWiring &editing)
-    : QObject(&main), m_main(main), m_files(files), m_documents(documents), m_markup(markup),
-      m_editing(editing)
+MacroWiring::MacroWiring(frmMain &main, FileCommands &files, MarkupWiring &markup,
+                         EditWiring &editing)
+    : QObject(&main), m_main(main), m_files(files), m_markup(markup), m_editing(editing)
 {
     connect(main.mdiArea(), &QMdiArea::subWindowActivated, this, &MacroWiring::watchActive);
     watchActive();
@@ -68,6 +67,6 @@ void MacroWiring::replay(EditControl *editor, const EditControl::MacroStep &step
         if ((step.wParam != 0 && !wrap) || step.lParam < 0 || step.lParam > step.text.size())
             return;     // not a step this program wrote
         const qsizetype openLength = qsizetype(step.lParam);
-        m_documents.insert(step.text.left(openLength), step.text.mid(openLength), wrap);
+        m_files.insertion().insert(step.text.left(openLength), step.text.mid(openLength), wrap);
     }
 }

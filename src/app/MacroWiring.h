@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QSet>
 
-class DocumentCommands;
 class EditWiring;
 class FileCommands;
 class MarkupWiring;
@@ -18,8 +17,7 @@ class frmMain;
 class MacroWiring : public QObject {
     Q_OBJECT
 public:
-    MacroWiring(frmMain &main, FileCommands &files, DocumentCommands &documents,
-                MarkupWiring &markup, EditWiring &editing);
+    MacroWiring(frmMain &main, FileCommands &files, MarkupWiring &markup, EditWiring &editing);
 
 private:
     // Connects the active document's editor (once) and shows its recording state.
@@ -29,7 +27,6 @@ private:
 
     frmMain &m_main;
     FileCommands &m_files;
-    DocumentCommands &m_documents;
     MarkupWiring &m_markup;
     EditWiring &m_editing;
     QSet<const EditControl *> m_watched;    // editors whose signals reach us

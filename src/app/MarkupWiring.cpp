@@ -63,7 +63,9 @@ bool replaysByName(const Command &command)
 MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
 {
     CommandSet &c = main.commands();
-    auto docOpen = [&main] { return main.DocCount > 0 || !main.documentWindows().isEmpty(); };
+    auto docOpen = [&main] {
+        return main.workspace().DocCount() > 0 || !main.documentWindows().isEmpty();
+    };
     for (const Command &command : MarkupCommands::All()) {
         const QString name = MarkupCommands::ActionName(command);
         if (!c.has(name) || c.hasHandler(name))

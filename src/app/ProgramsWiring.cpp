@@ -86,7 +86,7 @@ QString ProgramsWiring::writeBrowserCopy()
     if (doc->Filename().isEmpty()) {
         temp = mDateien::GetTempFileName();
         if (temp.isEmpty()) return QString();
-        m_main.TempFiles.append(temp);
+        m_main.workspace().addTempFile(temp);
     }
     const QString copy = PreviewRules::PreviewFileFor(doc->Filename(), temp);
     // A copy only: the document's own file, name and modified flag stay as they are.
@@ -99,7 +99,7 @@ QString ProgramsWiring::writeBrowserCopy()
             Prompter::Critical, Prompter::OkOnly);
         return QString();
     }
-    if (!m_main.TempFiles.contains(copy)) m_main.TempFiles.append(copy);
+    m_main.workspace().addTempFile(copy);
     return copy;
 }
 

@@ -96,11 +96,11 @@ void ProjectWiring::mnuProjectAddFile_Click()
     request.filter = QStringLiteral("All Files (*)");
     request.multiSelect = true;
     for (const QString &file : Prompter::instance().openFiles(request)) {
-        if (m_main.IsInProject(file))
+        if (m_main.workspace().IsInProject(file))
             Prompter::instance().message(
                 "The File '" + file + "' is already a member of the project.",
                 Prompter::Critical, Prompter::OkOnly);
         else
-            m_main.AddProjFile(file);
+            m_main.workspace().AddProjFile(file);
     }
 }

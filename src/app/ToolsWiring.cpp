@@ -108,7 +108,7 @@ void ToolsWiring::mnuTools_Click(int index)
     if (!saveFirst(tool)) return;
 
     frmDocument *doc = m_main.fileCommands() ? m_main.fileCommands()->activeDocument() : nullptr;
-    const ToolContext context{doc ? doc->Filename() : QString(), m_main.ProjectName()};
+    const ToolContext context{doc ? doc->Filename() : QString(), m_main.project().name()};
     const ToolLaunch launch = ToolLaunchRules::prepare(tool, context);
     if (launch.program.isEmpty()) {
         cannotStart(launch.error);

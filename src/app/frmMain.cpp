@@ -121,7 +121,9 @@ void frmMain::buildFrame()
     });
     connect(m_toolbars, &MainToolbars::tabMenuRequested, this,
             [this](const QPoint &p) { m_menus->viewToolbars->popup(p); });
-    m_files = new FileCommands(*this, this);
+    m_files = new FileCommands({m_paths, m_mdi, m_workspace, *this, *this, *this, *this, *this,
+                                [this] { return m_tagLcase; }},
+                               this);
     new FileWiring(*this, *m_files);
     new ProjectWiring(*this);
     new ConfigWiring(*this);
@@ -218,7 +220,7 @@ void frmMain::MDIForm_Load(const QStringList &files)
                 m_fileHooks.fillRecent();
         }),
         guarded([&] {
-            m_project.setSaved(true);
+            project().setSaved(true);
             setEnabled(false);
         }),
         guarded([&] { applyPlacement(); }),
@@ -296,12 +298,7 @@ void frmMain::MDIForm_Unload()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const MainLayout layout(m_paths.iniFile());
     mError::runIgnoring({
-        [&] {
-            for (const QString &file : std::as_const(TempFiles)) {
-                if (!file.isEmpty() && QFile::exists(file))
-                    QFile::remove(file);
-            }
-        },
+        [&] { m_workspace.deleteTempFiles(); },
         [&] {
             for (QMdiSubWindow *w : m_mdi->subWindowList())
                 w->close();
@@ -323,7 +320,7 @@ void frmMain::MDIForm_Unload()
         [&] {
             // The macros were read with the first document; without one there is nothing
             // recorded, and writing would wipe the file.
-            if (NewDocCount > 0)
+            if (m_workspace.NewDocCount() > 0)
                 mCodeMax::SaveMacros(m_paths);
         },
         [&] {
@@ -370,7 +367,6 @@ void frmMain::onWindowActivated(QMdiSubWindow *window)
 
 void frmMain::documentsChanged()
 {
-    DocCount = static_cast<int>(documentWindows().size());
     m_commands->refreshAll();
 }
 

@@ -2,8 +2,13 @@
 // The main window: menus, toolbars, the document area, panes and the status bar.
 #pragma once
 
+#include "documents/BrowserBarRole.h"
+#include "documents/CommandViewRole.h"
 #include "documents/DocumentHost.h"
-#include "projects/ProjectModel.h"
+#include "documents/ProjectRole.h"
+#include "documents/StatusBarRole.h"
+#include "documents/WindowBarRole.h"
+#include "documents/Workspace.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -24,7 +29,10 @@ class ViewCommands;
 class WindowBar;
 class WindowCommands;
 
-class frmMain : public QMainWindow, public DocumentHost {
+// The main window is the view of the Workspace and plays the roles the documents need of it
+// (status bar, window bar, browser toolbar, menus, the project file).
+class frmMain : public QMainWindow, public StatusBarRole, public WindowBarRole,
+                public BrowserBarRole, public CommandViewRole, public ProjectRole {
     Q_OBJECT
 public:
     explicit frmMain(const AppPaths &paths, QWidget *parent = nullptr);
@@ -36,8 +44,10 @@ public:
 
     // --- The open project -------------------------------------------------------------------
     bool LogStatBar = true;
-    ProjectModel &project() { return m_project; }
-    const ProjectModel &project() const { return m_project; }
+    Workspace &workspace() { return m_workspace; }
+    const Workspace &workspace() const { return m_workspace; }
+    ProjectModel &project() { return m_workspace.project(); }
+    const ProjectModel &project() const { return m_workspace.project(); }
     // Closes every document window (each may ask to save) and empties the project's settings
     // and members; its name and saved flag stay.
     void ClearProject();
@@ -77,37 +87,40 @@ public:
         std::function<void(const QStringList &)> startDocuments;
         std::function<void(const QStringList &)> filesDropped;
         std::function<void()> fillRecent;
-        // The tag insertion engine on the active document (open, close, wrap).
-        std::function<void(const QString &, const QString &, bool)> insert;
     };
     void setFileCommands(FileCommands *files, FileHooks hooks);
 
-    // --- DocumentHost ------------------------------------------------------------------------
-    const AppPaths &appPaths() const override { return m_paths; }
-    QMdiArea *mdiArea() override { return m_mdi; }
-    bool TagLcase() const override { return m_tagLcase; }
+    const AppPaths &appPaths() const { return m_paths; }
+    QMdiArea *mdiArea() const { return m_mdi; }
+    // Tag case flag (Editor/TagLCase, read by readOptions): true inserts tag names in lower case.
+    bool TagLcase() const { return m_tagLcase; }
     // Changes the tag case until readOptions reads it again; TagCaseHold uses it for one
     // insertion.
     void setTagLcase(bool on) { m_tagLcase = on; }
-    void Einfuegen(const QString &open, const QString &close) override;
-    void EinfuegenOne(const QString &text) override;
-    QString ProjectName() const override { return m_project.name(); }
-    QString PSRootDir() const override { return m_project.rootDir(); }
-    QString PSServerAdd() const override { return m_project.serverAdd(); }
-    bool PSReplaceRoot() const override { return m_project.replaceRoot(); }
-    int PSLineDel() const override { return m_project.lineDel(); }
-    bool IsInProject(const QString &caption) const override;
-    bool HasProjectFiles() const override { return !m_project.members().isEmpty(); }
-    void AddProjFile(const QString &caption) override;
-    void RemoveProjFile(const QString &caption) override;
-    void AddProjectOnlyFile(const QString &file) override;
+    // The tag insertion on the active document (DocumentInsertion); PmError 91 without one.
+    void Einfuegen(const QString &open, const QString &close);
+    void EinfuegenOne(const QString &text);
+
+    // ProjectRole and StatusBarRole, which the frame's own commands use as well.
     void LoadProject(const QString &file) override;
     void SaveProject(const QString &fileName) override;
     void setStatusPanel(const QString &key, const QString &text) override;
+
+    const CommandStates &commandStates() const { return m_states; }
+    bool canBrowserBack() const { return m_browserBack; }
+    bool canBrowserForward() const { return m_browserForward; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The roles the documents reach through their DocumentHost.
     void applyCommandStates(const CommandStates &states) override;
     void showRecentFiles(const QStringList &firstFour) override;
     void popupDocumentMenu(const QPoint &globalPos) override;
-    QString InsertFileByType(const QString &file, const QString &docFile) override;
     void windowBarAdd(const QString &caption) override;
     void windowBarRename(const QString &oldCaption, const QString &newCaption) override;
     void windowBarSelect(const QString &caption) override;
@@ -122,17 +135,6 @@ public:
     void setOfflineCheck(bool offline) override;
     void setBrowserNavigation(bool canGoBack, bool canGoForward) override;
 
-    const CommandStates &commandStates() const { return m_states; }
-    bool canBrowserBack() const { return m_browserBack; }
-    bool canBrowserForward() const { return m_browserForward; }
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void buildFrame();
     void buildStatusBar();
     void openStartDocuments(const QStringList &files);
@@ -160,7 +162,7 @@ private:
     FileCommands *m_files = nullptr;
     FileHooks m_fileHooks;
 
-    ProjectModel m_project;
+    Workspace m_workspace;
     bool m_tagLcase = false;
     bool m_unloaded = false;
     bool m_browserBack = false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window as the documents' host: status panels, command states, window bar, bars.
+// The main window in the roles the documents see: status panels, command states, window bar,
+// browser toolbar and the project file.
 #include "app/frmMain.h"
 
 #include "base/AppPaths.h"
@@ -9,6 +10,7 @@
 #include "base/SafeFile.h"
 #include "app/WindowBar.h"
 #include "base/mError.h"
+#include "documents/DocumentInsertion.h"
 #include "documents/FileCommands.h"
 #include "editor_config/mHelpView.h"
 #include "platform/Prompter.h"
@@ -36,23 +38,19 @@
 
 void frmMain::Einfuegen(const QString &open, const QString &close)
 {
-    if (!m_fileHooks.insert)
-        throw mError::PmError(91, QStringLiteral("No document window is open."));
-    m_fileHooks.insert(open, close, true);
+    m_files->insertion().Einfuegen(open, close);
 }
 
 void frmMain::EinfuegenOne(const QString &text)
 {
-    if (!m_fileHooks.insert)
-        throw mError::PmError(91, QStringLiteral("No document window is open."));
-    m_fileHooks.insert(text, QString(), false);
+    m_files->insertion().EinfuegenOne(text);
 }
 
 void frmMain::setStatusPanel(const QString &key, const QString &text)
 {
     m_status->setText(key, text);
     // The overtype state is shared by all editors; it shows with the caret's moves.
-    m_status->setActive(7, GlobalOvertype);
+    m_status->setActive(7, m_workspace.GlobalOvertype());
 }
 
 void frmMain::applyCommandStates(const CommandStates &states)
@@ -83,12 +81,6 @@ void frmMain::popupDocumentMenu(const QPoint &globalPos)
 {
     m_commands->refresh(m_menus->documentMenu);
     m_menus->documentMenu->popup(globalPos);
-}
-
-QString frmMain::InsertFileByType(const QString &, const QString &)
-{
-    // The explorer's insert generators make the tags; without the explorer nothing is inserted.
-    return QString();
 }
 
 void frmMain::windowBarAdd(const QString &caption)
@@ -167,46 +159,26 @@ void frmMain::showHelpContext(int context)
     mHelpView::ShowHelp(context);
 }
 
-// --- Project membership -----------------------------------------------------------------
-
-bool frmMain::IsInProject(const QString &caption) const
-{
-    return m_project.isMember(caption);
-}
-
-void frmMain::AddProjFile(const QString &caption)
-{
-    m_project.add(caption);
-}
-
-void frmMain::RemoveProjFile(const QString &caption)
-{
-    m_project.remove(caption);
-}
-
-void frmMain::AddProjectOnlyFile(const QString &file)
-{
-    AddProjFile(file);
-}
+// --- The project file ----------------------------------------------------------------------
 
 void frmMain::ClearProject()
 {
     for (QMdiSubWindow *w : documentWindows())
         mError::runIgnoring({[&] { w->close(); }});
-    m_project.clear();
+    project().clear();
 }
 
 bool frmMain::askSaveProject()
 {
-    if (m_project.name().isEmpty() || m_project.saved())
+    if (project().name().isEmpty() || project().saved())
         return true;
     const auto answer = Prompter::instance().message(
-        "The File '" + m_project.name() + "' is modified, would you like to save it?",
+        "The File '" + project().name() + "' is modified, would you like to save it?",
         Prompter::Question, Prompter::YesNoCancel);
     if (answer == Prompter::Cancel)
         return false;
     if (answer == Prompter::Yes)
-        mError::runIgnoring({[&] { SaveProject(m_project.name()); }});
+        mError::runIgnoring({[&] { SaveProject(project().name()); }});
     return true;
 }
 
@@ -238,7 +210,7 @@ void frmMain::LoadProject(const QString &file)
         bar->setGeometry(pos->rect());
         bar->show();
     }
-    const QStringList dropped = m_project.adopt(name, *contents, [&bar](qsizetype done) {
+    const QStringList dropped = project().adopt(name, *contents, [&bar](qsizetype done) {
         if (bar)
             bar->setValue(int(qMin<qsizetype>(done, INT_MAX)));
     });
@@ -253,8 +225,8 @@ void frmMain::LoadProject(const QString &file)
 
 void frmMain::SaveProject(const QString &fileName)
 {
-    const QString name = fileName.isEmpty() ? m_project.name() : fileName;
-    if (m_project.members().isEmpty()) {
+    const QString name = fileName.isEmpty() ? project().name() : fileName;
+    if (project().members().isEmpty()) {
         Prompter::instance().message(
             QStringLiteral("This project contains no files.\n"
                            "Add some files to this project, then you can save it."),
@@ -264,7 +236,7 @@ void frmMain::SaveProject(const QString &fileName)
     if (name.isEmpty())
         return;
     SafeFile::Error error;
-    if (!m_project.save(name, &error))
+    if (!project().save(name, &error))
         throw mError::PmError(75, error.description);
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/SafeFile.h"
 #include "base/AnsiText.h"
+#include "documents/FileTypes.h"
 
 #include <cstring>
 
@@ -39,6 +40,13 @@ bool Document::encode(const QString &text, Encoding encoding, QByteArray *bytes)
     }
     *bytes = text.toUtf8();
     return true;
+}
+
+void Document::setMode(int mode)
+{
+    m_mode = mode;
+    // A page says which characters it means with references, whatever its encoding holds.
+    m_charRefs = mode == FileTypes::ModeHTML || mode == FileTypes::ModeXML;
 }
 
 Document::LineEnding Document::detectLineEnding(const QByteArray &bytes)

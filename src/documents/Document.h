@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A document's file: path, encoding, line endings, modified state, reading and writing bytes.
+// A document's file and state: path, encoding, line endings, modified, read-only, mode.
 #pragma once
 
 #include <QByteArray>
@@ -27,6 +27,13 @@ public:
     LineEnding lineEnding() const { return m_lineEnding; }
     bool isModified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
+    // A read-only document refuses typing and saving under its name.
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // The colouring mode (FileTypes::Mode). HTML and XML documents write characters their
+    // encoding can't hold as references (charRefs).
+    int mode() const { return m_mode; }
+    void setMode(int mode);
     // HTML and XML documents: a character that Windows-1252 can't hold is written as a numeric
     // character reference ("&#8594;"), so the page keeps its encoding.
     bool charRefs() const { return m_charRefs; }
@@ -79,6 +86,8 @@ private:
     Encoding m_encoding = Encoding::Utf8;
     LineEnding m_lineEnding = LineEnding::CRLF;
     bool m_modified = false;
+    bool m_readOnly = false;
+    int m_mode = 8;
     bool m_charRefs = false;
     qint64 m_diskSize = -1;
     qint64 m_diskTimeNs = 0;

@@ -7,7 +7,12 @@
 #include "base/mError.h"
 #include "base/mINI.h"
 #include "documents/DocText.h"
-#include "documents/DocumentHost.h"
+#include "documents/CommandViewRole.h"
+#include "documents/DocumentInsertion.h"
+#include "documents/ProjectRole.h"
+#include "documents/StatusBarRole.h"
+#include "documents/WindowBarRole.h"
+#include "documents/Workspace.h"
 #include "documents/FileTypes.h"
 #include "documents/RecentFiles.h"
 #include "templates/TemplateStore.h"
@@ -50,11 +55,15 @@ void FileCommands::missingFile(const QString &file)
                                  Prompter::Critical, Prompter::OkOnly);
 }
 
-FileCommands::FileCommands(DocumentHost &host, QObject *parent) : QObject(parent), m_host(host) {}
+FileCommands::FileCommands(DocumentHost host, QObject *parent)
+    : QObject(parent), m_host(std::move(host)),
+      m_insertion(std::make_unique<DocumentInsertion>(*this, m_host.tagLcase))
+{
+}
 
 FileCommands::~FileCommands() = default;
 
-QString FileCommands::iniFile() const { return m_host.appPaths().iniFile(); }
+QString FileCommands::iniFile() const { return m_host.paths.iniFile(); }
 
 
 // --- documents ----------------------------------------------------------------------------
@@ -62,7 +71,7 @@ QString FileCommands::iniFile() const { return m_host.appPaths().iniFile(); }
 QList<frmDocument *> FileCommands::documents() const
 {
     QList<frmDocument *> docs;
-    QMdiArea *area = m_host.mdiArea();
+    QMdiArea *area = m_host.area;
     if (!area) return docs;
     for (QMdiSubWindow *sub : area->subWindowList(QMdiArea::CreationOrder)) {
         auto *doc = qobject_cast<frmDocument *>(sub->widget());
@@ -73,7 +82,7 @@ QList<frmDocument *> FileCommands::documents() const
 
 frmDocument *FileCommands::activeDocument() const
 {
-    QMdiArea *area = m_host.mdiArea();
+    QMdiArea *area = m_host.area;
     QMdiSubWindow *sub = area ? area->currentSubWindow() : nullptr;
     auto *doc = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
     return doc && !doc->isUnloaded() ? doc : nullptr;
@@ -103,15 +112,15 @@ void FileCommands::activateDocument(frmDocument *doc)
     QMdiSubWindow *sub = subWindowOf(doc);
     if (!sub) return;
     if (sub->isMinimized()) sub->showNormal();
-    m_host.mdiArea()->setActiveSubWindow(sub);
+    m_host.area->setActiveSubWindow(sub);
     doc->focusView();
 }
 
 void FileCommands::watchActivation()
 {
-    if (m_watching || !m_host.mdiArea()) return;
+    if (m_watching || !m_host.area) return;
     m_watching = true;
-    connect(m_host.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+    connect(m_host.area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         auto *doc = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
         if (doc && !doc->isUnloaded()) doc->Form_Activate();
     });
@@ -132,7 +141,7 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
             return finishLoad(nullptr);
         }
         if (QFileInfo(file).suffix().compare(u"pmp", Qt::CaseInsensitive) == 0) {
-            m_host.LoadProject(file);
+            m_host.project.LoadProject(file);
             return nullptr;
         }
         if (!templateFlag && !emptyFlag) {
@@ -152,7 +161,7 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
         if (file.isEmpty()) {
             // The user's own copy first, else the shipped one; a name that would leave the
             // folder names no template.
-            TemplateStore store = TemplateStore::templates(m_host.appPaths());
+            TemplateStore store = TemplateStore::templates(m_host.paths);
             store.seed();
             const QString name = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
                                                     QStringLiteral("DefaultDoc"),
@@ -170,8 +179,8 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
         }
     }
 
-    m_host.NewDocCount += 1;
-    const QString untitled = QStringLiteral("Unknown ") + QString::number(m_host.NewDocCount);
+    const QString untitled =
+        QStringLiteral("Unknown ") + QString::number(m_host.workspace.takeNewDocNumber());
     frmDocument *doc = createWindow();
 
     if (emptyFlag) {
@@ -222,15 +231,16 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
     }
 
     doc->RefreshDisp();
-    m_host.windowBarAdd(doc->caption());
-    if (!m_host.IsInProject(doc->caption())) m_host.AddProjFile(doc->caption());
+    m_host.windowBar.windowBarAdd(doc->caption());
+    if (!m_host.workspace.IsInProject(doc->caption()))
+        m_host.workspace.AddProjFile(doc->caption());
     return finishLoad(doc);
 }
 
 frmDocument *FileCommands::createWindow()
 {
     auto *doc = new frmDocument(*this);
-    QMdiSubWindow *sub = m_host.mdiArea()->addSubWindow(doc);
+    QMdiSubWindow *sub = m_host.area->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     const double tpp = 1440.0 / qMax(1, sub->logicalDpiX());
     auto px = [&](const char *key, const char *def) {
@@ -244,7 +254,7 @@ frmDocument *FileCommands::createWindow()
                                              QStringLiteral("DocWinState"), QStringLiteral("0"));
     if (state.trimmed() == u"2") sub->showMaximized();
     else sub->show();
-    m_host.mdiArea()->setActiveSubWindow(sub);
+    m_host.area->setActiveSubWindow(sub);
     return doc;
 }
 
@@ -253,7 +263,7 @@ frmDocument *FileCommands::finishLoad(frmDocument *doc)
     if (doc)
         emit documentOpened(doc);
     UpdateItems();
-    m_host.ListWindows();
+    m_host.windowBar.ListWindows();
     // A new or opened document takes the keyboard, so typing goes into it at once.
     if (doc) doc->focusView();
     return doc;
@@ -291,10 +301,10 @@ void FileCommands::rename(frmDocument *doc, const QString &name)
     const QString old = doc->caption();
     doc->setFilename(name);
     doc->setCaption(name);
-    m_host.windowBarRename(old, name);
-    m_host.RemoveProjFile(old);
-    m_host.AddProjFile(name);
-    m_host.ListWindows();
+    m_host.windowBar.windowBarRename(old, name);
+    m_host.workspace.RemoveProjFile(old);
+    m_host.workspace.AddProjFile(name);
+    m_host.windowBar.ListWindows();
 }
 
 // --- open, reload, close ------------------------------------------------------------------
@@ -322,7 +332,7 @@ void FileCommands::FileOpen()
         const QString suffix = QFileInfo(file).suffix();
         if (!suffix.isEmpty()
             && graphExt.contains(u'.' + suffix, Qt::CaseInsensitive)) {
-            m_host.AddProjectOnlyFile(file);
+            m_host.workspace.AddProjFile(file);
             continue;
         }
         // The box applies to the window that shows the file, new or already open.
@@ -335,8 +345,8 @@ void FileCommands::FileOpen()
         // A file that failed to open stays out of the recent list; a project counts once
         // it is the open one.
         if (!doc) {
-            if (!m_host.ProjectName().isEmpty()
-                && QFileInfo(m_host.ProjectName()) == QFileInfo(file))
+            const QString project = m_host.workspace.project().name();
+            if (!project.isEmpty() && QFileInfo(project) == QFileInfo(file))
                 UpdateRecent(file);
             continue;
         }
@@ -391,7 +401,7 @@ bool FileCommands::saveDocument(frmDocument *doc)
 void FileCommands::FileSave()
 {
     if (frmDocument *doc = activeDocument()) saveDocument(doc);
-    if (!m_host.ProjectName().isEmpty()) m_host.SaveProject(QString());
+    if (!m_host.workspace.project().name().isEmpty()) m_host.project.SaveProject(QString());
     UpdateItems();
 }
 
@@ -417,7 +427,7 @@ bool FileCommands::saveDocumentAs(frmDocument *doc)
         name += u'.' + FileTypes::ExtensionForEntry(entry);
 
     if (entry == FileTypes::ProjectEntry || !doc) {
-        m_host.SaveProject(name);
+        m_host.project.SaveProject(name);
         UpdateItems();
         UpdateRecent(name);
         return true;
@@ -458,10 +468,11 @@ bool FileCommands::saveDocumentAs(frmDocument *doc)
 void FileCommands::FileSaveAll()
 {
     for (frmDocument *doc : documents()) saveDocument(doc);
-    if (!m_host.ProjectName().isEmpty()) m_host.SaveProject(QString());
+    if (!m_host.workspace.project().name().isEmpty()) m_host.project.SaveProject(QString());
     if (frmDocument *doc = activeDocument())
-        m_host.setStatusPanel(QStringLiteral("Mod"), doc->Save() ? QStringLiteral("Modified")
-                                                                 : QStringLiteral("Not modified"));
+        m_host.statusBar.setStatusPanel(QStringLiteral("Mod"),
+                                        doc->Save() ? QStringLiteral("Modified")
+                                                    : QStringLiteral("Not modified"));
     UpdateItems();
 }
 

@@ -4,6 +4,7 @@
 
 #include "documents/CommandStates.h"
 #include "documents/Document.h"
+#include "documents/DocumentHost.h"
 
 #include <QDateTime>
 #include <QList>
@@ -11,7 +12,9 @@
 #include <QString>
 #include <QStringList>
 
-class DocumentHost;
+#include <memory>
+
+class DocumentInsertion;
 class frmDocument;
 class QMdiSubWindow;
 class QPrinter;
@@ -39,7 +42,7 @@ class QPrinter;
 //   File menu recent slots 18..21 (tag = path) ...................... openRecent(path)
 //   toolbar "DateTime" ... InsertDateTime(DateAndTime); its drop-down "Date", "Year", "Time"
 //   files dropped on the main window ................................ filesDropped(files)
-// The host is told about changes through DocumentHost::applyCommandStates and showRecentFiles.
+// The host is told about changes through its CommandViewRole (command states, recent slots).
 class FileCommands : public QObject {
     Q_OBJECT
 public:
@@ -53,10 +56,12 @@ public:
     };
     enum DateTimeKind { DateAndTime, DateOnly, YearOnly, TimeOnly };
 
-    explicit FileCommands(DocumentHost &host, QObject *parent = nullptr);
+    explicit FileCommands(DocumentHost host, QObject *parent = nullptr);
     ~FileCommands() override;
 
-    DocumentHost &host() const { return m_host; }
+    const DocumentHost &host() const { return m_host; }
+    // The tag insertion on the active document.
+    DocumentInsertion &insertion() const { return *m_insertion; }
 
     // Creates a document window: file empty and no flag gives the default template; see the
     // File > New entries. Returns the window, or nullptr when none was made (missing file,
@@ -143,6 +148,7 @@ private:
     static QMdiSubWindow *subWindowOf(frmDocument *doc);
     static void missingFile(const QString &file);
 
-    DocumentHost &m_host;
+    DocumentHost m_host;
+    std::unique_ptr<DocumentInsertion> m_insertion;
     bool m_watching = false;
 };

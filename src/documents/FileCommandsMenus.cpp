@@ -6,7 +6,9 @@
 #include "base/AppPaths.h"
 #include "base/mINI.h"
 #include "documents/DocText.h"
-#include "documents/DocumentHost.h"
+#include "documents/CommandViewRole.h"
+#include "documents/DocumentInsertion.h"
+#include "documents/Workspace.h"
 #include "documents/RecentFiles.h"
 #include "base/SafeFile.h"
 #include "documents/frmDocument.h"
@@ -76,7 +78,7 @@ void FileCommands::UpdateRecent(const QString &name)
     const QStringList entries = RecentFiles::Read(iniFile());
     QStringList firstFour;
     for (int i = 0; i < 4; ++i) firstFour << entries.value(i);
-    m_host.showRecentFiles(firstFour);
+    m_host.commandView.showRecentFiles(firstFour);
 }
 
 void FileCommands::openRecent(const QString &path)
@@ -180,20 +182,20 @@ QString FileCommands::dateTimeText(DateTimeKind kind, const QDateTime &moment) c
 void FileCommands::InsertDateTime(DateTimeKind kind)
 {
     if (!activeDocument()) return;
-    m_host.EinfuegenOne(dateTimeText(kind, QDateTime::currentDateTime()));
+    m_insertion->EinfuegenOne(dateTimeText(kind, QDateTime::currentDateTime()));
 }
 
-bool FileCommands::EnableCRLF() const { return m_host.PSLineDel() == 0; }
+bool FileCommands::EnableCRLF() const { return m_host.workspace.project().lineDel() == 0; }
 
 CommandStates FileCommands::commandStates() const
 {
     CommandStates s;
     frmDocument *doc = activeDocument();
     s.documentOpen = !documents().isEmpty();
-    const bool project = !m_host.ProjectName().isEmpty();
+    const bool project = !m_host.workspace.project().name().isEmpty();
     s.save = s.documentOpen || project;
     s.saveAs = s.save;
-    s.saveAsMenu = s.documentOpen || m_host.HasProjectFiles();
+    s.saveAsMenu = s.documentOpen || m_host.workspace.HasProjectFiles();
     if (doc) {
         s.hasFileName = !doc->Filename().isEmpty();
         s.readOnly = doc->ReadOnly();
@@ -202,4 +204,4 @@ CommandStates FileCommands::commandStates() const
     return s;
 }
 
-void FileCommands::UpdateItems() { m_host.applyCommandStates(commandStates()); }
+void FileCommands::UpdateItems() { m_host.commandView.applyCommandStates(commandStates()); }

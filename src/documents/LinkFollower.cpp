@@ -88,7 +88,7 @@ void OpenFileFromLink(FileCommands &files, frmDocument *doc, const QPoint *pos)
                              : doc->GetLink(&target, -1, -1, &type);
     if (link.isEmpty())
         return;
-    const QString iniFile = files.host().appPaths().iniFile();
+    const QString iniFile = files.host().paths.iniFile();
 
     if (link.startsWith(u'#')) {
         const QString name = QUrl::fromPercentEncoding(link.mid(1).toUtf8());

@@ -4,6 +4,8 @@
 #include "documents/OpenUrlCommand.h"
 
 #include "documents/DocumentHost.h"
+#include "documents/StatusBarRole.h"
+#include "documents/Workspace.h"
 #include "documents/FileCommands.h"
 #include "documents/PageText.h"
 #include "documents/frmCancelURL.h"
@@ -38,9 +40,9 @@ bool OpenUrlCommand::isRunning() const { return m_download->isRunning(); }
 
 void OpenUrlCommand::run()
 {
-    DocumentHost &host = m_files.host();
+    const Workspace &workspace = m_files.host().workspace;
     frmDocument *active = m_files.activeDocument();
-    frmEnterURL dialog([&host](const QString &name) { return host.IsInProject(name); },
+    frmEnterURL dialog([&workspace](const QString &name) { return workspace.IsInProject(name); },
                        active ? active->Filename() : QString(), Prompter::parentWindow());
     dialog.exec();
     if (dialog.Cancel()) return;
@@ -89,5 +91,5 @@ void OpenUrlCommand::arrived(const PageDownload::Result &result)
 
 void OpenUrlCommand::setStatus(const QString &text)
 {
-    m_files.host().setStatusPanel(QStringLiteral("Browser"), text);
+    m_files.host().statusBar.setStatusPanel(QStringLiteral("Browser"), text);
 }

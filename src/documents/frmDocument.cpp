@@ -4,8 +4,11 @@
 
 #include "base/AppPaths.h"
 #include "base/mINI.h"
+#include "documents/BrowserBarRole.h"
+#include "documents/CommandViewRole.h"
 #include "documents/DocText.h"
 #include "documents/DocumentHost.h"
+#include "documents/DocumentInsertion.h"
 #include "documents/FileCommands.h"
 #include "documents/FileTypes.h"
 #include "editing/FindReplaceKeys.h"
@@ -13,6 +16,9 @@
 #include "documents/LinkFollower.h"
 #include "documents/LinkRules.h"
 #include "documents/PreviewRules.h"
+#include "documents/StatusBarRole.h"
+#include "documents/WindowBarRole.h"
+#include "documents/Workspace.h"
 #include "editor_config/HelpFiles.h"
 #include "editor_config/mCodeMax.h"
 #include "editor_config/mHelpView.h"
@@ -112,12 +118,12 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
     connect(m_edit, &EditControl::SelChange, this, &frmDocument::onSelChange);
     connect(m_edit, &EditControl::ModifiedChange, this, &frmDocument::onModifiedChange);
     connect(m_edit, &EditControl::OvertypeChange, this, [this](bool on) {
-        m_host.GlobalOvertype = on;
+        m_host.workspace.setGlobalOvertype(on);
         for (frmDocument *doc : m_commands.documents())
             if (doc != this) doc->setOverWrite(on);
     });
     connect(m_edit, &EditControl::RClick, this, [this](const QPoint &pos, bool *suppress) {
-        m_host.popupDocumentMenu(m_edit->mapToGlobal(pos));
+        m_host.commandView.popupDocumentMenu(m_edit->mapToGlobal(pos));
         *suppress = true;
     });
     connect(m_edit, &EditControl::CmdFailure, this, [this](int, int code) {
@@ -125,7 +131,7 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
     });
     connect(m_edit, &EditControl::RegisteredCmd, this, &frmDocument::onRegisteredCmd);
     connect(m_edit, &EditControl::PropsChange, this,
-            [this] { mCodeMax::SaveEditSettings(m_edit, m_host.appPaths()); });
+            [this] { mCodeMax::SaveEditSettings(m_edit, m_host.paths); });
     connect(m_edit, &EditControl::MouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, const QPoint &pos) {
                 onMouseMove(pos);
@@ -137,10 +143,12 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
     connect(m_edit, &EditControl::FilesDropped, this, &frmDocument::onFilesDropped);
     m_intelli = new IntelliSense(
         m_edit,
-        {m_host.appPaths().configFile(QStringLiteral("tags.txt")), iniFile(),
-         [this] { return m_mode; },
-         [this](const QString &open, const QString &close) { m_host.Einfuegen(open, close); },
-         [this](const QString &text) { m_host.EinfuegenOne(text); }},
+        {m_host.paths.configFile(QStringLiteral("tags.txt")), iniFile(),
+         [this] { return Mode(); },
+         [this](const QString &open, const QString &close) {
+             m_commands.insertion().Einfuegen(open, close);
+         },
+         [this](const QString &text) { m_commands.insertion().EinfuegenOne(text); }},
         this);
     FindReplaceKeys::attach(m_edit, iniFile());
     // A new window hides the list of the document that was active until now.
@@ -154,7 +162,7 @@ frmDocument::~frmDocument()
     if (!m_unloaded) deletePreviewFiles();
 }
 
-QString frmDocument::iniFile() const { return m_host.appPaths().iniFile(); }
+QString frmDocument::iniFile() const { return m_host.paths.iniFile(); }
 
 QString frmDocument::ini(const QString &section, const QString &key, const QString &def) const
 {
@@ -170,10 +178,10 @@ void frmDocument::Form_Load()
     applyRulerSettings();
     m_linkTips = mINI::IsTrue(ini(QStringLiteral("Editor"), QStringLiteral("TooltipsFile"),
                                   QStringLiteral("1")));
-    m_host.DocCount += 1;
-    m_edit->setOvertype(m_host.GlobalOvertype);
+    m_host.workspace.addDocument(&m_document);
+    m_edit->setOvertype(m_host.workspace.GlobalOvertype());
     m_edit->setLineEndingCRLF(m_commands.EnableCRLF());
-    mCodeMax::LoadEditSettings(m_edit, false, m_host.appPaths());
+    mCodeMax::LoadEditSettings(m_edit, false, m_host.paths);
 }
 
 void frmDocument::applyRulerSettings()
@@ -200,41 +208,38 @@ void frmDocument::applyRulerSettings()
 
 void frmDocument::setFilename(const QString &path)
 {
-    if (path.compare(m_filename, Qt::CaseInsensitive) != 0) {
+    if (path.compare(m_previewOwner, Qt::CaseInsensitive) != 0) {
         deletePreviewFiles();
         m_previewFile.clear();
     }
-    m_filename = path;
+    m_document.setPath(path);
     m_commands.UpdateItems();
 }
 
 void frmDocument::setExtenshion(const QString &ext)
 {
     m_extension = ext.toLower();
-    int mode = m_mode;
+    int mode = Mode();
     if (FileTypes::ModeFor(m_extension, &mode)) setMode(mode);
     m_helpType = FileTypes::HelpTypeFor(m_extension);
     m_defHelp = mHelpFiles::FindDefHelp(
-        m_host.appPaths().profileFile(QStringLiteral("helpfiles.ini")), m_helpType);
+        m_host.paths.profileFile(QStringLiteral("helpfiles.ini")), m_helpType);
 }
 
 void frmDocument::setMode(int mode)
 {
-    m_mode = mode;
+    m_document.setMode(mode);
     m_edit->setLanguage(FileTypes::LanguageFor(mode));
-    // A page says which characters it means with references, whatever its encoding holds.
-    m_document.setCharRefs(mode == FileTypes::ModeHTML || mode == FileTypes::ModeXML);
 }
 
 void frmDocument::setReadOnly(bool readOnly)
 {
-    m_readOnly = readOnly;
+    m_document.setReadOnly(readOnly);
     // A read-only document refuses typing as well as saving under its name.
     m_edit->setReadOnly(readOnly);
-    m_host.setStatusPanel(QStringLiteral("R"), readOnly ? QStringLiteral("READ") : QString());
+    m_host.statusBar.setStatusPanel(QStringLiteral("R"),
+                                    readOnly ? QStringLiteral("READ") : QString());
 }
-
-bool frmDocument::Save() const { return m_edit->isModified(); }
 
 void frmDocument::setSave(bool modified)
 {
@@ -268,7 +273,7 @@ bool frmDocument::LoadFile(const QString &path, Document::Error *error)
     }
     m_edit->setTextUtf8(utf8);
     // Without a project a file keeps its own line ends; a project decides them for all files.
-    m_convertLineEnds = !m_host.ProjectName().isEmpty();
+    m_convertLineEnds = !m_host.workspace.project().name().isEmpty();
     if (!m_convertLineEnds)
         m_edit->setLineEndingCRLF(m_document.lineEnding() == Document::LineEnding::CRLF);
     setSave(false);
@@ -284,10 +289,10 @@ void frmDocument::setNewText(const QString &text)
 
 bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
 {
-    if (m_readOnly) {
+    if (ReadOnly()) {
         m_commands.activateDocument(this);
         m_commands.saveDocumentAs(this);
-        return !m_readOnly && !Save();
+        return !ReadOnly() && !Save();
     }
     const bool samePath = !m_document.path().isEmpty() && path == m_document.path();
     if (samePath && m_document.changedOnDisk()) {
@@ -356,7 +361,7 @@ void frmDocument::showCaretPos()
 {
     if (!isActiveDocument()) return;
     const EditControl::Range r = m_edit->GetSel(true);
-    m_host.setStatusPanel(QStringLiteral("Pos"),
+    m_host.statusBar.setStatusPanel(QStringLiteral("Pos"),
         QStringLiteral("Pos: Ln %1 (%2), Col %3").arg(r.startLine + 1)
             .arg(m_edit->LineCount()).arg(r.startCol + 1));
 }
@@ -380,14 +385,15 @@ void frmDocument::onModifiedChange(bool modified)
 {
     m_document.setModified(modified);
     if (isActiveDocument())
-        m_host.setStatusPanel(QStringLiteral("Mod"), modified ? QStringLiteral("Modified")
-                                                              : QStringLiteral("Not modified"));
+        m_host.statusBar.setStatusPanel(QStringLiteral("Mod"),
+                                        modified ? QStringLiteral("Modified")
+                                                 : QStringLiteral("Not modified"));
     m_commands.UpdateItems();
 }
 
 void frmDocument::onMouseMove(const QPoint &pos)
 {
-    if (m_linkTips && (m_mode == 0 || m_mode == 7)) {
+    if (m_linkTips && (Mode() == 0 || Mode() == 7)) {
         QString target;
         m_edit->setToolTip(GetLink(&target, qMax(1, pos.x()), qMax(1, pos.y())));
     } else if (!m_edit->toolTip().isEmpty()) {
@@ -402,7 +408,7 @@ void frmDocument::onMouseMove(const QPoint &pos)
 void frmDocument::onMouseUp(Qt::MouseButton button, const QPoint &pos)
 {
     const bool follow = button == Qt::LeftButton && m_intelli->CtrlClick()
-                        && (m_mode == 0 || m_mode == 7);
+                        && (Mode() == 0 || Mode() == 7);
     m_intelli->clearCtrlClick();
     if (follow) {
         const QPoint at(qMax(1, pos.x()), qMax(1, pos.y()));
@@ -425,7 +431,7 @@ QString frmDocument::GetLink(QString *target, int x, int y, QString *type) const
         column = sel.startCol;
     }
     const QString word = LinkRules::wordAt(m_edit->lineText(line), column);
-    const LinkRules::Link link = LinkRules::resolve(word, mDateien::ExtractPath(m_filename));
+    const LinkRules::Link link = LinkRules::resolve(word, mDateien::ExtractPath(Filename()));
     if (target) *target = link.target;
     if (type) *type = link.type;
     return link.link;
@@ -437,14 +443,15 @@ void frmDocument::onRegisteredCmd(int command)
     case 2000: {
         const bool newLine = ini(QStringLiteral("Editor"), QStringLiteral("NewLine"),
                                  QStringLiteral("0")).trimmed() == u"1";
-        m_host.EinfuegenOne(QStringLiteral("<BR>") + (newLine ? kCrLf : QString()));
+        m_commands.insertion().EinfuegenOne(QStringLiteral("<BR>")
+                                            + (newLine ? kCrLf : QString()));
         break;
     }
     case 2001:
-        m_host.EinfuegenOne(QStringLiteral("&nbsp;"));
+        m_commands.insertion().EinfuegenOne(QStringLiteral("&nbsp;"));
         break;
     case 2002:
-        m_host.Einfuegen(QStringLiteral("<NOBR>"), QStringLiteral("</NOBR>"));
+        m_commands.insertion().Einfuegen(QStringLiteral("<NOBR>"), QStringLiteral("</NOBR>"));
         break;
     case 2003:
         mHelpView::DisplayHelp(m_edit, m_defHelp);
@@ -458,33 +465,41 @@ void frmDocument::onFilesDropped(const QStringList &files)
 {
     m_commands.activateDocument(this);
     for (const QString &file : files) {
-        const QString tag = m_host.InsertFileByType(file, m_filename);
-        if (!tag.isEmpty()) m_host.EinfuegenOne(tag);
+        const QString tag = m_commands.insertion().InsertFileByType(file, Filename());
+        if (!tag.isEmpty()) m_commands.insertion().EinfuegenOne(tag);
     }
+}
+
+void frmDocument::showSourceForInsert()
+{
+    if (isPreviewShown())
+        showSource();
 }
 
 // --- activation ---------------------------------------------------------------------------
 
 void frmDocument::Form_Activate()
 {
-    m_host.setAddressText(m_previewFile);
-    m_host.setStatusPanel(QStringLiteral("Mod"), Save() ? QStringLiteral("Modified")
-                                                        : QStringLiteral("Not modified"));
-    m_host.setStatusPanel(QStringLiteral("R"), m_readOnly ? QStringLiteral("READ") : QString());
-    m_host.windowBarSelect(caption());
-    m_host.setOfflineCheck(m_browser ? m_browser->Offline()
+    m_host.browserBar.setAddressText(m_previewFile);
+    m_host.statusBar.setStatusPanel(QStringLiteral("Mod"),
+                                    Save() ? QStringLiteral("Modified")
+                                           : QStringLiteral("Not modified"));
+    m_host.statusBar.setStatusPanel(QStringLiteral("R"),
+                                    ReadOnly() ? QStringLiteral("READ") : QString());
+    m_host.windowBar.windowBarSelect(caption());
+    m_host.browserBar.setOfflineCheck(m_browser ? m_browser->Offline()
         : mINI::IsTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"), QStringLiteral("1"))));
     RefreshDisp();
-    m_host.ListWindows();
+    m_host.windowBar.ListWindows();
     askReloadIfChangedOnDisk();
 }
 
 bool frmDocument::askReloadIfChangedOnDisk()
 {
-    if (m_askingDisk || m_filename.isEmpty() || !m_document.changedOnDisk()) return false;
+    if (m_askingDisk || Filename().isEmpty() || !m_document.changedOnDisk()) return false;
     m_askingDisk = true;
     const auto answer = Prompter::instance().message(
-        QStringLiteral("The File '") + m_filename
+        QStringLiteral("The File '") + Filename()
             + QStringLiteral("' has been changed by another program.") + kCrLf
             + QStringLiteral("Would you like to load the File again?"),
         Prompter::Question, Prompter::YesNo);
@@ -492,12 +507,12 @@ bool frmDocument::askReloadIfChangedOnDisk()
     if (answer == Prompter::Yes) {
         const EditControl::Range caret = m_edit->GetSel(true);
         Document::Error error;
-        if (LoadFile(m_filename, &error)) {
+        if (LoadFile(Filename(), &error)) {
             m_edit->SetSel({caret.startLine, caret.startCol, caret.startLine, caret.startCol});
             reloaded = true;
         } else {
             Prompter::instance().message(
-                QStringLiteral("Can't open file '") + m_filename
+                QStringLiteral("Can't open file '") + Filename()
                     + QStringLiteral("' because of...") + kCrLf + kCrLf
                     + QStringLiteral("    Errordescription: ") + error.description,
                 Prompter::Critical, Prompter::OkOnly);
@@ -542,11 +557,11 @@ bool frmDocument::Form_QueryUnload()
         Prompter::Question, Prompter::YesNoCancel);
     if (answer == Prompter::Cancel) return false;
     if (answer == Prompter::No) {
-        m_host.RemoveProjFile(caption());
+        m_host.workspace.RemoveProjFile(caption());
         return true;
     }
     // Yes: a failed or cancelled save keeps the window, so nothing is lost.
-    if (!m_filename.isEmpty() && !m_readOnly) return SaveFile(m_filename, false);
+    if (!Filename().isEmpty() && !ReadOnly()) return SaveFile(Filename(), false);
     m_commands.activateDocument(this);
     return m_commands.saveDocumentAs(this) && !Save();
 }
@@ -558,15 +573,15 @@ void frmDocument::Form_Unload()
     disconnect(m_edit, nullptr, this, nullptr);
     if (m_browser) disconnect(m_browser, nullptr, this, nullptr);
     deletePreviewFiles();
-    if (m_filename.isEmpty()) m_host.RemoveProjFile(caption());
+    if (Filename().isEmpty()) m_host.workspace.RemoveProjFile(caption());
 
-    m_host.DocCount -= 1;
+    m_host.workspace.removeDocument(&m_document);
     if (m_commands.documents().isEmpty()) {
-        m_host.setStatusPanel(QStringLiteral("Pos"), QStringLiteral("Pos:"));
-        m_host.setStatusPanel(QStringLiteral("Mod"), QString());
-        m_host.setStatusPanel(QStringLiteral("R"), QString());
-        m_host.setStatusPanel(QStringLiteral("ModTime"), QString());
-        m_host.setStatusPanel(QStringLiteral("Browser"), QString());
+        m_host.statusBar.setStatusPanel(QStringLiteral("Pos"), QStringLiteral("Pos:"));
+        m_host.statusBar.setStatusPanel(QStringLiteral("Mod"), QString());
+        m_host.statusBar.setStatusPanel(QStringLiteral("R"), QString());
+        m_host.statusBar.setStatusPanel(QStringLiteral("ModTime"), QString());
+        m_host.statusBar.setStatusPanel(QStringLiteral("Browser"), QString());
     }
     m_commands.UpdateItems();
 
@@ -591,6 +606,6 @@ void frmDocument::Form_Unload()
             mINI::WriteINI(file, win, QStringLiteral("DocWinState"),
                            maximized ? QStringLiteral("2") : QStringLiteral("0"));
     }
-    m_host.windowBarRemove(caption());
-    m_host.ListWindows();
+    m_host.windowBar.windowBarRemove(caption());
+    m_host.windowBar.ListWindows();
 }

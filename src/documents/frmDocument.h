@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The document window: editor, rulers, Source/Preview tabs and the document's file state.
+// The document window: the view of a Document with editor, rulers and Source/Preview tabs.
 #pragma once
 
 #include "documents/Document.h"
+#include "markup/InsertApplier.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -10,7 +11,7 @@
 #include <optional>
 
 class ctlRuler;
-class DocumentHost;
+struct DocumentHost;
 class EditControl;
 class FileCommands;
 class IntelliSense;
@@ -19,29 +20,30 @@ class QStackedWidget;
 class QTabBar;
 
 // Lives inside a QMdiSubWindow of the main window; FileCommands creates it. The caption is
-// the window title: the full path, or "Unknown " + number.
-class frmDocument : public QWidget {
+// the window title: the full path, or "Unknown " + number. The file's state (path, encoding,
+// modified, read-only, mode) is the Document's; the window shows it and writes it through.
+class frmDocument : public QWidget, public InsertApplier::Target {
     Q_OBJECT
 public:
     explicit frmDocument(FileCommands &commands, QWidget *parent = nullptr);
     ~frmDocument() override;
 
     // --- what other parts read and write ---
-    QString Filename() const { return m_filename; }
+    QString Filename() const { return m_document.path(); }
     // A different path (any case) deletes the old preview files; refreshes "Prop".
     void setFilename(const QString &path);
     QString Extenshion() const { return m_extension; }
     // Stored in lower case; sets Mode (unless pl, cgi, cf) and the help type.
     void setExtenshion(const QString &ext);
-    int Mode() const { return m_mode; }
+    int Mode() const { return m_document.mode(); }
     void setMode(int mode);
     // Help-file type index of the file type (0 HTML ... 12 text files) and its default help.
     int HelpType() const { return m_helpType; }
     QString DefHelp() const { return m_defHelp; }
-    bool ReadOnly() const { return m_readOnly; }
+    bool ReadOnly() const { return m_document.isReadOnly(); }
     void setReadOnly(bool readOnly);
-    // The modified flag of the editor.
-    bool Save() const;
+    // The modified flag (the editor's, as the Document follows it).
+    bool Save() const { return m_document.isModified(); }
     void setSave(bool modified);
     bool OverWrite() const;
     void setOverWrite(bool on);
@@ -102,6 +104,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // InsertApplier::Target: insertions go into the editor, in the source view.
+    EditControl *insertEditor() const override { return m_edit; }
+    int insertIndent() const override { return m_indent; }
+    void showSourceForInsert() override;
+    void setInsertModified() override { setSave(true); }
+    void refreshAfterInsert() override { RefreshDisp(); }
+
     void Form_Load();
     bool Form_QueryUnload();
     void Form_Unload();
@@ -127,7 +136,7 @@ private:
     bool isActiveDocument() const;
 
     FileCommands &m_commands;
-    DocumentHost &m_host;
+    const DocumentHost &m_host;
     Document m_document;
     EditControl *m_edit = nullptr;
     IntelliSense *m_intelli = nullptr;
@@ -138,12 +147,9 @@ private:
     QTabBar *m_tabs = nullptr;
     QStackedWidget *m_stack = nullptr;
 
-    QString m_filename;
     QString m_extension;
-    int m_mode = 8;
     int m_helpType = 12;
     QString m_defHelp;
-    bool m_readOnly = false;
     int m_indent = 0;
     bool m_convSpecChar = true;
     bool m_convertLineEnds = true;   // save with the editor's line-ending flag
@@ -151,6 +157,8 @@ private:
     bool m_linkTips = true;   // Editor/TooltipsFile: the link under the mouse as tooltip
     int m_lastToolbarTab = 0;
     QString m_previewFile;
+    // The file name the preview file was made for: a new name makes a new preview file.
+    QString m_previewOwner;
     bool m_unloaded = false;
     bool m_closeWithoutQuestion = false;
     bool m_askingDisk = false;

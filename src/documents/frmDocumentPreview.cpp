@@ -6,6 +6,9 @@
 #include "base/mINI.h"
 #include "documents/DocumentHost.h"
 #include "editing/IntelliSense.h"
+#include "documents/BrowserBarRole.h"
+#include "documents/StatusBarRole.h"
+#include "documents/Workspace.h"
 #include "documents/PreviewRules.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
@@ -54,7 +57,7 @@ void frmDocument::connectBrowser()
     auto previewing = [this] { return isPreviewShown(); };
     connect(m_browser, &PreviewBrowser::StatusTextChange, this,
             [this, previewing](const QString &t) {
-                if (previewing()) m_host.setStatusPanel(QStringLiteral("Browser"), t);
+                if (previewing()) m_host.statusBar.setStatusPanel(QStringLiteral("Browser"), t);
             });
     connect(m_browser, &PreviewBrowser::TitleChange, this, [this, previewing](const QString &t) {
         if (!previewing())
@@ -63,17 +66,17 @@ void frmDocument::connectBrowser()
         fitPreviewTitle();
     });
     connect(m_browser, &PreviewBrowser::CommandStateChange, this, [this, previewing](int, bool) {
-        if (previewing()) m_host.setBrowserNavigation(m_browser->canGoBack(),
+        if (previewing()) m_host.browserBar.setBrowserNavigation(m_browser->canGoBack(),
                                                       m_browser->canGoForward());
     });
     connect(m_browser, &PreviewBrowser::DocumentComplete, this,
             [this, previewing](const QString &url, bool) {
-                if (previewing()) m_host.setAddressText(url);
+                if (previewing()) m_host.browserBar.setAddressText(url);
             });
     connect(m_browser, &PreviewBrowser::MouseMove, this, [this, previewing](const QPoint &pos) {
         if (!previewing()) return;
         if (isActiveDocument())
-            m_host.setStatusPanel(QStringLiteral("Pos"),
+            m_host.statusBar.setStatusPanel(QStringLiteral("Pos"),
                 QStringLiteral("Pos: x %1, y %2 Pixel").arg(pos.x()).arg(pos.y()));
         onMouseMove(pos);
     });
@@ -122,30 +125,32 @@ void frmDocument::onTabChanged(int index)
     m_switchingTab = true;
     m_intelli->HideIntelli();
     Hourglass hourglass;
-    const int toolbarTab = m_host.toolbarTabIndex();
-    if (!(toolbarTab == 7 && m_host.toolbarTabCount() == 7)) m_lastToolbarTab = toolbarTab;
+    const int toolbarTab = m_host.browserBar.toolbarTabIndex();
+    if (!(toolbarTab == 7 && m_host.browserBar.toolbarTabCount() == 7))
+        m_lastToolbarTab = toolbarTab;
 
     if (index == 0) {
         showCaretPos();
         m_tabs->setTabText(1, QStringLiteral("Preview (F12)"));
         m_tabs->setTabToolTip(1, QString());
-        m_host.setStatusPanel(QStringLiteral("Browser"), QString());
+        m_host.statusBar.setStatusPanel(QStringLiteral("Browser"), QString());
         m_stack->setCurrentWidget(m_edit);
         setFocusProxy(m_edit);
         m_edit->SetFocus();
-        if (m_lastToolbarTab > 0) m_host.selectToolbarTab(m_lastToolbarTab);
+        if (m_lastToolbarTab > 0) m_host.browserBar.selectToolbarTab(m_lastToolbarTab);
         m_switchingTab = false;
         return;
     }
 
     if (m_previewFile.isEmpty()) {
+        m_previewOwner = Filename();
         m_previewFile = PreviewRules::PreviewFileFor(
-            m_filename, m_filename.isEmpty() ? newTemporaryFile() : QString());
+            m_previewOwner, m_previewOwner.isEmpty() ? newTemporaryFile() : QString());
     }
     const QString text = m_convertLineEnds ? m_edit->textForSaving() : m_edit->Text();
     Document::Error error;
     bool written = m_document.saveCopy(m_previewFile, text, &error);
-    if (!written && !m_filename.isEmpty()) {
+    if (!written && !Filename().isEmpty()) {
         // A folder we cannot write to still gets a preview, from a temporary file.
         const QString temp = newTemporaryFile();
         if (!temp.isEmpty()) {
@@ -167,10 +172,11 @@ void frmDocument::onTabChanged(int index)
 
     PreviewRules::AddressInput in;
     in.previewFile = m_previewFile;
-    in.projectOpen = !m_host.ProjectName().isEmpty();
-    in.psReplaceRoot = m_host.PSReplaceRoot();
-    in.psRootDir = m_host.PSRootDir();
-    in.psServerAdd = m_host.PSServerAdd();
+    const ProjectModel &project = m_host.workspace.project();
+    in.projectOpen = !project.name().isEmpty();
+    in.psReplaceRoot = project.replaceRoot();
+    in.psRootDir = project.rootDir();
+    in.psServerAdd = project.serverAdd();
     in.serverReplace = mINI::IsTrue(ini(QStringLiteral("Server"), QStringLiteral("Replace"),
                                   QStringLiteral("0")));
     in.serverRoot = ini(QStringLiteral("Server"), QStringLiteral("Root"), QString());
@@ -182,15 +188,15 @@ void frmDocument::onTabChanged(int index)
     browser->setOffline(!address.online);
     // The page's files come from its own folder tree and, in a project, the site's root.
     browser->setProjectRoot(in.projectOpen ? in.psRootDir : QString());
-    m_host.setOfflineCheck(!address.online);
+    m_host.browserBar.setOfflineCheck(!address.online);
     if (PreviewRules::ShowsAlready(browser->LocationURL(), address))
         browser->Refresh();
     else
         browser->Navigate(PreviewRules::NavigationUrl(address, m_previewFile));
-    m_host.addressBoxAdd(m_previewFile);
+    m_host.browserBar.addressBoxAdd(m_previewFile);
     setFocusProxy(browser);
     browser->setFocus();
-    m_host.selectBrowserToolbarTab();
+    m_host.browserBar.selectBrowserToolbarTab();
     m_switchingTab = false;
 }
 

@@ -1,20 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text side of Einfuegen / EinfuegenOne: tag case, indentation and the range to select.
 //
-// Every markup command ends in one of the two operations. They are pure here; the main
-// window's applier does the rest, in this order:
-//   Einfuegen(open, close):
-//     1. N := active document's Indent, lcase := frmMain::TagLcase (open/close are taken as
-//        given; the rules below run before the document is touched).
-//     2. If the document's "Source" tab is not selected, select it.
-//     3. sel := htmText.GetSel(true), s := htmText.SelText.
-//     4. r := InsertEngine::Einfuegen(open, close, s, sel, N, lcase).
-//     5. htmText.SelText := r.text (one assignment, so one undo step).
-//     Steps 2-5 run under the error convention (mError::runSteps, module "frmMain").
-//     6. Ignoring errors (mError::runIgnoring): Save := true; htmText.SetSel(r.select, true);
-//        focus the edit control; RefreshDisp.
-//   EinfuegenOne(text): the same with r := InsertEngine::EinfuegenOne(text, sel, N, lcase)
-//     and no SelText read in step 3.
+// Every markup command ends in one of the two operations. They are pure here; InsertApplier
+// puts their result into a document's edit control.
 #pragma once
 
 #include <QString>

@@ -67,16 +67,16 @@ TEST_F(MainProject, ThreePagesSavedAndLoadedBackThroughTheLoader)
     EXPECT_EQ(m_prompter.asked().at(0).text, "Save Project as");
     EXPECT_EQ(QFile(path("site.pmp")).size(), 2095 + 3 * (2 + path("a.htm").toUtf8().size()));
     EXPECT_TRUE(m_main->project().saved());
-    EXPECT_EQ(m_main->ProjectName(), path("site.pmp"));
+    EXPECT_EQ(m_main->project().name(), path("site.pmp"));
 
     // Closing the project closes the documents and forgets it.
     run("mnuProjectClose");
     EXPECT_TRUE(m_main->documentWindows().isEmpty());
-    EXPECT_EQ(m_main->ProjectName(), "");
-    EXPECT_FALSE(m_main->HasProjectFiles());
+    EXPECT_EQ(m_main->project().name(), "");
+    EXPECT_FALSE(m_main->workspace().HasProjectFiles());
 
     EXPECT_EQ(files().LoadNewDoc(path("site.pmp")), nullptr);
-    EXPECT_EQ(m_main->ProjectName(), path("site.pmp"));
+    EXPECT_EQ(m_main->project().name(), path("site.pmp"));
     EXPECT_EQ(m_main->project().members(),
               (QStringList{path("a.htm"), path("b.htm"), path("c.htm")}));
     EXPECT_TRUE(m_main->project().saved());
@@ -91,7 +91,7 @@ TEST_F(MainProject, UnreadableFileChangesNothingAndMissingMembersAreDropped)
     EXPECT_EQ(files().LoadNewDoc(path("broken.pmp")), nullptr);
     EXPECT_EQ(m_prompter.messages(),
               QStringList{"This Fileformat is not supported.\nCan't load this File"});
-    EXPECT_EQ(m_main->ProjectName(), path("site.pmp"));
+    EXPECT_EQ(m_main->project().name(), path("site.pmp"));
     EXPECT_EQ(m_main->project().members().size(), 3);
     EXPECT_EQ(m_main->documentWindows().size(), 3);
 
@@ -114,7 +114,7 @@ TEST_F(MainProject, ChangedProjectAsksBeforeClosingOrLoadingAnother)
     run("mnuProjectAddFile");
     EXPECT_EQ(m_prompter.messages(),
               QStringList{"The File '" + path("a.htm") + "' is already a member of the project."});
-    EXPECT_TRUE(m_main->IsInProject(path("d.htm")));
+    EXPECT_TRUE(m_main->workspace().IsInProject(path("d.htm")));
     EXPECT_FALSE(m_main->project().saved());
 
     const QString question =
@@ -123,14 +123,14 @@ TEST_F(MainProject, ChangedProjectAsksBeforeClosingOrLoadingAnother)
     m_prompter.answer(int(Prompter::Cancel));
     run("mnuProjectClose");
     EXPECT_EQ(m_prompter.messages(), QStringList{question});
-    EXPECT_EQ(m_main->ProjectName(), path("site.pmp"));
+    EXPECT_EQ(m_main->project().name(), path("site.pmp"));
     EXPECT_EQ(m_main->project().members().size(), 4);
 
     // Yes saves the four members before the project goes.
     m_prompter.clear();
     m_prompter.answer(int(Prompter::Yes));
     run("mnuProjectClose");
-    EXPECT_EQ(m_main->ProjectName(), "");
+    EXPECT_EQ(m_main->project().name(), "");
     files().LoadNewDoc(path("site.pmp"));
     EXPECT_EQ(m_main->project().members().size(), 4);
 }

@@ -1,25 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A small main window for document tests: a real document area, recorded host calls.
+// A small main window for document tests: a real document area and workspace, the real
+// insertion; what the main window would show (status bar, window bar, menus) is recorded.
 #pragma once
 
 #include "base/AppPaths.h"
+#include "documents/BrowserBarRole.h"
+#include "documents/CommandViewRole.h"
 #include "documents/DocumentHost.h"
 #include "documents/FileCommands.h"
+#include "documents/ProjectRole.h"
+#include "documents/StatusBarRole.h"
+#include "documents/WindowBarRole.h"
+#include "documents/Workspace.h"
 #include "documents/frmDocument.h"
 #include "markup/mHTML.h"
-#include "platform/EditControl.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QMap>
 #include <QMdiArea>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <memory>
 
-class TestDocumentHost : public QMainWindow, public DocumentHost {
+class TestDocumentHost : public QMainWindow, public StatusBarRole, public WindowBarRole,
+                         public BrowserBarRole, public CommandViewRole, public ProjectRole {
 public:
     // A program folder of its own with the shipped default template.
     TestDocumentHost()
@@ -36,7 +42,9 @@ public:
         m_area = new QMdiArea(this);
         setCentralWidget(m_area);
         resize(1000, 700);
-        commands = std::make_unique<FileCommands>(*this);
+        commands = std::make_unique<FileCommands>(DocumentHost{
+            *m_paths, m_area, workspace, *this, *this, *this, *this, *this,
+            [this] { return tagLcase; }});
         show();
         activateWindow();
     }
@@ -48,62 +56,28 @@ public:
         m_area = nullptr;
     }
 
+    const AppPaths &appPaths() const { return *m_paths; }
     QString iniFile() const { return m_paths->iniFile(); }
     QString programDir() const { return m_paths->programDir(); }
     QList<frmDocument *> docs() const { return commands->documents(); }
 
+    Workspace workspace;
+    bool tagLcase = false;
     std::unique_ptr<FileCommands> commands;
     QMap<QString, QString> panels;
     QStringList windowBar;
-    QStringList projectFiles;
-    QStringList removedFromProject;
     QStringList recent;
     CommandStates states;
-    QString project;
-    int lineDel = 0;
+    // Project files the file commands handed to the main window's project loader, which
+    // reads them with its own questions and progress; none opens here.
+    QStringList loadedProjects;
 
-    const AppPaths &appPaths() const override { return *m_paths; }
-    QMdiArea *mdiArea() override { return m_area; }
-    bool TagLcase() const override { return false; }
-    void Einfuegen(const QString &open, const QString &close) override
-    {
-        if (frmDocument *doc = commands->activeDocument()) {
-            EditControl *e = doc->htmText();
-            e->setSelText(open + e->SelText() + close);
-            doc->setSave(true);
-        }
-    }
-    void EinfuegenOne(const QString &text) override { Einfuegen(text, QString()); }
-    QString ProjectName() const override { return project; }
-    QString PSRootDir() const override { return QString(); }
-    QString PSServerAdd() const override { return QString(); }
-    bool PSReplaceRoot() const override { return false; }
-    int PSLineDel() const override { return lineDel; }
-    bool IsInProject(const QString &caption) const override
-    {
-        return projectFiles.contains(caption, Qt::CaseInsensitive);
-    }
-    bool HasProjectFiles() const override { return !projectFiles.isEmpty(); }
-    void AddProjFile(const QString &caption) override
-    {
-        if (QFile::exists(caption) && !IsInProject(caption)) projectFiles << caption;
-    }
-    void RemoveProjFile(const QString &caption) override
-    {
-        removedFromProject << caption;
-        projectFiles.removeAll(caption);
-    }
-    void AddProjectOnlyFile(const QString &file) override { projectFiles << file; }
-    void LoadProject(const QString &file) override { project = file; }
-    void SaveProject(const QString &) override {}
     void setStatusPanel(const QString &key, const QString &text) override { panels[key] = text; }
     void applyCommandStates(const CommandStates &s) override { states = s; }
     void showRecentFiles(const QStringList &firstFour) override { recent = firstFour; }
     void popupDocumentMenu(const QPoint &) override {}
-    QString InsertFileByType(const QString &file, const QString &) override
-    {
-        return QStringLiteral("<A href=\"") + QFileInfo(file).fileName() + QStringLiteral("\">");
-    }
+    void LoadProject(const QString &file) override { loadedProjects << file; }
+    void SaveProject(const QString &) override {}
     void windowBarAdd(const QString &caption) override { windowBar << caption; }
     void windowBarRename(const QString &oldCaption, const QString &newCaption) override
     {

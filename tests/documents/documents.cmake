@@ -5,6 +5,7 @@ pm_add_test(test_documents_logic LABEL core
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentRules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_DocInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_Workspace.cpp
   LIBS pm_documents)
 pm_add_test(test_documents_forms LABEL gui
   SOURCES

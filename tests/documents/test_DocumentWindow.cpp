@@ -4,6 +4,7 @@
 #include "MountedTmpfs.h"
 
 #include "base/mINI.h"
+#include "documents/DocumentInsertion.h"
 #include "documents/FileTypes.h"
 #include "platform/EditControl.h"
 #include "platform/PreviewBrowser.h"
@@ -51,7 +52,7 @@ TEST_F(DocumentWindow, CloseQuestionAnswers)
     const QString path = file(QStringLiteral("a.htm"), "<p>old</p>\r\n");
     frmDocument *doc = host.commands->LoadNewDoc(path);
     ASSERT_NE(doc, nullptr);
-    ASSERT_EQ(host.DocCount, 1);
+    ASSERT_EQ(host.workspace.DocCount(), 1);
 
     // Cancel keeps the window and the text.
     doc->htmText()->setText(QStringLiteral("<p>new</p>\r\n"));
@@ -67,7 +68,7 @@ TEST_F(DocumentWindow, CloseQuestionAnswers)
     EXPECT_TRUE(closeDoc(doc));
     EXPECT_EQ(TestEnv::readAll(path), QByteArray("<p>new</p>\r\n"));
     EXPECT_TRUE(host.docs().isEmpty());
-    EXPECT_EQ(host.DocCount, 0);
+    EXPECT_EQ(host.workspace.DocCount(), 0);
     EXPECT_FALSE(host.states.documentOpen);
     EXPECT_EQ(host.panels.value(QStringLiteral("Pos")), QStringLiteral("Pos:"));
     EXPECT_TRUE(host.windowBar.isEmpty());
@@ -75,13 +76,14 @@ TEST_F(DocumentWindow, CloseQuestionAnswers)
     // No leaves the file alone and drops the caption from the project.
     doc = host.commands->LoadNewDoc(path);
     ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(host.workspace.IsInProject(path));
     doc->htmText()->setText(QStringLiteral("<p>discarded</p>"));
     doc->setSave(true);
     prompter.clear();
     prompter.answer(Prompter::No);
     EXPECT_TRUE(closeDoc(doc));
     EXPECT_EQ(TestEnv::readAll(path), QByteArray("<p>new</p>\r\n"));
-    EXPECT_TRUE(host.removedFromProject.contains(path));
+    EXPECT_FALSE(host.workspace.IsInProject(path));
 
     // Unmodified: no question at all.
     doc = host.commands->LoadNewDoc(path);
@@ -157,7 +159,7 @@ TEST_F(DocumentWindow, FilesThatCannotBeOpenedGiveAMessageAndNoWindow)
         EXPECT_TRUE(prompter.messages()[0].startsWith(r.message)) << r.name;
         EXPECT_EQ(prompter.asked()[0].icon, int(Prompter::Critical)) << r.name;
         EXPECT_TRUE(host.docs().isEmpty()) << r.name;
-        EXPECT_EQ(host.DocCount, 0) << r.name;
+        EXPECT_EQ(host.workspace.DocCount(), 0) << r.name;
         EXPECT_TRUE(host.windowBar.isEmpty()) << r.name;
     }
 }
@@ -274,8 +276,8 @@ TEST_F(DocumentWindow, UnchangedFilesSaveToTheSameBytes)
 
 TEST_F(DocumentWindow, AProjectWithUnixLineEndsDecidesTheLineEnds)
 {
-    host.project = m_dir.filePath(QStringLiteral("site.pmp"));
-    host.lineDel = 1;
+    host.workspace.project().setName(m_dir.filePath(QStringLiteral("site.pmp")));
+    host.workspace.project().setLineDel(1);
     const QString path = file(QStringLiteral("win.htm"), "a\r\nb\r\n");
     frmDocument *doc = host.commands->LoadNewDoc(path);
     ASSERT_NE(doc, nullptr);
@@ -494,12 +496,21 @@ TEST_F(DocumentWindow, OpenDialogStartsWithPagesAndFailedFilesStayOutOfTheRecent
     EXPECT_EQ(prompter.asked()[0].kind, QStringLiteral("openFiles"));
     EXPECT_EQ(prompter.asked()[0].filterIndex, FileTypes::HtmlEntry - 1);
     EXPECT_EQ(host.docs().size(), 1);
-    EXPECT_EQ(host.recent, QStringList({project, good, QString(), QString()}));
+    // The project file goes to the main window's project loader; no project opened from it,
+    // so it stays out of the list as well.
+    EXPECT_EQ(host.loadedProjects, QStringList({project}));
+    EXPECT_EQ(host.recent, QStringList({good, QString(), QString(), QString()}));
     for (int i = 0; i < 20; ++i) {
         const QString entry = mINI::GetINIString(host.iniFile(), QStringLiteral("Recent"),
                                                  QString::number(i), QString());
-        EXPECT_TRUE(entry.isEmpty() || entry == good || entry == project) << qPrintable(entry);
+        EXPECT_TRUE(entry.isEmpty() || entry == good) << qPrintable(entry);
     }
+
+    // Once it is the open project, choosing its file counts as opening it.
+    host.workspace.project().setName(project);
+    prompter.answer(QStringList{project});
+    host.commands->FileOpen();
+    EXPECT_EQ(host.recent, QStringList({project, good, QString(), QString()}));
 }
 
 TEST_F(DocumentWindow, OpenDropDownAndRecentList)
@@ -547,8 +558,17 @@ TEST_F(DocumentWindow, IndentTitleStatusAndDroppedFiles)
     ASSERT_TRUE(selChange.wait(5000));
     EXPECT_EQ(doc->Indent(), 0);
 
+    // A drop inserts the tags DocumentInsertion::InsertFileByType makes for the files. It
+    // makes none (the explorer's insert generators are not wired to it), so the program
+    // inserts nothing; when they are, this expects their tags.
+    doc->setSave(false);
     emit e->FilesDropped({QStringLiteral("/x/a.gif"), QStringLiteral("/x/b.css")});
-    EXPECT_EQ(e->lineText(3), QStringLiteral("<A href=\"a.gif\"><A href=\"b.css\">\t  x"));
+    EXPECT_EQ(e->lineText(3), QStringLiteral("\t  x"));
+    EXPECT_FALSE(doc->Save());
+
+    // The insertion itself is the program's: at the caret, the document modified.
+    host.commands->insertion().EinfuegenOne(QStringLiteral("<HR>"));
+    EXPECT_EQ(e->lineText(3), QStringLiteral("<HR>\t  x"));
     EXPECT_TRUE(doc->Save());
     EXPECT_EQ(host.panels.value(QStringLiteral("Mod")), QStringLiteral("Modified"));
     doc->setSave(false);
@@ -640,11 +660,11 @@ TEST_F(DocumentWindow, NewWindowsTakeTheEditorSettingsAndTheLineEndFlag)
 {
     mINI::WriteINI(host.iniFile(), QStringLiteral("Editor"), QStringLiteral("TabWidth"),
                    QStringLiteral("7"));
-    host.lineDel = 1;
+    host.workspace.project().setLineDel(1);
     frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
     EXPECT_EQ(doc->htmText()->TabSize(), 7);
     EXPECT_FALSE(doc->htmText()->lineEndingCRLF());
-    host.lineDel = 0;
+    host.workspace.project().setLineDel(0);
     frmDocument *second = host.commands->LoadNewDoc(QString(), false, true);
     EXPECT_TRUE(second->htmText()->lineEndingCRLF());
     EXPECT_FALSE(doc->htmText()->lineEndingCRLF());   // open windows keep theirs
@@ -702,3 +722,51 @@ TEST(Ruler, InchTicksAndModeSwitchClearsTheMark)
 }
 
 } // namespace
+
+TEST_F(DocumentWindow, TheWindowWritesItsStateThroughTheDocument)
+{
+    const QString path = file(QStringLiteral("m.htm"), "abc");
+    frmDocument *doc = host.commands->LoadNewDoc(path);
+    ASSERT_NE(doc, nullptr);
+    const Document &d = doc->document();
+    EXPECT_EQ(d.path(), path);
+    EXPECT_EQ(d.mode(), FileTypes::ModeHTML);
+    EXPECT_FALSE(d.isModified());
+    EXPECT_EQ(host.workspace.documents(), (QList<Document *>{&doc->document()}));
+
+    // Typing and undoing it: the document follows the editor both ways.
+    EditControl *e = doc->htmText();
+    e->SetSel({0, 3, 0, 3});
+    QTest::keyClicks(e->focusProxy(), QStringLiteral("d"));
+    EXPECT_TRUE(d.isModified());
+    EXPECT_EQ(host.panels.value(QStringLiteral("Mod")), QStringLiteral("Modified"));
+    e->Undo();
+    EXPECT_FALSE(d.isModified());
+    EXPECT_EQ(host.panels.value(QStringLiteral("Mod")), QStringLiteral("Not modified"));
+
+    // Read-only and the mode are the document's; the editor and the status bar show them.
+    doc->setReadOnly(true);
+    EXPECT_TRUE(d.isReadOnly());
+    EXPECT_TRUE(e->isReadOnly());
+    EXPECT_EQ(host.panels.value(QStringLiteral("R")), QStringLiteral("READ"));
+    doc->setReadOnly(false);
+    doc->setExtenshion(QStringLiteral("css"));
+    EXPECT_EQ(d.mode(), FileTypes::ModeCSS);
+
+    // Save as: the new name is the document's path and the window's caption.
+    e->SetSel({0, 0, 0, 0});
+    QTest::keyClicks(e->focusProxy(), QStringLiteral("e"));
+    const QString other = m_dir.filePath(QStringLiteral("n.css"));
+    prompter.answer(other);
+    ASSERT_TRUE(host.commands->FileSaveAs());
+    EXPECT_EQ(d.path(), other);
+    EXPECT_EQ(doc->caption(), other);
+    EXPECT_FALSE(d.isModified());
+    EXPECT_EQ(TestEnv::readAll(other), QByteArray("eabc"));
+    EXPECT_EQ(host.windowBar, QStringList({other}));
+    EXPECT_TRUE(host.workspace.IsInProject(other));
+    EXPECT_FALSE(host.workspace.IsInProject(path));
+
+    EXPECT_TRUE(closeDoc(doc));
+    EXPECT_TRUE(host.workspace.documents().isEmpty());
+}

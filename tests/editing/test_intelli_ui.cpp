@@ -7,6 +7,7 @@
 #include "editing/frmToolTip.h"
 #include "base/mError.h"
 #include "base/mINI.h"
+#include "markup/InsertApplier.h"
 #include "markup/InsertEngine.h"
 #include "platform/EditControl.h"
 
@@ -24,18 +25,27 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
-InsertEngine::SelRange toEngine(const EditControl::Range &r)
-{
-    return {r.startLine, r.startCol, r.endLine, r.endCol};
-}
+// A bare editor as the document insertions go into: its indent is that of the caret's line,
+// as a document window with auto-indent keeps it.
+class EditorTarget : public InsertApplier::Target {
+public:
+    explicit EditorTarget(EditControl *edit) : m_edit(edit) {}
+    EditControl *insertEditor() const override { return m_edit; }
+    int insertIndent() const override
+    {
+        return InsertEngine::IndentOf(m_edit->lineText(m_edit->GetSel(true).startLine));
+    }
+    void showSourceForInsert() override {}
+    void setInsertModified() override { m_edit->setModified(true); }
+    void refreshAfterInsert() override {}
 
-EditControl::Range fromEngine(const InsertEngine::SelRange &r)
-{
-    return {r.startLine, r.startCol, r.endLine, r.endCol};
-}
+private:
+    EditControl *m_edit;
+};
 
 class IntelliTest : public ::testing::Test {
 protected:
@@ -65,25 +75,16 @@ protected:
         c.tagsFile = tags;
         c.iniFile = ini;
         c.mode = [this] { return mode; };
-        // The insertion engine as the main window applies it, on this editor.
-        c.einfuegen = [e, this](const QString &open, const QString &close) {
+        // The program's insertion applier, on this editor.
+        targets.push_back(std::make_unique<EditorTarget>(e));
+        InsertApplier::Target *target = targets.back().get();
+        c.einfuegen = [target, this](const QString &open, const QString &close) {
             if (engineFails)
                 throw mError::PmError(91, QStringLiteral("No document window is open."));
-            const EditControl::Range sel = e->GetSel(true);
-            const auto r = InsertEngine::Einfuegen(open, close, e->SelText(), toEngine(sel),
-                                                   InsertEngine::IndentOf(
-                                                       e->lineText(sel.startLine)),
-                                                   tagLcase);
-            e->setSelText(r.text);
-            e->SetSel(fromEngine(r.select));
+            applier.Einfuegen(*target, open, close);
         };
-        c.einfuegenOne = [e, this](const QString &text) {
-            const EditControl::Range sel = e->GetSel(true);
-            const auto r = InsertEngine::EinfuegenOne(
-                text, toEngine(sel), InsertEngine::IndentOf(e->lineText(sel.startLine)),
-                tagLcase);
-            e->setSelText(r.text);
-            e->SetSel(fromEngine(r.select));
+        c.einfuegenOne = [target, this](const QString &text) {
+            applier.EinfuegenOne(*target, text);
         };
         return std::make_unique<IntelliSense>(e, c);
     }
@@ -111,6 +112,8 @@ protected:
     int mode = 0;
     bool tagLcase = false;
     bool engineFails = false;
+    InsertApplier applier{[this] { return tagLcase; }};
+    std::vector<std::unique_ptr<EditorTarget>> targets;
     std::unique_ptr<EditControl> edit;
     std::unique_ptr<IntelliSense> intelli;
 };
