@@ -3,6 +3,8 @@
 // View menu's document items, the browser toolbar and the status bar clicks.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QObject>
 
 class FileCommands;
@@ -12,6 +14,8 @@ class frmMain;
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     DocumentCommands(frmMain &main, FileCommands &files);
 
     // Einfuegen (wrap) and EinfuegenOne (replace) on the active document.
@@ -26,4 +30,5 @@ private:
 
     frmMain &m_main;
     FileCommands &m_files;
+    CommandSet::Handlers m_handlers;
 };

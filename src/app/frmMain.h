@@ -119,7 +119,8 @@ public:
     void setOfflineCheck(bool offline) override;
     void setBrowserNavigation(bool canGoBack, bool canGoForward) override;
 
-    const CommandStates &commandStates() const { return m_states; }
+    // What the commands' enabling rules read, now.
+    CommandStates currentStates() const;
     bool canBrowserBack() const { return m_browserBack; }
     bool canBrowserForward() const { return m_browserForward; }
 
@@ -132,6 +133,8 @@ protected:
 private:
     void buildFrame();
     void buildStatusBar();
+    // Logs every fault of the commands; a debug build stops on one.
+    void reportCommandProblems() const;
     void openStartDocuments(const QStringList &files);
     void applyPlacement();
     bool MDIForm_QueryUnload();
@@ -162,5 +165,5 @@ private:
     bool m_unloaded = false;
     bool m_browserBack = false;
     bool m_browserForward = false;
-    CommandStates m_states;
+    class EditWiring *m_editWiring = nullptr;
 };
