@@ -64,6 +64,9 @@ frmMain::frmMain(const AppPaths &paths, QWidget *parent) : QMainWindow(parent), 
 
 frmMain::~frmMain()
 {
+    // The windows closing from here on must not ask the documents, already half gone.
+    m_commands->setStates({});
+    m_mdi->disconnect();
     if (Prompter::parentWindow() == this)
         Prompter::setParentWindow(nullptr);
 }
