@@ -48,6 +48,14 @@ QAction *CommandSet::add(const QString &name, const QString &caption, const QKey
     return makeAction(name, caption, key);
 }
 
+QAction *CommandSet::addTo(QMenu *menu, const QString &name, const QString &caption,
+                           const QKeySequence &key)
+{
+    QAction *action = add(name, caption, key);
+    menu->addAction(action);
+    return action;
+}
+
 QAction *CommandSet::action(const QString &name) const
 {
     return m_actions.value(name, nullptr);
@@ -80,7 +88,10 @@ void CommandSet::install(const QList<Owner> &owners)
 void CommandSet::setHandler(const QString &name, Handler handler, Rule rule)
 {
     own(QStringLiteral("setHandler"), name, std::move(handler));
-    if (rule && m_handlers.contains(name))
+    const CommandTable::Spec *spec = CommandTable::find(name);
+    if (!rule && (!spec || spec->rule == CommandTable::kUnavailable))
+        rule = [] { return true; };
+    if (m_handlers.contains(name))
         m_rules.insert(name, std::move(rule));
     refreshAction(m_actions.value(name));
 }

@@ -5,10 +5,11 @@
 // names every fault (see CommandTable.h for adding a command). A command is enabled when it
 // has a handler and CommandStates answers its table rule with true.
 //
-// setHandler() and add() are the older entry, kept for commands of work still in progress:
-// setHandler() installs one handler (with its own rule, or the table's), add() makes an action
-// outside the table. Both report an unknown or twice-owned name through problems(). New code
-// hands a map to install().
+// setHandler(), add() and addTo() are the older entry, kept for commands of work still in
+// progress: setHandler() installs one handler with its own rule (without one, the table's; a
+// row still "unavailable" then counts as always enabled), add() and addTo() make an action
+// outside the table. Each reports an unknown or twice-owned name through problems(). New code
+// adds a table row and hands a map to install().
 #pragma once
 
 #include "documents/CommandStates.h"
@@ -56,6 +57,8 @@ public:
     void setHandler(const QString &name, Handler handler, Rule rule = Rule());
     QAction *add(const QString &name, const QString &caption,
                  const QKeySequence &key = QKeySequence());
+    QAction *addTo(QMenu *menu, const QString &name, const QString &caption,
+                   const QKeySequence &key = QKeySequence());
     bool hasHandler(const QString &name) const { return m_handlers.contains(name); }
 
     // Applies the enabling rules to the actions of menu (one level), or to every action.

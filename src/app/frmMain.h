@@ -12,6 +12,7 @@
 
 class AppPaths;
 class CommandSet;
+class EditWiring;
 class FileCommands;
 class MainMenus;
 class MainToolbars;
@@ -165,5 +166,5 @@ private:
     bool m_unloaded = false;
     bool m_browserBack = false;
     bool m_browserForward = false;
-    class EditWiring *m_editWiring = nullptr;
+    EditWiring *m_editWiring = nullptr;
 };

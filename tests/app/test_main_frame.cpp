@@ -323,6 +323,13 @@ TEST(CommandSet, InstallNamesEveryFault)
     c.refreshAll();
     EXPECT_TRUE(c.action("mnuFileSave")->isEnabled());
     EXPECT_FALSE(c.action("mnuFileOpen")->isEnabled()) << "no handler";
+    // The older entry: a handler for a command the table keeps "unavailable" enables it, and
+    // an action made twice is a fault.
+    c.setHandler("mnuInsertFrame", [] {});
+    EXPECT_TRUE(c.action("mnuInsertFrame")->isEnabled());
+    QMenu menu;
+    EXPECT_EQ(c.addTo(&menu, "mnuFileOpen", "Open"), c.action("mnuFileOpen"));
+    EXPECT_TRUE(c.problems().contains("mnuFileOpen: added twice"));
 }
 
 TEST_F(MainFrame, ExternalProgramItemsTakeTheirNamesOrStayDisabled)
