@@ -2,7 +2,7 @@
 // The main window's command table: every command, menu, context menu and toolbar button.
 //
 // Adding a command
-//   1. One row in CommandTable.cpp: name, caption, key, the menu it sits in and the name of
+//   1. One row in CommandTableRows.cpp: name, caption, key, the menu it sits in and the name of
 //      its enabling rule (a rule of CommandStates; "" = always). A toolbar button is one more
 //      row on its bar (its place there), naming the command.
 //   2. One handler in the map that its subsystem's handlers() returns: {name, [..] { ... }}.

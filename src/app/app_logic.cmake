@@ -7,5 +7,6 @@ pm_logic_library(pm_app_logic
     ${CMAKE_CURRENT_LIST_DIR}/WindowList.h ${CMAKE_CURRENT_LIST_DIR}/WindowList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainLayout.h ${CMAKE_CURRENT_LIST_DIR}/MainLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandTable.h ${CMAKE_CURRENT_LIST_DIR}/CommandTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandTableBuilder.h ${CMAKE_CURRENT_LIST_DIR}/CommandTableRows.cpp
   DEPS pm_base pm_markup pm_editor_config)
 target_compile_definitions(pm_app_logic PRIVATE PENNIMORE_VERSION="${PROJECT_VERSION}")
