@@ -1,18 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's commands: one named action each, with its handler and enabling rule.
+// The main window's commands: one action per row of the command table, its handler and rule.
 #include "app/CommandSet.h"
 
 #include "base/mError.h"
+#include "app/CommandTable.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QSet>
 #include <QWidget>
 
-CommandSet::CommandSet(QWidget *owner) : QObject(owner), m_owner(owner) {}
-
-QAction *CommandSet::add(const QString &name, const QString &caption, const QKeySequence &key)
+CommandSet::CommandSet(QWidget *owner) : QObject(owner), m_owner(owner)
 {
-    Q_ASSERT(!m_actions.contains(name));
+    for (const CommandTable::Spec &s : CommandTable::rows()) {
+        if (s.kind != CommandTable::Kind::Command)
+            continue;
+        if (m_actions.contains(s.name)) {
+            m_faults.append(QStringLiteral("%1: two rows in the command table").arg(s.name));
+            continue;
+        }
+        QAction *a = makeAction(s.name, s.text(), QKeySequence(s.key, QKeySequence::PortableText));
+        a->setCheckable(s.checkable);
+        if (s.hidden)
+            a->setVisible(false);
+    }
+}
+
+QAction *CommandSet::makeAction(const QString &name, const QString &caption,
+                                const QKeySequence &key)
+{
     auto *action = new QAction(caption, m_owner);
     action->setObjectName(name);
     if (!key.isEmpty())
@@ -21,6 +37,15 @@ QAction *CommandSet::add(const QString &name, const QString &caption, const QKey
     m_actions.insert(name, action);
     connect(action, &QAction::triggered, this, [this, name] { run(name); });
     return action;
+}
+
+QAction *CommandSet::add(const QString &name, const QString &caption, const QKeySequence &key)
+{
+    if (m_actions.contains(name)) {
+        m_faults.append(QStringLiteral("%1: added twice").arg(name));
+        return m_actions.value(name);
+    }
+    return makeAction(name, caption, key);
 }
 
 QAction *CommandSet::addTo(QMenu *menu, const QString &name, const QString &caption,
@@ -36,45 +61,117 @@ QAction *CommandSet::action(const QString &name) const
     return m_actions.value(name, nullptr);
 }
 
+void CommandSet::own(const QString &owner, const QString &name, Handler handler)
+{
+    if (!m_actions.contains(name)) {
+        m_faults.append(QStringLiteral("%1: unknown command, handled by %2").arg(name, owner));
+        return;
+    }
+    if (m_owners.contains(name)) {
+        m_faults.append(QStringLiteral("%1: owned twice, by %2 and %3")
+                            .arg(name, m_owners.value(name), owner));
+        return;
+    }
+    m_owners.insert(name, owner);
+    m_handlers.insert(name, std::move(handler));
+}
+
+void CommandSet::install(const QList<Owner> &owners)
+{
+    for (const Owner &o : owners) {
+        for (auto it = o.handlers.constBegin(); it != o.handlers.constEnd(); ++it)
+            own(o.name, it.key(), it.value());
+    }
+    refreshAll();
+}
+
 void CommandSet::setHandler(const QString &name, Handler handler, Rule rule)
 {
-    Q_ASSERT(m_actions.contains(name));
-    m_handlers.insert(name, std::move(handler));
-    if (rule)
+    own(QStringLiteral("setHandler"), name, std::move(handler));
+    const CommandTable::Spec *spec = CommandTable::find(name);
+    if (!rule && (!spec || spec->rule == CommandTable::kUnavailable))
+        rule = [] { return true; };
+    if (m_handlers.contains(name))
         m_rules.insert(name, std::move(rule));
     refreshAction(m_actions.value(name));
 }
 
-void CommandSet::setRule(const QString &name, Rule rule)
+QStringList CommandSet::problems() const
 {
-    m_rules.insert(name, std::move(rule));
-    refreshAction(m_actions.value(name));
+    QStringList faults = m_faults;
+    const QStringList rules = CommandStates::ruleNames();
+    QSet<QString> menus;
+    for (const CommandTable::Spec &s : CommandTable::rows()) {
+        if (s.kind == CommandTable::Kind::Menu)
+            menus.insert(s.name);
+    }
+    for (const CommandTable::Spec &s : CommandTable::rows()) {
+        switch (s.kind) {
+        case CommandTable::Kind::Command:
+            if (!rules.contains(s.rule))
+                faults.append(QStringLiteral("%1: unknown rule \"%2\"").arg(s.name, s.rule));
+            else if (s.rule != CommandTable::kUnavailable && !m_handlers.contains(s.name))
+                faults.append(QStringLiteral("%1: no handler").arg(s.name));
+            if (!s.place.isEmpty() && !menus.contains(s.place))
+                faults.append(QStringLiteral("%1: unknown menu %2").arg(s.name, s.place));
+            break;
+        case CommandTable::Kind::Button:
+            if (!m_actions.contains(s.name))
+                faults.append(QStringLiteral("%1: a button of an unknown command").arg(s.name));
+            break;
+        case CommandTable::Kind::Menu:
+            if ((!s.place.isEmpty() && !menus.contains(s.place))
+                || (!s.shares.isEmpty() && !menus.contains(s.shares)))
+                faults.append(QStringLiteral("%1: unknown menu").arg(s.name));
+            break;
+        case CommandTable::Kind::Separator:
+            break;
+        }
+    }
+    return faults;
+}
+
+CommandStates CommandSet::states() const
+{
+    return m_states ? m_states() : CommandStates();
+}
+
+void CommandSet::apply(QAction *action, const CommandStates &states)
+{
+    const QString name = action->objectName();
+    if (!m_handlers.contains(name)) {
+        action->setEnabled(false);      // a command of later work: stays disabled
+        return;
+    }
+    bool enabled = true;
+    if (const auto rule = m_rules.constFind(name); rule != m_rules.constEnd()) {
+        mError::runIgnoring({[&] { enabled = (*rule)(); }});
+    } else if (const CommandTable::Spec *spec = CommandTable::find(name)) {
+        enabled = states.enabled(spec->rule).value_or(false);
+    }
+    action->setEnabled(enabled);
 }
 
 void CommandSet::refreshAction(QAction *action)
 {
-    if (!action)
-        return;
-    const QString name = action->objectName();
-    if (!m_handlers.contains(name))
-        return;                     // a command of later work: stays disabled
-    const auto rule = m_rules.constFind(name);
-    bool enabled = true;
-    if (rule != m_rules.constEnd())
-        mError::runIgnoring({[&] { enabled = (*rule)(); }});
-    action->setEnabled(enabled);
+    if (action && m_actions.value(action->objectName()) == action)
+        apply(action, states());
 }
 
 void CommandSet::refresh(const QMenu *menu)
 {
-    for (QAction *action : menu->actions())
-        refreshAction(action);
+    const CommandStates s = states();
+    for (QAction *action : menu->actions()) {
+        if (m_actions.value(action->objectName()) == action)
+            apply(action, s);
+    }
 }
 
 void CommandSet::refreshAll()
 {
+    const CommandStates s = states();
     for (QAction *action : std::as_const(m_actions))
-        refreshAction(action);
+        apply(action, s);
 }
 
 void CommandSet::run(const QString &name)

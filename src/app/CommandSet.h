@@ -1,11 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's commands: one named action each, with its handler and enabling rule.
+// The main window's commands: one action per row of the command table, its handler and rule.
+//
+// frmMain hands install() every subsystem's {name -> handler} map at once; problems() then
+// names every fault (see CommandTable.h for adding a command). A command is enabled when it
+// has a handler and CommandStates answers its table rule with true.
+//
+// setHandler(), add() and addTo() are the older entry, kept for commands of work still in
+// progress: setHandler() installs one handler with its own rule (without one, the table's; a
+// row still "unavailable" then counts as always enabled), add() and addTo() make an action
+// outside the table. Each reports an unknown or twice-owned name through problems(). New code
+// adds a table row and hands a map to install().
 #pragma once
+
+#include "documents/CommandStates.h"
 
 #include <QHash>
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,26 +32,33 @@ class CommandSet : public QObject {
 public:
     using Handler = std::function<void()>;
     using Rule = std::function<bool()>;
+    using Handlers = QHash<QString, Handler>;
+    // One subsystem's handlers; its name appears in the problems.
+    struct Owner {
+        QString name;
+        Handlers handlers;
+    };
 
+    // Makes the action of every command of the table, disabled until it has a handler.
     explicit CommandSet(QWidget *owner);
-
-    // A new action named name (its objectName). A caption with a tab shows the text after it
-    // as the key without binding it (keys the edit control handles itself). Without a
-    // handler the action stays disabled.
-    QAction *add(const QString &name, const QString &caption,
-                 const QKeySequence &key = QKeySequence());
-    // add() and append it to menu.
-    QAction *addTo(QMenu *menu, const QString &name, const QString &caption,
-                   const QKeySequence &key = QKeySequence());
 
     // nullptr for an unknown name.
     QAction *action(const QString &name) const;
     bool has(const QString &name) const { return m_actions.contains(name); }
 
-    // The command's handler runs under the error convention (module frmMain); rule decides
-    // when it is enabled (always, when empty).
+    // What the rules read, asked once per refresh.
+    void setStates(std::function<CommandStates()> states) { m_states = std::move(states); }
+    // Merges the handlers of all owners.
+    void install(const QList<Owner> &owners);
+    // The faults: an unknown name, a name owned twice, a command that its rule may enable
+    // without a handler, a table row naming an unknown rule, menu or command. Empty when sound.
+    QStringList problems() const;
+
     void setHandler(const QString &name, Handler handler, Rule rule = Rule());
-    void setRule(const QString &name, Rule rule);
+    QAction *add(const QString &name, const QString &caption,
+                 const QKeySequence &key = QKeySequence());
+    QAction *addTo(QMenu *menu, const QString &name, const QString &caption,
+                   const QKeySequence &key = QKeySequence());
     bool hasHandler(const QString &name) const { return m_handlers.contains(name); }
 
     // Applies the enabling rules to the actions of menu (one level), or to every action.
@@ -46,10 +67,17 @@ public:
     void refreshAction(QAction *action);
 
 private:
+    QAction *makeAction(const QString &name, const QString &caption, const QKeySequence &key);
+    void own(const QString &owner, const QString &name, Handler handler);
+    void apply(QAction *action, const CommandStates &states);
+    CommandStates states() const;
     void run(const QString &name);
 
     QWidget *m_owner;
+    std::function<CommandStates()> m_states;
     QHash<QString, QAction *> m_actions;
     QHash<QString, Handler> m_handlers;
-    QHash<QString, Rule> m_rules;
+    QHash<QString, QString> m_owners;      // command name -> owner name
+    QHash<QString, Rule> m_rules;          // rules given to setHandler()
+    QStringList m_faults;                  // found while installing
 };

@@ -23,22 +23,22 @@
 
 ConfigWiring::ConfigWiring(frmMain &main) : QObject(&main), m_main(main)
 {
-    CommandSet &c = main.commands();
+    CommandSet::Handlers &c = m_handlers;
     const AppPaths &paths = main.appPaths();
     auto active = [&main]() -> frmDocument * {
         return main.fileCommands() ? main.fileCommands()->activeDocument() : nullptr;
     };
-    c.setHandler("mnuViewOptions", [&main, &paths] {
+    c.insert("mnuViewOptions", [&main, &paths] {
         frmOptions::mnuViewOptions_Click(paths, &main);
         main.readOptions();
     });
-    c.setHandler("mnuViewEditOptions", [active, &paths] {
+    c.insert("mnuViewEditOptions", [active, &paths] {
         if (frmDocument *d = active())
             mCodeMax::mnuViewEditOptions_Click(d->htmText(), paths);
-    }, [active] { return active() != nullptr; });
-    c.setHandler("mnuHelpContents", [] { mHelpView::ShowContents(); });
-    c.setHandler("mnuHelpOnHelp", [] { mHelpView::ShowHelpOnHelp(); });
-    c.setHandler("mnuHelpCustomize", [this, &main, &paths] {
+    });
+    c.insert("mnuHelpContents", [] { mHelpView::ShowContents(); });
+    c.insert("mnuHelpOnHelp", [] { mHelpView::ShowHelpOnHelp(); });
+    c.insert("mnuHelpCustomize", [this, &main, &paths] {
         bool changed = false;
         {
             Hourglass busy;
@@ -51,9 +51,9 @@ ConfigWiring::ConfigWiring(frmMain &main) : QObject(&main), m_main(main)
     auto open = [](const QString &url) {
         return [url] { QDesktopServices::openUrl(QUrl(url)); };
     };
-    c.setHandler("mnuHelpHomepage", open(ErrPtnr::webSite()));
-    c.setHandler("mnuHelpPMHomepage", open(ErrPtnr::webSite() + QStringLiteral("pennimore/")));
-    c.setHandler("mnuHelpEmail",
+    c.insert("mnuHelpHomepage", open(ErrPtnr::webSite()));
+    c.insert("mnuHelpPMHomepage", open(ErrPtnr::webSite() + QStringLiteral("pennimore/")));
+    c.insert("mnuHelpEmail",
                  open("mailto:" + ErrPtnr::supportEmail() + QStringLiteral("?subject=Pennimore")));
     LoadHelpMenu();
 }

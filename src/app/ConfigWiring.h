@@ -2,6 +2,8 @@
 // Connects the options dialogs, the Help menu and the Internet entries to the main window.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QList>
 #include <QObject>
 
@@ -11,6 +13,8 @@ class QAction;
 class ConfigWiring : public QObject {
     Q_OBJECT
 public:
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     explicit ConfigWiring(frmMain &main);
 
     // Rebuilds the help items of the Help menu from helpfiles.ini.
@@ -20,4 +24,5 @@ public:
 private:
     frmMain &m_main;
     QList<QAction *> m_helpItems;
+    CommandSet::Handlers m_handlers;
 };

@@ -26,36 +26,32 @@
 DocumentCommands::DocumentCommands(frmMain &main, FileCommands &files)
     : QObject(&main), m_main(main), m_files(files)
 {
-    CommandSet &c = main.commands();
-    auto doc = [this] { return active() != nullptr; };
+    CommandSet::Handlers &c = m_handlers;
     auto edit = [this](auto op) {
         return [this, op] {
             if (frmDocument *d = active())
                 op(d);
         };
     };
-    c.setHandler("mnuViewEditor", edit([](frmDocument *d) { d->showSource(); }), doc);
-    c.setHandler("mnuViewPreview", edit([](frmDocument *d) { d->showPreview(); }), doc);
-    c.setHandler("mnuViewWhitespace", edit([](frmDocument *d) {
+    c.insert("mnuViewEditor", edit([](frmDocument *d) { d->showSource(); }));
+    c.insert("mnuViewPreview", edit([](frmDocument *d) { d->showPreview(); }));
+    c.insert("mnuViewWhitespace", edit([](frmDocument *d) {
         d->htmText()->setDisplayWhitespace(!d->htmText()->DisplayWhitespace());
-    }), doc);
+    }));
     for (int i = 0; i < 8; ++i)
-        c.setHandler(QStringLiteral("mnuViewColorSch%1").arg(i),
-                     edit([i](frmDocument *d) { d->setMode(i); }), doc);
+        c.insert(QStringLiteral("mnuViewColorSch%1").arg(i),
+                 edit([i](frmDocument *d) { d->setMode(i); }));
 
     // Status panels "Pos", "R" and "Mod".
-    c.add("sbPos", "Pos");
-    c.add("sbRead", "R");
-    c.add("sbMod", "Mod");
-    c.setHandler("sbPos", edit([](frmDocument *d) {
+    c.insert("sbPos", edit([](frmDocument *d) {
         if (!d->isPreviewShown())
             frmGoto::GotoLine(d->htmText());
-    }), doc);
-    c.setHandler("sbRead", edit([](frmDocument *d) { d->setReadOnly(!d->ReadOnly()); }), doc);
-    c.setHandler("sbMod", edit([this](frmDocument *d) {
+    }));
+    c.insert("sbRead", edit([](frmDocument *d) { d->setReadOnly(!d->ReadOnly()); }));
+    c.insert("sbMod", edit([this](frmDocument *d) {
         d->setSave(!d->Save());
         m_files.UpdateItems();
-    }), doc);
+    }));
 
     connect(main.menus().view, &QMenu::aboutToShow, this, &DocumentCommands::updateViewMenu);
     wireBrowserToolbar();
@@ -66,26 +62,22 @@ DocumentCommands::DocumentCommands(frmMain &main, FileCommands &files)
 
 void DocumentCommands::wireBrowserToolbar()
 {
-    CommandSet &c = m_main.commands();
+    CommandSet::Handlers &c = m_handlers;
     // The buttons act on the active document's preview; a document never previewed has none.
     auto browser = [this]() -> PreviewBrowser * {
         frmDocument *d = active();
         return d && d->hasBrowser() ? d->webDoc() : nullptr;
     };
-    auto button = [&](const char *name, auto op, std::function<bool()> rule) {
-        c.setHandler(name, [browser, op] {
+    auto button = [&](const char *name, auto op) {
+        c.insert(name, [browser, op] {
             if (PreviewBrowser *b = browser())
                 mError::runIgnoring({[&] { op(b); }});
-        }, rule);
+        });
     };
-    const frmMain *main = &m_main;
-    button("tbBrowserBack", [](PreviewBrowser *b) { b->GoBack(); },
-           [browser, main] { return browser() && main->canBrowserBack(); });
-    button("tbBrowserForward", [](PreviewBrowser *b) { b->GoForward(); },
-           [browser, main] { return browser() && main->canBrowserForward(); });
-    button("tbBrowserStop", [](PreviewBrowser *b) { b->Stop(); }, [browser] { return browser(); });
-    button("tbBrowserRefresh", [](PreviewBrowser *b) { b->Refresh(); },
-           [browser] { return browser() != nullptr; });
+    button("tbBrowserBack", [](PreviewBrowser *b) { b->GoBack(); });
+    button("tbBrowserForward", [](PreviewBrowser *b) { b->GoForward(); });
+    button("tbBrowserStop", [](PreviewBrowser *b) { b->Stop(); });
+    button("tbBrowserRefresh", [](PreviewBrowser *b) { b->Refresh(); });
 
     MainToolbars &tb = m_main.toolbars();
     QComboBox *address = tb.cboAddress;

@@ -3,6 +3,8 @@
 // the browser toolbar and the status bar clicks.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QObject>
 
 class FileCommands;
@@ -12,6 +14,8 @@ class frmMain;
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     DocumentCommands(frmMain &main, FileCommands &files);
 
     // The browser toolbar's address box and "Offline" work while a document is open.
@@ -24,4 +28,5 @@ private:
 
     frmMain &m_main;
     FileCommands &m_files;
+    CommandSet::Handlers m_handlers;
 };

@@ -43,7 +43,7 @@ const struct Transform {
 EditWiring::EditWiring(frmMain &main, FileCommands &files)
     : QObject(&main), m_main(main), m_files(files)
 {
-    CommandSet &c = main.commands();
+    CommandSet::Handlers &c = m_handlers;
     EditCommands::Context ec;
     ec.iniFile = main.appPaths().iniFile();
     ec.activeEditor = [this]() -> EditControl * {
@@ -73,38 +73,34 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
         return d && !d->DefHelp().isEmpty();
     };
     m_editing = new EditCommands(ec, this);
-    m_editing->install(&main, [&c](const QString &n, std::function<void()> run,
-                                   std::function<bool()> rule) {
-        c.setHandler(n, std::move(run), std::move(rule));
-    });
+    c = m_editing->handlers();
+    m_editing->watchWhitespace(&main);
 
     for (const Transform &t : kTransforms) {
         const QString name = QString::fromLatin1(t.name);
         const DocTransforms::Kind kind = t.kind;
-        c.setHandler(name, [this, kind] { runTransform(kind); }, m_editing->rule(name));
+        c.insert(name, [this, kind] { runTransform(kind); });
     }
-    c.setHandler("mnuDocHelp", [this] {
+    c.insert("mnuDocHelp", [this] {
         if (frmDocument *d = active())
             mHelpView::DisplayHelp(d->htmText(), d->DefHelp());
-    }, m_editing->rule(QStringLiteral("mnuDocHelp")));
-    c.setHandler("mnuDocSpecChar", [this] { showSpecChar(); },
-                 m_editing->rule(QStringLiteral("mnuDocSpecChar")));
-    c.setHandler("mnuInsertSpecChar", [this] { showSpecChar(); },
-                 [this] { return active() != nullptr; });
-    c.setHandler("mnuToolsCheckLinks", [this] { showCheckLinks(); },
-                 [this] { return active() != nullptr; });
-    c.setHandler("mnuToolsCheckProject", [this] { showCheckProject(); });
-    c.setHandler("mnuDocFollowLink", [this] {
+    });
+    c.insert("mnuDocSpecChar", [this] { showSpecChar(); });
+    c.insert("mnuInsertSpecChar", [this] { showSpecChar(); });
+    c.insert("mnuToolsCheckLinks", [this] { showCheckLinks(); });
+    c.insert("mnuToolsCheckProject", [this] { showCheckProject(); });
+    c.insert("mnuDocFollowLink", [this] {
         if (frmDocument *d = active())
             LinkFollower::OpenFileFromLink(m_files, d);
-    }, m_editing->rule(QStringLiteral("mnuDocFollowLink")));
+    });
 
     // The rules look at the editor as it is when a menu opens.
     const MainMenus &m = main.menus();
     for (QMenu *menu : {m.edit, m.editBookmarks, m.macros, m.documentMenu,
                         m.documentMenu->findChild<QMenu *>(QStringLiteral("mnuDocBookmark"))}) {
         if (menu)
-            connect(menu, &QMenu::aboutToShow, this, [&c, menu] { c.refresh(menu); });
+            connect(menu, &QMenu::aboutToShow, this,
+                    [&main, menu] { main.commands().refresh(menu); });
     }
 }
 
@@ -188,6 +184,11 @@ void EditWiring::showCheckProject()
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     form->start();
+}
+
+EditState EditWiring::editState() const
+{
+    return m_editing->state();
 }
 
 frmDocument *EditWiring::active() const

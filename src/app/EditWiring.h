@@ -3,6 +3,8 @@
 // "Special Character" window to the main window's commands.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include "markup/DocTransforms.h"
 
 #include <QObject>
@@ -17,8 +19,11 @@ class frmSpecChar;
 class EditWiring : public QObject {
     Q_OBJECT
 public:
-    // Replaces handlers the frame gave the Edit menu's items before; create it last.
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     EditWiring(frmMain &main, FileCommands &files);
+    // The active editor as the enabling rules see it.
+    EditState editState() const;
 
     // Runs one of the four transforms of the Edit menu on the active document; with ask, the
     // transforms that ask first do so. A macro records it by its action name.
@@ -42,4 +47,5 @@ private:
     FileCommands &m_files;
     EditCommands *m_editing = nullptr;
     QPointer<frmSpecChar> m_specChar;
+    CommandSet::Handlers m_handlers;
 };

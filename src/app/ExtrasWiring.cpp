@@ -26,13 +26,11 @@ const QString kServer = QStringLiteral("Server");
 ExtrasWiring::ExtrasWiring(frmMain &main, const QString &updateAddress)
     : QObject(&main), m_main(main), m_updateAddress(updateAddress)
 {
-    CommandSet &c = main.commands();
-    c.setHandler("mnuExtrasTinyWeb", [this] { mnuExtrasTW_Click(); });
-    c.setHandler("mnuExtrasServerAdd", [this] { mnuExtrasUseServer_Click(); });
-    if (!m_updateAddress.isEmpty())
-        c.setHandler("mnuExtrasUpdate", [this] { mnuExtrasUpdate_Click(); });
-    // The item's caption tells what it does; no check mark.
-    c.action("mnuExtrasTinyWeb")->setCheckable(false);
+    CommandSet::Handlers &c = m_handlers;
+    c.insert("mnuExtrasTinyWeb", [this] { mnuExtrasTW_Click(); });
+    c.insert("mnuExtrasServerAdd", [this] { mnuExtrasUseServer_Click(); });
+    // Enabled only when the build knows the address (the rule "updateAddress").
+    c.insert("mnuExtrasUpdate", [this] { mnuExtrasUpdate_Click(); });
     showTinyState(false);
     connect(main.menus().extras, &QMenu::aboutToShow, this, &ExtrasWiring::extrasAboutToShow);
 }

@@ -2,6 +2,8 @@
 // E&xtras: starting and stopping TinyWeb, "Use Serveraddress", "Look for Updates".
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,6 +13,8 @@ class frmMain;
 class ExtrasWiring : public QObject {
     Q_OBJECT
 public:
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     // updateAddress: where the update file is read; empty leaves "Look for Updates" disabled.
     ExtrasWiring(frmMain &main, const QString &updateAddress);
     ~ExtrasWiring() override;
@@ -28,4 +32,5 @@ private:
     frmMain &m_main;
     QString m_updateAddress;
     cTinyWeb *m_tiny = nullptr; // created at the first use of "TinyWeb"
+    CommandSet::Handlers m_handlers;
 };

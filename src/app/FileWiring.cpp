@@ -5,14 +5,11 @@
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/DocumentCommands.h"
-#include "app/EditWiring.h"
-#include "app/MacroWiring.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/MarkupWiring.h"
 #include "base/SafeFile.h"
 #include "app/StartPlan.h"
-#include "app/TemplateWiring.h"
 #include "app/frmMain.h"
 #include "base/mINI.h"
 #include "documents/FileCommands.h"
@@ -23,50 +20,41 @@
 #include <QFileInfo>
 #include <QMenu>
 
-FileWiring::FileWiring(frmMain &main, FileCommands &files)
+FileWiring::FileWiring(frmMain &main, FileCommands &files, DocumentCommands &docs)
     : QObject(&main), m_main(main), m_files(files)
 {
-    CommandSet &c = main.commands();
+    CommandSet::Handlers &c = m_handlers;
     FileCommands *f = &files;
-    const CommandStates &s = main.commandStates();
-    auto doc = [&s] { return s.documentOpen; };
-    c.setHandler("mnuFileNewBlank", [f] { f->NewDefault(); });
-    c.setHandler("mnuFileNewEmpty", [f] { f->NewEmpty(); });
-    c.setHandler("mnuFileNewText", [f] { f->NewText(); });
-    c.setHandler("mnuFileOpen", [f] { f->FileOpen(); });
+    c.insert("mnuFileNewBlank", [f] { f->NewDefault(); });
+    c.insert("mnuFileNewEmpty", [f] { f->NewEmpty(); });
+    c.insert("mnuFileNewText", [f] { f->NewText(); });
+    c.insert("mnuFileOpen", [f] { f->FileOpen(); });
     auto *openUrl = new OpenUrlCommand(files, PageDownload::Limits(), this);
-    c.setHandler("mnuFileOpenURL", [openUrl] { openUrl->run(); });
-    c.setHandler("mnuFileReload", [f] { f->Reload(); }, [&s] { return s.hasFileName; });
-    c.setHandler("mnuFileClose", [f] { f->Close(); }, doc);
-    c.setHandler("mnuFileCloseAll", [f] { f->CloseAll(); }, doc);
-    c.setHandler("mnuFileSave", [f] { f->FileSave(); }, [&s] { return s.save; });
-    c.setHandler("mnuFileSaveAs", [f] { f->FileSaveAs(); },
-                 [&s] { return s.saveAs || s.saveAsMenu; });
-    c.setHandler("mnuFileSaveAll", [f] { f->FileSaveAll(); }, doc);
-    c.setHandler("mnuFilePrint", [f] { f->Print(true); }, doc);
-    c.setHandler("tbDocPrint", [f] { f->Print(false); }, doc);
-    c.setHandler("mnuFileDocInfo", [f] { f->DocumentInfo(); }, doc);
-    c.setHandler("mnuFileProp", [f] { f->Properties(); }, [&s] { return s.hasFileName; });
-    c.setHandler("tbDocDateTime", [f] { f->InsertDateTime(FileCommands::DateAndTime); }, doc);
-    c.setHandler("tbDocDate", [f] { f->InsertDateTime(FileCommands::DateOnly); }, doc);
-    c.setHandler("tbDocYear", [f] { f->InsertDateTime(FileCommands::YearOnly); }, doc);
-    c.setHandler("tbDocTime", [f] { f->InsertDateTime(FileCommands::TimeOnly); }, doc);
-    c.setHandler("mnuWindowNew", [f] { f->NewEmpty(); });
-    c.setHandler("mnuWindowCloseAll", [f] { f->CloseAll(); }, doc);
-    c.setHandler("mnuTWSave", [f] { f->FileSave(); }, doc);
-    c.setHandler("mnuTWSaveAs", [f] { f->FileSaveAs(); }, doc);
+    c.insert("mnuFileOpenURL", [openUrl] { openUrl->run(); });
+    c.insert("mnuFileReload", [f] { f->Reload(); });
+    c.insert("mnuFileClose", [f] { f->Close(); });
+    c.insert("mnuFileCloseAll", [f] { f->CloseAll(); });
+    c.insert("mnuFileSave", [f] { f->FileSave(); });
+    c.insert("mnuFileSaveAs", [f] { f->FileSaveAs(); });
+    c.insert("mnuFileSaveAll", [f] { f->FileSaveAll(); });
+    c.insert("mnuFilePrint", [f] { f->Print(true); });
+    c.insert("tbDocPrint", [f] { f->Print(false); });
+    c.insert("mnuFileDocInfo", [f] { f->DocumentInfo(); });
+    c.insert("mnuFileProp", [f] { f->Properties(); });
+    c.insert("tbDocDateTime", [f] { f->InsertDateTime(FileCommands::DateAndTime); });
+    c.insert("tbDocDate", [f] { f->InsertDateTime(FileCommands::DateOnly); });
+    c.insert("tbDocYear", [f] { f->InsertDateTime(FileCommands::YearOnly); });
+    c.insert("tbDocTime", [f] { f->InsertDateTime(FileCommands::TimeOnly); });
+    c.insert("mnuWindowNew", [f] { f->NewEmpty(); });
+    c.insert("mnuWindowCloseAll", [f] { f->CloseAll(); });
+    c.insert("mnuTWSave", [f] { f->FileSave(); });
+    c.insert("mnuTWSaveAs", [f] { f->FileSaveAs(); });
     const MainMenus &menus = main.menus();
     for (QAction *slot : menus.recentSlots)
-        c.setHandler(slot->objectName(), [f, slot] { f->openRecent(slot->data().toString()); });
+        c.insert(slot->objectName(), [f, slot] { f->openRecent(slot->data().toString()); });
     connect(menus.file, &QMenu::aboutToShow, this,
             [this] { m_main.commands().refresh(m_main.menus().file); });
     connect(&main.toolbars(), &MainToolbars::dropDownAboutToShow, this, &FileWiring::fillDropDown);
-    new DocumentCommands(main, files);
-    auto *markup = new MarkupWiring(main);
-    new TemplateWiring(main, files);
-    // Last: the editing commands take over the Edit menu items the others left or set.
-    auto *editing = new EditWiring(main, files);
-    new MacroWiring(main, files, *markup, *editing);
     main.setFileCommands(&files, {[this](const QStringList &f) { openStartDocuments(f); },
                                   [this](const QStringList &f) { filesDropped(f); },
                                   [this] { fillRecentSlots(); }});

@@ -2,6 +2,8 @@
 // Connects the File menu, the main toolbar and the start documents to the file commands.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -9,10 +11,13 @@ class FileCommands;
 class QMenu;
 class frmMain;
 
+class DocumentCommands;
 class FileWiring : public QObject {
     Q_OBJECT
 public:
-    FileWiring(frmMain &main, FileCommands &files);
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
+    FileWiring(frmMain &main, FileCommands &files, DocumentCommands &docs);
 
     // At the end of the start: the command line's files, or the start option.
     void openStartDocuments(const QStringList &files);
@@ -25,4 +30,5 @@ private:
 
     frmMain &m_main;
     FileCommands &m_files;
+    CommandSet::Handlers m_handlers;
 };

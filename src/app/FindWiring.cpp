@@ -27,7 +27,7 @@ const QString kBrowserPanel = QStringLiteral("Browser");
 
 FindWiring::FindWiring(frmMain &main) : QObject(&main), m_main(main)
 {
-    main.commands().setHandler("mnuExtrasFindInFiles",
+    m_handlers.insert("mnuExtrasFindInFiles",
                                [this] { mnuExtrasFindInFiles_Click(); });
     connect(main.outputPane(), &OutputPane::findLineActivated, this,
             &FindWiring::txtFindFiles_DblClick);

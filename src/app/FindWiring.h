@@ -3,6 +3,8 @@
 // results in the output pane and the jump from a result line to the file's line.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QObject>
 #include <QString>
 
@@ -12,6 +14,8 @@ class StdShell;
 class FindWiring : public QObject {
     Q_OBJECT
 public:
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     explicit FindWiring(frmMain &main);
 
     void mnuExtrasFindInFiles_Click();
@@ -27,4 +31,5 @@ private:
     StdShell *m_findShell = nullptr; // created at the first search
     bool m_searching = false;
     QString m_lastError;
+    CommandSet::Handlers m_handlers;
 };

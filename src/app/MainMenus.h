@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's menu bar: every menu and item, each item a named command.
+// The main window's menu bar and context menus, built from the command table.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSize>
+#include <QString>
 
 class CommandSet;
 class QAction;
@@ -13,6 +15,9 @@ class QMenuBar;
 class MainMenus {
 public:
     MainMenus(QMenuBar *bar, CommandSet &commands);
+
+    // A menu of the table by name (menus, submenus, context and drop-down menus).
+    QMenu *menu(const QString &name) const { return m_menus.value(name); }
 
     QMenu *file = nullptr;
     QMenu *fileNew = nullptr;
@@ -43,11 +48,5 @@ public:
     static const QList<QSize> &resizeSizes();
 
 private:
-    void buildFile(CommandSet &c);
-    void buildEdit(CommandSet &c);
-    void buildMacrosProject(CommandSet &c);
-    void buildView(CommandSet &c);
-    void buildRest(CommandSet &c);
-    void buildDocumentMenu(CommandSet &c);
-    QMenuBar *m_bar;
+    QHash<QString, QMenu *> m_menus;
 };

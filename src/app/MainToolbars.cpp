@@ -4,6 +4,7 @@
 
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/CommandTable.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "markup/ColorToolbarWidget.h"
@@ -30,7 +31,7 @@ MainToolbars::MainToolbars(QMainWindow *window, CommandSet &commands, const Main
     buildDoc(commands, menus);
     window->addToolBar(Qt::TopToolBarArea, tbDoc);
     window->addToolBarBreak(Qt::TopToolBarArea);
-    buildArea(window, commands, paths);
+    buildArea(window, commands, menus, paths);
 }
 
 QString MainToolbars::caption(const QString &key)
@@ -38,14 +39,43 @@ QString MainToolbars::caption(const QString &key)
     return key;     // the tab captions are the keys
 }
 
-void MainToolbars::button(QToolBar *bar, CommandSet &c, const QString &action,
-                          const QString &tip, const QString &theme, const QString &icon)
+void MainToolbars::addButtons(QToolBar *bar, CommandSet &c, const MainMenus &menus)
 {
-    QAction *a = c.has(action) ? c.action(action) : c.add(action, tip);
-    a->setIcon(ToolbarIcons::standard(theme, icon));
-    if (!tip.isEmpty())
-        a->setToolTip(tip);
-    bar->addAction(a);
+    for (const CommandTable::Spec &s : CommandTable::rows()) {
+        if (s.place != bar->objectName())
+            continue;
+        if (s.kind == CommandTable::Kind::Separator) {
+            bar->addSeparator();
+            continue;
+        }
+        if (s.kind != CommandTable::Kind::Button)
+            continue;
+        QAction *a = c.action(s.name);
+        a->setIcon(ToolbarIcons::standard(s.theme, s.glyph));
+        if (!s.tip.isEmpty())
+            a->setToolTip(s.tip);
+        bar->addAction(a);
+        QWidget *w = bar->widgetForAction(a);
+        if (!s.widget.isEmpty())
+            w->setObjectName(s.widget);
+        if (s.dropDown.isEmpty())
+            continue;
+        // tbDoc's drop-downs go by the button's key ("Save" of tbDocSave).
+        const QString key = s.widget.mid(bar->objectName().size());
+        QMenu *menu = menus.menu(s.dropDown);
+        if (!menu) {
+            menu = new QMenu(bar);
+            connect(menu, &QMenu::aboutToShow, this,
+                    [this, key, menu] { emit dropDownAboutToShow(key, menu); });
+        }
+        if (!key.isEmpty()) {
+            menu->setObjectName(bar->objectName() + QStringLiteral("Menu") + key);
+            m_dropDowns.insert(key, menu);
+        }
+        auto *tb = qobject_cast<QToolButton *>(w);
+        tb->setMenu(menu);
+        tb->setPopupMode(QToolButton::MenuButtonPopup);
+    }
 }
 
 void MainToolbars::buildDoc(CommandSet &c, const MainMenus &menus)
@@ -58,53 +88,7 @@ void MainToolbars::buildDoc(CommandSet &c, const MainMenus &menus)
     tbDoc->toggleViewAction()->setVisible(false);
     tbDoc->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    auto withMenu = [&](const QString &key, const QString &action, const QString &tip,
-                        const QString &theme, const QString &icon, QMenu *menu) {
-        button(tbDoc, c, action, tip, theme, icon);
-        if (!menu) {
-            menu = new QMenu(tbDoc);
-            connect(menu, &QMenu::aboutToShow, this,
-                    [this, key, menu] { emit dropDownAboutToShow(key, menu); });
-        }
-        menu->setObjectName(QStringLiteral("tbDocMenu") + key);
-        m_dropDowns.insert(key, menu);
-        auto *tb = qobject_cast<QToolButton *>(tbDoc->widgetForAction(c.action(action)));
-        tb->setMenu(menu);
-        tb->setPopupMode(QToolButton::MenuButtonPopup);
-        tb->setObjectName(QStringLiteral("tbDoc") + key);
-    };
-    auto plain = [&](const QString &key, const QString &action, const QString &tip,
-                     const QString &theme, const QString &icon) {
-        button(tbDoc, c, action, tip, theme, icon);
-        tbDoc->widgetForAction(c.action(action))->setObjectName(QStringLiteral("tbDoc") + key);
-    };
-    withMenu("New", "mnuFileNewBlank", "New (Ctrl+N)", "document-new", "new", menus.fileNew);
-    withMenu("Open", "mnuFileOpen", "Open (Ctrl+O)", "document-open", "open", nullptr);
-    withMenu("Save", "mnuFileSave", "Save (Ctrl+S)", "document-save", "save", nullptr);
-    plain("SaveAll", "mnuFileSaveAll", "Save all (Ctrl+J)", "", "save-all");
-    withMenu("SaveAs", "mnuFileSaveAs", "Save as (Ctrl+U)", "document-save-as", "save-as",
-             nullptr);
-    tbDoc->addSeparator();
-    withMenu("Close", "mnuFileClose", "", "window-close", "close", nullptr);
-    plain("CloseAll", "mnuFileCloseAll", "Close all", "", "close-all");
-    tbDoc->addSeparator();
-    plain("Print", "tbDocPrint", "Print (Ctrl+P)", "document-print", "print");
-    plain("Prop", "mnuFileProp", "Properties", "document-properties", "properties");
-    tbDoc->addSeparator();
-    plain("Cut", "mnuEditCut", "Cut (Ctrl+X)", "edit-cut", "cut");
-    plain("Copy", "mnuEditCopy", "Copy (Ctrl+C)", "edit-copy", "copy");
-    plain("Paste", "mnuEditPaste", "Paste (Ctrl+V)", "edit-paste", "paste");
-    plain("Find", "mnuEditFind", "Find (Ctrl+F)", "edit-find", "find");
-    tbDoc->addSeparator();
-    plain("Undo", "mnuEditUndo", "Undo (Ctrl+Z)", "edit-undo", "undo");
-    plain("Redo", "mnuEditRedo", "Redo", "edit-redo", "redo");
-    tbDoc->addSeparator();
-    QMenu *dt = new QMenu(tbDoc);
-    c.addTo(dt, "tbDocDate", "Date");
-    c.addTo(dt, "tbDocYear", "Year");
-    c.addTo(dt, "tbDocTime", "Time");
-    withMenu("DateTime", "tbDocDateTime", "Insert Date / Time", "", "date-time", dt);
-    plain("InsertFile", "mnuInsertFilename", "Insert Filename", "", "insert-filename");
+    addButtons(tbDoc, c, menus);
 }
 
 QToolBar *MainToolbars::newBar(const QString &key, const char *name)
@@ -119,7 +103,8 @@ QToolBar *MainToolbars::newBar(const QString &key, const char *name)
     return bar;
 }
 
-void MainToolbars::buildArea(QMainWindow *window, CommandSet &c, const AppPaths &paths)
+void MainToolbars::buildArea(QMainWindow *window, CommandSet &c, const MainMenus &menus,
+                             const AppPaths &paths)
 {
     picToolbarHolder = new QToolBar(QStringLiteral("Toolbars"), window);
     picToolbarHolder->setObjectName(QStringLiteral("picToolbarHolder"));
@@ -145,9 +130,8 @@ void MainToolbars::buildArea(QMainWindow *window, CommandSet &c, const AppPaths 
     picToolbarHolder->addWidget(picToolbar);
     window->addToolBar(Qt::TopToolBarArea, picToolbarHolder);
 
-    buildDefault(c, paths);
-    buildText(c);
-    buildOthers(c, paths);
+    buildDefault(c, menus, paths);
+    buildOthers(c, menus, paths);
     for (const QString &key : MainLayout::tabKeys()) {
         const int i = tabToolbar->addTab(caption(key));
         tabToolbar->setTabData(i, key);
@@ -156,14 +140,13 @@ void MainToolbars::buildArea(QMainWindow *window, CommandSet &c, const AppPaths 
     onTabChanged(tabToolbar->currentIndex());
 }
 
-void MainToolbars::buildDefault(CommandSet &c, const AppPaths &paths)
+void MainToolbars::buildDefault(CommandSet &c, const MainMenus &menus, const AppPaths &paths)
 {
     QToolBar *b = newBar("Default", "tbDefault");
     // The tag picker brings its lists, "Insert immediately" and the two paste buttons, which
     // show the main window's commands.
-    c.add("tbDefaultPasteTag", "Insert Tag")->setIcon(ToolbarIcons::drawn("paste-tag"));
-    c.add("tbDefaultPasteBrace", "Insert parenthesis")
-        ->setIcon(ToolbarIcons::drawn("paste-brace"));
+    c.action("tbDefaultPasteTag")->setIcon(ToolbarIcons::drawn("paste-tag"));
+    c.action("tbDefaultPasteBrace")->setIcon(ToolbarIcons::drawn("paste-brace"));
     tagPicker = new TagPickerWidget(paths.programDir() + "config/", paths.iniFile(), b);
     tagPicker->setPasteActions(c.action("tbDefaultPasteTag"), c.action("tbDefaultPasteBrace"));
     chkSofortTags = tagPicker->chkSofortTags();
@@ -172,66 +155,15 @@ void MainToolbars::buildDefault(CommandSet &c, const AppPaths &paths)
     tagPicker->cboTags(1)->setMinimumContentsLength(6);
     b->addWidget(tagPicker);
     b->addSeparator();
-    button(b, c, "mnuFormatBody", "Document Body", "", "body");
-    button(b, c, "mnuInsertExtLink", "External Link", "", "link-external");
-    button(b, c, "mnuInsertLocalLink", "Local Link", "", "link-local");
-    button(b, c, "mnuInsertEmail", "Email Link", "", "email");
-    button(b, c, "mnuInsertTarget", "Target", "", "target");
-    button(b, c, "mnuInsertGotoTargert", "Goto Target", "", "goto-target");
-    button(b, c, "mnuInsertPicture", "Picture", "", "picture");
-    button(b, c, "mnuInsertHorRule", "Horizontal Rule", "", "rule");
-    button(b, c, "mnuInsertComment", "Comment", "", "comment");
-    button(b, c, "mnuInsertSpecChar", "Special Character", "", "special-char");
-    button(b, c, "tbDefaultSpace", "Space", "", "nbsp");
-    button(b, c, "tbDefaultDiv", "Div", "", "div");
-    auto *divMenu = new QMenu(b);
-    const QStringList divs{"<DIV class=\"\"></DIV>", "<DIV id=\"\"></DIV>",
-                           "<DIV id=\"\" class=\"\"></DIV>", "<DIV align=\"left\"></DIV>",
-                           "<DIV align=\"center\"></DIV>", "<DIV align=\"right\"></DIV>"};
-    for (int i = 0; i < divs.size(); ++i)
-        c.addTo(divMenu, QStringLiteral("tbDefaultDiv%1").arg(i), divs.at(i));
-    auto *divButton = qobject_cast<QToolButton *>(b->widgetForAction(c.action("tbDefaultDiv")));
-    divButton->setMenu(divMenu);
-    divButton->setPopupMode(QToolButton::MenuButtonPopup);
-    button(b, c, "mnuFormatBR", "Linebreak", "", "line-break");
+    addButtons(b, c, menus);
 }
 
-void MainToolbars::buildText(CommandSet &c)
+void MainToolbars::buildOthers(CommandSet &c, const MainMenus &menus, const AppPaths &paths)
 {
-    QToolBar *b = newBar("Text", "tbText");
-    button(b, c, "mnuFormatBold", "Bold", "", "bold");
-    button(b, c, "mnuFormatItalic", "Italic", "", "italic");
-    button(b, c, "mnuFormatUnderline", "Underline", "", "underline");
-    button(b, c, "mnuFormatStrike", "Strikethrough", "", "strike");
-    b->addSeparator();
-    button(b, c, "mnuFormatLeft", "Left", "", "align-left");
-    button(b, c, "mnuFormatCenter", "Center", "", "align-center");
-    button(b, c, "mnuFormatRight", "Right", "", "align-right");
-    button(b, c, "mnuFormatBlock", "Block", "", "justify");
-    button(b, c, "mnuFormateinr", "Indent", "", "indent");
-    b->addSeparator();
-    button(b, c, "mnuFormatHigh", "Superscript", "", "superscript");
-    button(b, c, "mnuFormatTief", "Subscript", "", "subscript");
-    button(b, c, "mnuFormatP", "Paragraph", "", "paragraph");
-    button(b, c, "mnuFormatPre", "Preformatted Text", "", "pre");
-    b->addSeparator();
-    for (int i = 0; i < 6; ++i)
-        button(b, c, QStringLiteral("mnuFormatH%1").arg(i), QStringLiteral("H%1").arg(i + 1), "",
-               QStringLiteral("h%1").arg(i + 1));
-    b->addSeparator();
-    button(b, c, "tbTextBig", "Big", "", "big");
-    button(b, c, "tbTextSmall", "Small", "", "small");
-    button(b, c, "mnuFormatFontOther", "Font", "", "font");
-    button(b, c, "mnuFormatFontColor", "Fontcolor", "", "font-colour");
-}
-
-void MainToolbars::buildOthers(CommandSet &c, const AppPaths &paths)
-{
+    // Each bar's command buttons, then its own controls.
+    addButtons(newBar("Text", "tbText"), c, menus);
     QToolBar *t = newBar("Table", "tbTab");
-    button(t, c, "tbTabInsert", "Table", "", "table");
-    button(t, c, "tbTabInsertRow", "Insert Row", "", "table-row");
-    button(t, c, "tbTabHeader", "Header", "", "table-header");
-    button(t, c, "tbTabGridcolor", "Gridcolor", "", "grid-colour");
+    addButtons(t, c, menus);
     t->addSeparator();
     for (const char *name : {"spnTabCol", "spnTabRow"}) {
         auto *label = new QLabel(name[6] == 'C' ? QStringLiteral(" Columns: ")
@@ -243,33 +175,9 @@ void MainToolbars::buildOthers(CommandSet &c, const AppPaths &paths)
         spin->setValue(2);
         t->addWidget(spin);
     }
-    t->addSeparator();
-    button(t, c, "tbTabWizard", "Tablewizard", "", "table-wizard");
 
-    QToolBar *l = newBar("List", "tbList");
-    const QStringList listIcons{"list-item", "", "list-bullet", "list-decimal",
-                                "list-upper-alpha", "list-lower-alpha", "list-upper-roman",
-                                "list-lower-roman", "", "list-definition"};
-    for (int i = 0; i < listIcons.size(); ++i) {
-        if (listIcons.at(i).isEmpty())
-            l->addSeparator();
-        else
-            button(l, c, QStringLiteral("mnuInsertList%1").arg(i), QString(), "",
-                   listIcons.at(i));
-    }
-
-    QToolBar *f = newBar("Form", "tbForm");
-    struct FormKey { const char *key, *tip, *icon; };
-    const FormKey forms[] = {
-        {"Submit", "Submit Button", "form-submit"}, {"Reset", "Reset Button", "form-reset"},
-        {"Button", "Button", "form-button"}, {"Textbox", "Textbox", "form-text"},
-        {"Passbox", "Password Textbox", "form-password"},
-        {"Browse", "Browseform", "form-browse"}, {"Editor", "Editor field", "form-textarea"},
-        {"Option", "Option Button", "form-radio"}, {"Check", "CheckBox", "form-check"},
-        {"List", "ListBox", "form-select"}};
-    for (const FormKey &k : forms)
-        button(f, c, QStringLiteral("tbForm") + QLatin1String(k.key), QLatin1String(k.tip), "",
-               QLatin1String(k.icon));
+    addButtons(newBar("List", "tbList"), c, menus);
+    addButtons(newBar("Form", "tbForm"), c, menus);
 
     QToolBar *col = newBar("Color", "tbColor");
     colorBar = new ColorToolbarWidget(paths.iniFile(), paths.programDir(), col);
@@ -280,10 +188,7 @@ void MainToolbars::buildOthers(CommandSet &c, const AppPaths &paths)
     col->addWidget(colorBar);
 
     QToolBar *br = newBar("Browser", "tbBrowser");
-    button(br, c, "tbBrowserBack", "Back", "go-previous", "back");
-    button(br, c, "tbBrowserForward", "Forward", "go-next", "forward");
-    button(br, c, "tbBrowserStop", "Stop", "process-stop", "stop");
-    button(br, c, "tbBrowserRefresh", "Refresh", "view-refresh", "refresh");
+    addButtons(br, c, menus);
     cboAddress = new QComboBox(br);
     cboAddress->setObjectName(QStringLiteral("cboAddress"));
     cboAddress->setEditable(true);

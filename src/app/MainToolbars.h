@@ -66,13 +66,14 @@ signals:
 
 private:
     void buildDoc(CommandSet &c, const MainMenus &menus);
-    void buildArea(QMainWindow *window, CommandSet &c, const AppPaths &paths);
-    void buildDefault(CommandSet &c, const AppPaths &paths);
-    void buildText(CommandSet &c);
-    void buildOthers(CommandSet &c, const AppPaths &paths);
+    void buildArea(QMainWindow *window, CommandSet &c, const MainMenus &menus,
+                   const AppPaths &paths);
+    void buildDefault(CommandSet &c, const MainMenus &menus, const AppPaths &paths);
+    void buildOthers(CommandSet &c, const MainMenus &menus, const AppPaths &paths);
     QToolBar *newBar(const QString &key, const char *name);
-    void button(QToolBar *bar, CommandSet &c, const QString &action, const QString &tip,
-                const QString &theme, const QString &icon);
+    // The command table's buttons and separators of bar (by its objectName), with their
+    // drop-down menus.
+    void addButtons(QToolBar *bar, CommandSet &c, const MainMenus &menus);
     void onTabChanged(int index);
 
     QHash<QString, QToolBar *> m_bars;

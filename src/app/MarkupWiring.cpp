@@ -9,6 +9,7 @@
 #include "app/MainToolbars.h"
 #include "app/MarkupMenus.h"
 #include "base/mError.h"
+#include "app/MainMenus.h"
 #include "app/frmMain.h"
 #include "base/mINI.h"
 #include "documents/FileCommands.h"
@@ -62,29 +63,33 @@ bool replaysByName(const Command &command)
 
 MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
 {
-    CommandSet &c = main.commands();
-    auto docOpen = [&main] {
-        return main.workspace().DocCount() > 0 || !main.documentWindows().isEmpty();
-    };
+    CommandSet::Handlers &c = m_handlers;
+    auto docOpen = [&main] { return main.currentStates().documentOpen; };
     for (const Command &command : MarkupCommands::All()) {
         const QString name = MarkupCommands::ActionName(command);
-        if (!c.has(name) || c.hasHandler(name))
-            continue;
         bool usable = command.kind == Kind::Wrap || command.kind == Kind::Single;
         if (command.kind == Kind::Generated) {
-            // The tag picker's paste buttons come with the picker.
-            usable = command.gen != Gen::PasteTag && command.gen != Gen::PasteBrace;
+            // The tag picker's paste buttons come with the picker; the file commands insert
+            // the date and time.
+            switch (command.gen) {
+            case Gen::PasteTag: case Gen::PasteBrace:
+            case Gen::DateTime: case Gen::Date: case Gen::Year: case Gen::Time:
+                usable = false;
+                break;
+            default:
+                usable = true;
+            }
         }
         if (!usable)
             continue;
         const Command *cmd = &command;
-        c.setHandler(name, [this, cmd] { run(*cmd); }, docOpen);
+        c.insert(name, [this, cmd] { run(*cmd); });
         m_handled.insert(name);
     }
     // The tag picker and the Color toolbar hand their texts to the insertion engine.
     TagPickerWidget *picker = main.toolbars().tagPicker;
-    c.setHandler("tbDefaultPasteTag", [picker] { picker->PasteTag(); }, docOpen);
-    c.setHandler("tbDefaultPasteBrace", [picker] { picker->PasteBrace(); }, docOpen);
+    c.insert("tbDefaultPasteTag", [picker] { picker->PasteTag(); });
+    c.insert("tbDefaultPasteBrace", [picker] { picker->PasteBrace(); });
     picker->setCanInsert(docOpen);
     main.toolbars().colorBar->setCanInsert(docOpen);
     // Errors are reported under the procedure of the control that inserts.
@@ -106,16 +111,12 @@ MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
             [insert](const QString &t) { insert("cboTags_Click", t, QString(), false); });
     connect(main.toolbars().colorBar, &ColorToolbarWidget::insertText, this,
             [insert](const QString &t) { insert("Picture2_Click", t, QString(), false); });
-    c.setHandler("mnuInsertPicture", [this] { insertPicture(); }, docOpen);
-    c.setHandler("mnuFormatExtSA", [this] { runStyleSheetProgram(); }, [&main] {
-        return !mINI::GetINIString(main.appPaths().iniFile(), "StyleAss", "Name_0", "")
-                    .isEmpty();
-    });
-    connect(MarkupMenus::formatMenu(main.menuBar()), &QMenu::aboutToShow, this,
+    c.insert("mnuInsertPicture", [this] { insertPicture(); });
+    c.insert("mnuFormatExtSA", [this] { runStyleSheetProgram(); });
+    connect(main.menus().menu("mnuFormat"), &QMenu::aboutToShow, this,
             &MarkupWiring::updateMenuCaptions);
-    connect(MarkupMenus::insertMenu(main.menuBar()), &QMenu::aboutToShow, this, [this] {
-        m_main.commands().refresh(MarkupMenus::insertMenu(m_main.menuBar()));
-    });
+    connect(main.menus().menu("mnuInsert"), &QMenu::aboutToShow, this,
+            [this] { m_main.commands().refresh(m_main.menus().menu("mnuInsert")); });
 }
 
 void MarkupWiring::updateMenuCaptions()
@@ -124,7 +125,7 @@ void MarkupWiring::updateMenuCaptions()
         mINI::GetINIString(m_main.appPaths().iniFile(), "StyleAss", "Name_0", "");
     m_main.commands().action("mnuFormatExtSA")
         ->setText(name.isEmpty() ? QStringLiteral("Ext. Style Sheets Wizard") : name);
-    m_main.commands().refresh(MarkupMenus::formatMenu(m_main.menuBar()));
+    m_main.commands().refresh(m_main.menus().menu("mnuFormat"));
 }
 
 void MarkupWiring::run(const Command &command)

@@ -3,6 +3,8 @@
 // catalogue; each inserts through the main window's tag insertion engine.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -15,6 +17,8 @@ struct Command;
 class MarkupWiring : public QObject {
     Q_OBJECT
 public:
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     explicit MarkupWiring(frmMain &main);
 
     // Runs one catalogue command on the active document. While a macro is recorded, a command
@@ -32,4 +36,5 @@ private:
 
     frmMain &m_main;
     QSet<QString> m_handled;    // the actions whose handler is run()
+    CommandSet::Handlers m_handlers;
 };

@@ -38,22 +38,19 @@ const QString kClipboard = QStringLiteral("Clipboard");
 
 ProgramsWiring::ProgramsWiring(frmMain &main) : QObject(&main), m_main(main)
 {
-    CommandSet &c = main.commands();
+    CommandSet::Handlers &c = m_handlers;
     for (int i = 0; i < 3; ++i)
-        c.setHandler(QStringLiteral("mnuViewExt%1").arg(i), [this, i] { mnuViewExt_Click(i); });
-    c.setHandler("mnuViewFTP", [this] { mnuViewFTP_Click(); });
-    c.setHandler("mnuViewGrafProg", [this] { mnuViewGrafProg_Click(); });
-    c.setHandler("mnuToolsDefApp", [this] { mnuToolsDefApp_Click(); }, [&main] {
-        const frmDocument *doc = main.fileCommands() ? main.fileCommands()->activeDocument()
-                                                     : nullptr;
-        return doc && !doc->Filename().isEmpty();
-    });
-    c.setHandler("mnuToolsFindFile", [this] { mnuToolsFindFile_Click(); });
-    c.setHandler("mnuViewClipboard", [this] { mnuViewClipboard_Click(); });
+        c.insert(QStringLiteral("mnuViewExt%1").arg(i), [this, i] { mnuViewExt_Click(i); });
+    c.insert("mnuViewFTP", [this] { mnuViewFTP_Click(); });
+    c.insert("mnuViewGrafProg", [this] { mnuViewGrafProg_Click(); });
+    c.insert("mnuToolsDefApp", [this] { mnuToolsDefApp_Click(); });
+    c.insert("mnuToolsFindFile", [this] { mnuToolsFindFile_Click(); });
+    c.insert("mnuViewClipboard", [this] { mnuViewClipboard_Click(); });
     const MainMenus &m = main.menus();
-    connect(m.extras, &QMenu::aboutToShow, this, [&c, &m] { c.refresh(m.extras); });
-    connect(m.view, &QMenu::aboutToShow, this, [this, &c] {
-        c.action("mnuViewClipboard")->setChecked(m_clipboard != nullptr);
+    connect(m.extras, &QMenu::aboutToShow, this,
+            [&main, &m] { main.commands().refresh(m.extras); });
+    connect(m.view, &QMenu::aboutToShow, this, [this] {
+        m_main.commands().action("mnuViewClipboard")->setChecked(m_clipboard != nullptr);
     });
     // The main window going away takes an open clipboard window with it: it opens again at the
     // next start.

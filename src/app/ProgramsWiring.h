@@ -3,6 +3,8 @@
 // the clipboard window.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include "tools/ToolLaunch.h"
 
 #include <QObject>
@@ -15,6 +17,8 @@ class frmMain;
 class ProgramsWiring : public QObject {
     Q_OBJECT
 public:
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     explicit ProgramsWiring(frmMain &main);
 
     // External browser n (0 to 2) shows the active document's text from a preview copy.
@@ -44,4 +48,5 @@ private:
     QPointer<frmClipboard> m_clipboard;
     QPointer<frmFindFile> m_findFile;
     bool m_mainClosing = false;
+    CommandSet::Handlers m_handlers;
 };

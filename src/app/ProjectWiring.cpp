@@ -13,16 +13,14 @@
 
 ProjectWiring::ProjectWiring(frmMain &main) : QObject(&main), m_main(main)
 {
-    CommandSet &c = main.commands();
-    const auto hasMembers = [this] { return !m_main.project().members().isEmpty(); };
-    c.setHandler("mnuProjectOpen", [this] { mnuProjectOpen_Click(); });
-    c.setHandler("mnuProjectIndex", [this] { mnuProjectIndex_Click(); },
-                 [this] { return !m_main.project().indexFile().isEmpty(); });
-    c.setHandler("mnuProjectClose", [this] { mnuProjectClose_Click(); }, hasMembers);
-    c.setHandler("mnuProjectSave", [this] { mnuProjectSave_Click(); }, hasMembers);
-    c.setHandler("mnuProjectSaveAs", [this] { mnuProjectSaveAs_Click(); }, hasMembers);
-    c.setHandler("mnuProjectAddFile", [this] { mnuProjectAddFile_Click(); });
-    c.setHandler("mnuProjectOptions", [this] { mnuProjectOptions_Click(); });
+    CommandSet::Handlers &c = m_handlers;
+    c.insert("mnuProjectOpen", [this] { mnuProjectOpen_Click(); });
+    c.insert("mnuProjectIndex", [this] { mnuProjectIndex_Click(); });
+    c.insert("mnuProjectClose", [this] { mnuProjectClose_Click(); });
+    c.insert("mnuProjectSave", [this] { mnuProjectSave_Click(); });
+    c.insert("mnuProjectSaveAs", [this] { mnuProjectSaveAs_Click(); });
+    c.insert("mnuProjectAddFile", [this] { mnuProjectAddFile_Click(); });
+    c.insert("mnuProjectOptions", [this] { mnuProjectOptions_Click(); });
 }
 
 void ProjectWiring::mnuProjectOptions_Click()

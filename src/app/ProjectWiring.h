@@ -2,6 +2,8 @@
 // &Project: open, load the index file, close, save, save as, add files, project options.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QObject>
 
 class frmMain;
@@ -9,6 +11,8 @@ class frmMain;
 class ProjectWiring : public QObject {
     Q_OBJECT
 public:
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     explicit ProjectWiring(frmMain &main);
 
     void mnuProjectOpen_Click();
@@ -22,4 +26,5 @@ public:
 
 private:
     frmMain &m_main;
+    CommandSet::Handlers m_handlers;
 };

@@ -16,11 +16,9 @@
 TemplateWiring::TemplateWiring(frmMain &main, FileCommands &files)
     : QObject(&main), m_main(main), m_files(files)
 {
-    CommandSet &c = main.commands();
-    const CommandStates &s = main.commandStates();
-    c.setHandler("mnuFileNewTemplate", [this] { newFromTemplate(); });
-    c.setHandler("mnuFileSaveTemplate", [this] { saveAsTemplate(); },
-                 [&s] { return s.documentOpen; });
+    CommandSet::Handlers &c = m_handlers;
+    c.insert("mnuFileNewTemplate", [this] { newFromTemplate(); });
+    c.insert("mnuFileSaveTemplate", [this] { saveAsTemplate(); });
 }
 
 void TemplateWiring::newFromTemplate()

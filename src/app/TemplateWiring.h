@@ -2,6 +2,8 @@
 // File > New > "New from Template..." and File > "Save as Template...".
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QObject>
 
 class FileCommands;
@@ -10,6 +12,8 @@ class frmMain;
 class TemplateWiring : public QObject {
     Q_OBJECT
 public:
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     TemplateWiring(frmMain &main, FileCommands &files);
 
     // Picks a template and opens a new document from it.
@@ -20,4 +24,5 @@ public:
 private:
     frmMain &m_main;
     FileCommands &m_files;
+    CommandSet::Handlers m_handlers;
 };

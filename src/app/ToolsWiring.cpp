@@ -39,14 +39,14 @@ const QString kNewLine = QStringLiteral("\n");
 
 ToolsWiring::ToolsWiring(frmMain &main) : QObject(&main), m_main(main), m_shell(new StdShell(this))
 {
-    CommandSet &c = main.commands();
-    c.setHandler("mnuToolsCustom", [this, &main] {
+    CommandSet::Handlers &c = m_handlers;
+    c.insert("mnuToolsCustom", [this, &main] {
         const bool written = frmTools::mnuToolsCustom_Click(
             main.appPaths().profileFile(QStringLiteral("tooldef.ini")), &main,
             [&main](int context) { main.showHelpContext(context); });
         if (written) LoadToolsMenu();
     });
-    c.setHandler("mnuToolsLaunch", [this] { mnuToolsLaunch_Click(); });
+    c.insert("mnuToolsLaunch", [this] { mnuToolsLaunch_Click(); });
 
     OutputPane *pane = main.outputPane();
     pane->txtOut()->setMaximumBlockCount(MaxOutputLines);

@@ -2,6 +2,8 @@
 // The Tools menu: runs the external tools and shows their output in the output pane.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include "tools/ToolDef.h"
 #include "tools/ToolLaunch.h"
 
@@ -15,6 +17,8 @@ class StdShell;
 class ToolsWiring : public QObject {
     Q_OBJECT
 public:
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     explicit ToolsWiring(frmMain &main);
     ~ToolsWiring() override;
 
@@ -54,4 +58,5 @@ private:
     QString m_toolDir;        // where the last tool ran: relative names in its output
     QString m_startError;     // the runner's reason when a start fails
     QStringList m_runHistory; // lines of the Run dialog, newest first
+    CommandSet::Handlers m_handlers;
 };

@@ -27,22 +27,19 @@
 
 ViewCommands::ViewCommands(frmMain &main) : QObject(&main), m_main(main)
 {
-    CommandSet &c = main.commands();
+    CommandSet::Handlers &c = m_handlers;
     const MainMenus &m = main.menus();
     connect(m.view, &QMenu::aboutToShow, this, &ViewCommands::updateViewMenu);
     connect(m.viewToolbars, &QMenu::aboutToShow, this, &ViewCommands::updateViewMenu);
-    c.setHandler("mnuViewTbMain", [this] { toggleToolbar("Main"); });
+    c.insert("mnuViewTbMain", [this] { toggleToolbar("Main"); });
     for (const QString &key : MainLayout::tabKeys())
-        c.setHandler("mnuViewTb" + key, [this, key] { toggleToolbar(key); });
-    c.setHandler("mnuViewWinBar", [this] { toggleWindowBar(); });
-    c.setHandler("mnuViewStatBar", [this] { toggleStatusBar(); });
-    c.setHandler("mnuViewOutput", [this] { toggleOutput(); });
-    c.setHandler("mnuViewOutputDel", [&main] { main.outputPane()->clearCurrent(); },
-                 [&main] { return main.outputPane()->canClear(); });
-    auto docOpen = [&main] { return main.activeWindow() != nullptr; };
+        c.insert("mnuViewTb" + key, [this, key] { toggleToolbar(key); });
+    c.insert("mnuViewWinBar", [this] { toggleWindowBar(); });
+    c.insert("mnuViewStatBar", [this] { toggleStatusBar(); });
+    c.insert("mnuViewOutput", [this] { toggleOutput(); });
+    c.insert("mnuViewOutputDel", [&main] { main.outputPane()->clearCurrent(); });
     for (int i = 0; i < MainMenus::resizeSizes().size(); ++i)
-        c.setHandler(QStringLiteral("mnuViewResize%1").arg(i),
-                     [this, i] { resizeDocumentWindow(i); }, docOpen);
+        c.insert(QStringLiteral("mnuViewResize%1").arg(i), [this, i] { resizeDocumentWindow(i); });
     connect(main.outputPane(), &OutputPane::closeRequested, this, [this] {
         if (m_main.outputPane()->isVisible())
             toggleOutput();
@@ -58,8 +55,6 @@ void ViewCommands::updateViewMenu()
         const QString name =
             mINI::GetINIString(ini, "Browser", QStringLiteral("Name_%1").arg(i), "");
         a->setText(name.isEmpty() ? QStringLiteral("External Browser %1").arg(i + 1) : name);
-        if (!c.hasHandler(a->objectName()) || name.isEmpty())
-            a->setEnabled(false);
     }
     const struct { const char *action, *section, *fallback; } programs[] = {
         {"mnuViewGrafProg", "Grafik", "Graphicprogram"},
@@ -68,8 +63,6 @@ void ViewCommands::updateViewMenu()
         QAction *a = c.action(p.action);
         const QString name = mINI::GetINIString(ini, p.section, "Name_0", "");
         a->setText(name.isEmpty() ? QString::fromLatin1(p.fallback) : name);
-        if (!c.hasHandler(a->objectName()) || name.isEmpty())
-            a->setEnabled(false);
     }
     MainToolbars &tb = m_main.toolbars();
     c.action("mnuViewTbMain")->setChecked(!tb.tbDoc->isHidden());
@@ -92,14 +85,6 @@ void ViewCommands::updateViewMenu()
     c.refresh(m_main.menus().view);
     c.refresh(m_main.menus().viewResize);
     c.refresh(m_main.menus().viewColorSch);
-    // External programs stay disabled without a name even when their command exists.
-    for (const char *name : {"mnuViewExt0", "mnuViewExt1", "mnuViewExt2", "mnuViewGrafProg",
-                             "mnuViewFTP"}) {
-        QAction *a = c.action(name);
-        if (a->text().startsWith("External Browser") || a->text() == "Graphicprogram"
-            || a->text() == "FTP Program")
-            a->setEnabled(false);
-    }
 }
 
 void ViewCommands::toggleToolbar(const QString &key)

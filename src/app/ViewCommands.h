@@ -2,6 +2,8 @@
 // The View menu's states and commands, the status bar clicks and the About box.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QObject>
 
 class frmMain;
@@ -10,6 +12,8 @@ class QMenu;
 class ViewCommands : public QObject {
     Q_OBJECT
 public:
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     explicit ViewCommands(frmMain &main);
 
     // Sets the View menu's items as it opens.
@@ -29,4 +33,5 @@ public:
 
 private:
     frmMain &m_main;
+    CommandSet::Handlers m_handlers;
 };

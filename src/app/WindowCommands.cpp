@@ -19,29 +19,28 @@
 
 WindowCommands::WindowCommands(frmMain &main) : QObject(&main), m_main(main)
 {
-    CommandSet &c = main.commands();
+    CommandSet::Handlers &c = m_handlers;
     QMdiArea *mdi = main.mdiArea();
-    auto docOpen = [&main] { return !main.documentWindows().isEmpty(); };
-    c.setHandler("mnuWindowCascade", [mdi] { mdi->cascadeSubWindows(); }, docOpen);
-    c.setHandler("mnuWindowTileH", [this] { tile(Qt::Horizontal); }, docOpen);
-    c.setHandler("mnuWindowTileV", [this] { tile(Qt::Vertical); }, docOpen);
-    c.setHandler("mnuWindowArrange", [this] { arrangeIcons(); }, docOpen);
-    c.setHandler("mnuWindowMaxAll", [this] { maximizeAll(); }, docOpen);
-    c.setHandler("mnuWindowMinAll", [this] { minimizeAll(); }, docOpen);
-    c.setHandler("mnuWindowWindows", [this] { showWindowsDialog(); }, docOpen);
-    c.setHandler("mnuTWShow", [] {}, docOpen);
-    c.setHandler("mnuTWMin", [&main] {
+    c.insert("mnuWindowCascade", [mdi] { mdi->cascadeSubWindows(); });
+    c.insert("mnuWindowTileH", [this] { tile(Qt::Horizontal); });
+    c.insert("mnuWindowTileV", [this] { tile(Qt::Vertical); });
+    c.insert("mnuWindowArrange", [this] { arrangeIcons(); });
+    c.insert("mnuWindowMaxAll", [this] { maximizeAll(); });
+    c.insert("mnuWindowMinAll", [this] { minimizeAll(); });
+    c.insert("mnuWindowWindows", [this] { showWindowsDialog(); });
+    c.insert("mnuTWShow", [] {});
+    c.insert("mnuTWMin", [&main] {
         if (QMdiSubWindow *w = main.activeWindow())
             w->showMinimized();
-    }, docOpen);
-    c.setHandler("mnuTWMax", [&main] {
+    });
+    c.insert("mnuTWMax", [&main] {
         if (QMdiSubWindow *w = main.activeWindow())
             w->showMaximized();
-    }, docOpen);
-    c.setHandler("mnuTWClose", [&main] {
+    });
+    c.insert("mnuTWClose", [&main] {
         if (QMdiSubWindow *w = main.activeWindow())
             w->close();
-    }, docOpen);
+    });
 
     const MainMenus &menus = main.menus();
     connect(menus.window, &QMenu::aboutToShow, this, [this] {

@@ -2,6 +2,8 @@
 // The Window menu, its list of windows, the window bar's navigation and the Windows dialog.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -12,6 +14,8 @@ class QAction;
 class WindowCommands : public QObject {
     Q_OBJECT
 public:
+    // The commands handled here, by name.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
     explicit WindowCommands(frmMain &main);
 
     void ListWindows();
@@ -30,4 +34,5 @@ private:
 
     frmMain &m_main;
     QList<QAction *> m_slots;
+    CommandSet::Handlers m_handlers;
 };

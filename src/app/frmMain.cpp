@@ -5,6 +5,11 @@
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/ConfigWiring.h"
+#include "app/DocumentCommands.h"
+#include "app/EditWiring.h"
+#include "app/MacroWiring.h"
+#include "app/MarkupWiring.h"
+#include "app/TemplateWiring.h"
 #include "app/ExtrasWiring.h"
 #include "app/FindWiring.h"
 #include "app/ErrPtnr.h"
@@ -60,6 +65,9 @@ frmMain::frmMain(const AppPaths &paths, QWidget *parent) : QMainWindow(parent), 
 
 frmMain::~frmMain()
 {
+    // The windows closing from here on must not ask the documents, already half gone.
+    m_commands->setStates({});
+    m_mdi->disconnect();
     if (Prompter::parentWindow() == this)
         Prompter::setParentWindow(nullptr);
 }
@@ -124,17 +132,53 @@ void frmMain::buildFrame()
     m_files = new FileCommands({m_paths, m_mdi, m_workspace, *this, *this, *this, *this, *this,
                                 [this] { return m_tagLcase; }},
                                this);
-    new FileWiring(*this, *m_files);
-    new ProjectWiring(*this);
-    new ConfigWiring(*this);
-    new FindWiring(*this);
-    m_commands->setHandler("mnuFileExit", [this] { close(); });
-    m_commands->setHandler("mnuHelpAbout", [this] { m_view->showAbout(); });
-    new ToolsWiring(*this);
-    new ExtrasWiring(*this, ExtrasWiring::buildUpdateAddress());
-    new ProgramsWiring(*this);
+    auto *docs = new DocumentCommands(*this, *m_files);
+    auto *files = new FileWiring(*this, *m_files, *docs);
+    auto *markup = new MarkupWiring(*this);
+    auto *templates = new TemplateWiring(*this, *m_files);
+    m_editWiring = new EditWiring(*this, *m_files);
+    new MacroWiring(*this, *m_files, *markup, *m_editWiring);
+    auto *project = new ProjectWiring(*this);
+    auto *config = new ConfigWiring(*this);
+    auto *find = new FindWiring(*this);
+    auto *tools = new ToolsWiring(*this);
+    auto *extras = new ExtrasWiring(*this, ExtrasWiring::buildUpdateAddress());
+    auto *programs = new ProgramsWiring(*this);
     new WorkTimeWiring(*this);
     new WizardWiring(*this, *m_files);
+
+    // Every command's handler, merged once; a name owned twice or unknown is a fault.
+    m_commands->setStates([this] { return currentStates(); });
+    m_commands->install({
+        {"frmMain", {{"mnuFileExit", [this] { close(); }},
+                     {"mnuHelpAbout", [this] { m_view->showAbout(); }}}},
+        {"ViewCommands", m_view->handlers()},
+        {"WindowCommands", m_windows->handlers()},
+        {"DocumentCommands", docs->handlers()},
+        {"FileWiring", files->handlers()},
+        {"MarkupWiring", markup->handlers()},
+        {"TemplateWiring", templates->handlers()},
+        {"EditWiring", m_editWiring->handlers()},
+        {"ProjectWiring", project->handlers()},
+        {"ConfigWiring", config->handlers()},
+        {"FindWiring", find->handlers()},
+        {"ToolsWiring", tools->handlers()},
+        {"ExtrasWiring", extras->handlers()},
+        {"ProgramsWiring", programs->handlers()},
+    });
+    reportCommandProblems();
+}
+
+void frmMain::reportCommandProblems() const
+{
+    const QStringList problems = m_commands->problems();
+    for (const QString &p : problems)
+        qCritical("Command table: %s", qPrintable(p));
+#ifndef NDEBUG
+    // A developer's build stops at once; a user's build keeps the faulty commands disabled.
+    if (!problems.isEmpty())
+        qFatal("The command table has %d faults", int(problems.size()));
+#endif
 }
 
 void frmMain::buildStatusBar()

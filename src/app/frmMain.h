@@ -17,6 +17,7 @@
 
 class AppPaths;
 class CommandSet;
+class EditWiring;
 class FileCommands;
 class MainMenus;
 class MainToolbars;
@@ -106,7 +107,8 @@ public:
     void SaveProject(const QString &fileName) override;
     void setStatusPanel(const QString &key, const QString &text) override;
 
-    const CommandStates &commandStates() const { return m_states; }
+    // What the commands' enabling rules read, now.
+    CommandStates currentStates() const;
     bool canBrowserBack() const { return m_browserBack; }
     bool canBrowserForward() const { return m_browserForward; }
 
@@ -137,6 +139,8 @@ private:
 
     void buildFrame();
     void buildStatusBar();
+    // Logs every fault of the commands; a debug build stops on one.
+    void reportCommandProblems() const;
     void openStartDocuments(const QStringList &files);
     void applyPlacement();
     bool MDIForm_QueryUnload();
@@ -167,5 +171,5 @@ private:
     bool m_unloaded = false;
     bool m_browserBack = false;
     bool m_browserForward = false;
-    CommandStates m_states;
+    EditWiring *m_editWiring = nullptr;
 };

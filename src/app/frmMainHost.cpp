@@ -5,6 +5,11 @@
 
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/EditWiring.h"
+#include "app/ExtrasWiring.h"
+#include "app/OutputPane.h"
+#include "base/mINI.h"
+#include "documents/frmDocument.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "base/SafeFile.h"
@@ -55,7 +60,6 @@ void frmMain::setStatusPanel(const QString &key, const QString &text)
 
 void frmMain::applyCommandStates(const CommandStates &states)
 {
-    m_states = states;
     m_status->setText("R", states.readOnly ? QStringLiteral("READ") : QString());
     m_status->setText("Mod", !states.documentOpen ? QString()
                              : states.modified    ? QStringLiteral("Modified")
@@ -281,4 +285,29 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         showLockKeys();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+CommandStates frmMain::currentStates() const
+{
+    CommandStates s = m_files ? m_files->commandStates() : CommandStates();
+    frmDocument *d = m_files ? m_files->activeDocument() : nullptr;
+    if (m_editWiring)
+        s.edit = m_editWiring->editState();
+    s.projectMembers = !m_project.members().isEmpty();
+    s.projectIndex = !m_project.indexFile().isEmpty();
+    s.outputText = m_output->canClear();
+    s.browser = d && d->hasBrowser();
+    s.browserBack = m_browserBack;
+    s.browserForward = m_browserForward;
+    const QString ini = m_paths.iniFile();
+    auto named = [&ini](const char *section, const QString &key) {
+        return !mINI::GetINIString(ini, QLatin1String(section), key, QString()).isEmpty();
+    };
+    for (int i = 0; i < 3; ++i)
+        s.externalBrowser[i] = named("Browser", QStringLiteral("Name_%1").arg(i));
+    s.graphicsProgram = named("Grafik", QStringLiteral("Name_0"));
+    s.ftpProgram = named("FTP_Prog", QStringLiteral("Name_0"));
+    s.styleSheetTool = named("StyleAss", QStringLiteral("Name_0"));
+    s.updateAddress = !ExtrasWiring::buildUpdateAddress().isEmpty();
+    return s;
 }

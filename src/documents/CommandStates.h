@@ -1,24 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which file commands are usable right now; the main window applies it to its actions.
+// What the main window's enabling rules look at, and the rules themselves by name.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// One snapshot, computed by FileCommands::commandStates() from the open documents and the
-// project. Keys in comments are the main toolbar's button keys.
+#include <optional>
+
+// The active document's editor, as the editing rules see it.
+struct EditState {
+    bool canUndo = false;
+    bool canRedo = false;
+    bool canPaste = false;
+    bool hasSelection = false;
+    bool hasText = false;
+    int mode = 8;                // colouring mode of the active document
+    bool hasLink = false;        // a link at the caret (GetLink)
+    bool hasHelp = false;        // the document has a default help file
+
+    bool operator==(const EditState &) const = default;
+};
+
+// One snapshot. FileCommands::commandStates() fills the file part from the open documents and
+// the project; the main window adds the rest when it applies the rules.
 struct CommandStates {
-    bool documentOpen = false;   // "SaveAll", "Close", "CloseAll", "Print", "Find", "DateTime",
-                                 // "InsertFile", the toolbar tab strip and the Default toolbar;
-                                 // File menu: "Close", "Close all", "Save all",
-                                 // "Save as Template...", "Print...", "Documentinfo..."
-    bool save = false;           // "Save": a document or a project is open
-    bool saveAs = false;         // "SaveAs": a document or a project is open; the File menu's
-                                 // "Save as..." uses saveAsMenu
+    bool documentOpen = false;   // a document window is open
+    bool save = false;           // a document or a project is open
+    bool saveAs = false;         // the same, for the toolbar's "Save as"
     bool saveAsMenu = false;     // File menu "Save as...": a document open or project files known
-    bool hasFileName = false;    // "Prop", "Reload Document", "Properties...": the active
-                                 // document has a file name
+    bool hasFileName = false;    // the active document has a file name
     bool readOnly = false;       // status panel "R" shows "READ"
     bool modified = false;       // status panel "Mod" shows "Modified"
 
+    EditState edit;              // the active editor (when documentOpen)
+    bool projectMembers = false; // the project has files
+    bool projectIndex = false;   // the project names an index file
+    bool outputText = false;     // the output pane's current tab can be cleared
+    bool browser = false;        // the active document has a preview
+    bool browserBack = false;
+    bool browserForward = false;
+    bool externalBrowser[3] = {false, false, false};   // a name is configured
+    bool graphicsProgram = false;
+    bool ftpProgram = false;
+    bool styleSheetTool = false; // the style sheet program is configured
+    bool updateAddress = false;  // the build knows where to look for updates
+
     bool operator==(const CommandStates &) const = default;
+
+    // Whether rule allows its commands now; "" always does. nullopt for an unknown rule.
+    std::optional<bool> enabled(const QString &rule) const;
+    // Every rule name enabled() knows.
+    static QStringList ruleNames();
 };

@@ -2,7 +2,7 @@
 # pm_documents: the document model and the rules of the file commands (QtCore only).
 pm_logic_library(pm_documents
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/CommandStates.h
+    ${CMAKE_CURRENT_LIST_DIR}/CommandStates.h ${CMAKE_CURRENT_LIST_DIR}/CommandStates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Document.h ${CMAKE_CURRENT_LIST_DIR}/Document.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocText.h ${CMAKE_CURRENT_LIST_DIR}/DocText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocInfo.h ${CMAKE_CURRENT_LIST_DIR}/DocInfo.cpp

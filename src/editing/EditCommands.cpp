@@ -39,7 +39,6 @@ EditState EditCommands::state() const
     EditControl *e = editor();
     if (!e)
         return s;
-    s.document = true;
     s.canUndo = e->CanUndo();
     s.canRedo = e->CanRedo();
     s.canPaste = e->CanPaste();
@@ -49,28 +48,17 @@ EditState EditCommands::state() const
     s.mode = m_context.mode ? m_context.mode() : 8;
     s.hasLink = m_context.hasLink && m_context.hasLink();
     s.hasHelp = m_context.hasHelp && m_context.hasHelp();
-    s.displayWhitespace = e->DisplayWhitespace();
     return s;
 }
 
-std::function<bool()> EditCommands::rule(const QString &name) const
+EditCommands::Handlers EditCommands::handlers() const
 {
-    return [this, name] { return EditCommandsState::enabled(name, state()).value_or(true); };
-}
-
-EditCommands::Command EditCommands::simple(const QString &name,
-                                           std::function<void(EditControl *)> action) const
-{
-    return {name,
-            [this, action] {
-                if (EditControl *e = editor())
-                    action(e);
-            },
-            rule(name)};
-}
-
-QList<EditCommands::Command> EditCommands::commands() const
-{
+    const auto simple = [this](const QString &name, std::function<void(EditControl *)> action) {
+        return std::pair<QString, std::function<void()>>(name, [this, action] {
+            if (EditControl *e = editor())
+                action(e);
+        });
+    };
     const auto refresh = [this] {
         if (m_context.refreshDisp)
             m_context.refreshDisp();
@@ -79,7 +67,7 @@ QList<EditCommands::Command> EditCommands::commands() const
         return [number](EditControl *e) { e->ExecuteCmd(number); };
     };
     using E = EditControl;
-    QList<Command> list = {
+    Handlers list = {
         simple("mnuEditUndo", [refresh](E *e) { e->Undo(); refresh(); }),
         simple("mnuEditRedo", [refresh](E *e) { e->Redo(); refresh(); }),
         simple("mnuEditSelectAll", cmd(E::CmdSelectAll)),
@@ -113,24 +101,28 @@ QList<EditCommands::Command> EditCommands::commands() const
         simple("mnuDocWhitespace",
                [](E *e) { e->setDisplayWhitespace(!e->DisplayWhitespace()); }),
     };
-    const QStringList bookmarks = EditCommandsState::bookmarkNames();
-    const int bookmarkCmds[] = {E::CmdBookmarkToggle, E::CmdBookmarkClearAll,
-                                E::CmdBookmarkFirst, E::CmdBookmarkPrev, E::CmdBookmarkNext,
-                                E::CmdBookmarkLast};
-    for (int i = 0; i < bookmarks.size(); ++i)
-        list.append(simple(bookmarks.at(i), cmd(bookmarkCmds[i])));
-    const QStringList macros = EditCommandsState::macroNames();
-    for (int i = 0; i < macros.size(); ++i) {
-        const int number = i < 10 ? E::CmdPlayMacro1 + i : int(E::CmdRecordMacro);
-        list.append(simple(macros.at(i), cmd(number)));
-    }
+    const struct {
+        const char *name;
+        int command;
+    } bookmarks[] = {{"mnuEditBookmarkToggle", E::CmdBookmarkToggle},
+                     {"mnuEditBookmarkClear", E::CmdBookmarkClearAll},
+                     {"mnuEditBookmarkFirst", E::CmdBookmarkFirst},
+                     {"mnuEditBookmarkPrev", E::CmdBookmarkPrev},
+                     {"mnuEditBookmarkNext", E::CmdBookmarkNext},
+                     {"mnuEditBookmarkLast", E::CmdBookmarkLast}};
+    const auto put = [&list](std::pair<QString, std::function<void()>> p) {
+        list.insert(p.first, std::move(p.second));
+    };
+    for (const auto &b : bookmarks)
+        put(simple(QLatin1String(b.name), cmd(b.command)));
+    for (int i = 0; i < 10; ++i)
+        put(simple(QStringLiteral("mnuMacroPlay%1").arg(i), cmd(E::CmdPlayMacro1 + i)));
+    put(simple(QStringLiteral("mnuMacroRecord"), cmd(E::CmdRecordMacro)));
     return list;
 }
 
-void EditCommands::install(QWidget *window, const SetHandler &setHandler)
+void EditCommands::watchWhitespace(QWidget *window)
 {
-    for (const Command &c : commands())
-        setHandler(c.name, c.run, c.enabled);
     QAction *whitespace =
         window ? window->findChild<QAction *>(QStringLiteral("mnuDocWhitespace")) : nullptr;
     if (!whitespace)

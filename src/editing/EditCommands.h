@@ -3,8 +3,9 @@
 #pragma once
 
 #include "editing/EditCommandsState.h"
+#include "documents/CommandStates.h"
 
-#include <QList>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -13,10 +14,8 @@
 class EditControl;
 class QWidget;
 
-// Handlers and enabling rules by action name, acting on the active document's editor. The
-// main window hands each pair to its command set; the commands of other parts (tabs to
-// spaces, tag removal, entities, special character, follow link, help) take their rules from
-// rule().
+// Handlers by command name, acting on the active document's editor; the main window's command
+// table names the commands and their enabling rules, which read state().
 class EditCommands : public QObject {
     Q_OBJECT
 public:
@@ -35,25 +34,17 @@ public:
         std::function<bool()> hasLink;
         std::function<bool()> hasHelp;
     };
-    struct Command {
-        QString name;                      // the action's objectName
-        std::function<void()> run;
-        std::function<bool()> enabled;
-    };
-    using SetHandler = std::function<void(const QString &, std::function<void()>,
-                                          std::function<bool()>)>;
+    using Handlers = QHash<QString, std::function<void()>>;
 
     explicit EditCommands(Context context, QObject *parent = nullptr);
 
-    // The commands handled here.
-    QList<Command> commands() const;
-    // The enabling rule of any action name of these menus (also those handled elsewhere).
-    std::function<bool()> rule(const QString &name) const;
-    // Hands every command to setHandler and keeps the "Show Whitespace" check of the
-    // context menu in step with the editor; window holds the actions (by objectName).
-    void install(QWidget *window, const SetHandler &setHandler);
+    // The commands handled here: Edit menu, editor context menu, Bookmarks and Macros.
+    Handlers handlers() const;
+    // Keeps the "Show Whitespace" check of the context menu in step with the editor; window
+    // holds the actions (by objectName).
+    void watchWhitespace(QWidget *window);
 
-    // The active document as the rules see it.
+    // The active editor as the rules see it; all false without one.
     EditState state() const;
 
     // Commands with more than one call behind them.
@@ -64,7 +55,6 @@ public:
 
 private:
     EditControl *editor() const;
-    Command simple(const QString &name, std::function<void(EditControl *)> action) const;
 
     Context m_context;
 };

@@ -8,6 +8,4 @@ pm_logic_library(pm_editing
     ${CMAKE_CURRENT_LIST_DIR}/IntelliSenseKeys.h ${CMAKE_CURRENT_LIST_DIR}/IntelliSenseKeys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FindReplace.h ${CMAKE_CURRENT_LIST_DIR}/FindReplace.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InsertFromFile.h ${CMAKE_CURRENT_LIST_DIR}/InsertFromFile.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/EditCommandsState.h
-    ${CMAKE_CURRENT_LIST_DIR}/EditCommandsState.cpp
   DEPS pm_base pm_markup)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rows of the markup command catalogue, in menu and toolbar order.
+// The rows of the markup command catalogue, in menu order with the menus' separators.
 #include "markup/MarkupCommands.h"
 
 namespace MarkupCommands {
@@ -22,10 +22,15 @@ struct Builder {
         c.kind = kind;
         c.open = open;
         c.close = close;
+        // The toolbar tip: the caption without its mnemonic and dots.
         c.tooltip = QString(caption).remove(u'&');
+        if (c.tooltip.endsWith(QLatin1String("...")))
+            c.tooltip.chop(3);
         rows.append(c);
         return rows.last();
     }
+    // A separator line in menu (a menu or submenu path).
+    void separator(const QString &menu) { add({}, menu, QStringLiteral("-"), Kind::Separator); }
     Command &wrap(const QString &id, const QString &menu, const QString &caption,
                   const QString &open, const QString &close)
     {
@@ -56,6 +61,7 @@ void addFormat(Builder &b)
     const QString f = QStringLiteral("Format");
     on(b.dialog("mnuFormatBody", f, "Document &Body..."), Bar::Default, "Body");
     b.add("mnuFormatExtSA", f, "Ext. Style Sheets Wizard", Kind::Program);
+    b.separator(f);
 
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
@@ -63,6 +69,7 @@ void addFormat(Builder &b)
                                "<H" + n + ">", "</H" + n + ">"),
                         Bar::Text, "H" + n);
         c.index = i;
+        c.tooltip = "H" + n;
     }
     static const char *const textart[][2] = {
         {"Address", "ADDRESS"}, {"Emphatic", "EM"}, {"Blockquote", "BLOCKQUOTE"},
@@ -76,11 +83,13 @@ void addFormat(Builder &b)
         b.wrap("mnuFormatTextart", f + "/Textstyle", textart[i][0], "<" + tag + ">",
                "</" + tag + ">").index = i;
     }
+    b.separator(f);
     on(b.wrap("mnuFormatP", f, "Paragraph", "<P>", "</P>"), Bar::Text, "Paragraph");
-    on(b.gen("mnuFormatBR", f, "Linebreak", Gen::LineBreak), Bar::Default, "Br").editorCommand =
-        2000;
-    b.wrap("mnuFormatNOBR", f, "No Linebreak", "<NOBR>", "</NOBR>").editorCommand = 2002;
+    on(b.gen("mnuFormatBR", f, "Linebreak", Gen::LineBreak), Bar::Default, "Br").shownKey =
+        "Ctrl+Enter";
+    b.wrap("mnuFormatNOBR", f, "No Linebreak", "<NOBR>", "</NOBR>").shownKey = "Shift+Enter";
     on(b.wrap("mnuFormatPre", f, "Preformatted Text", "<PRE>", "</PRE>"), Bar::Text, "Pre");
+    b.separator(f);
 
     static const char *const sizes[] = {"+4", "+3", "+2", "+1", "-1", "-2", "1",
                                         "2",  "3",  "4",  "5",  "6",  "7"};
@@ -88,6 +97,7 @@ void addFormat(Builder &b)
         b.wrap("mnuFormatFontSize", f + "/Fontsize", sizes[i],
                "<FONT size=" + q + sizes[i] + q + ">", "</FONT>").index = i;
     }
+    b.separator(f + "/Fontsize");
     b.add("mnuFormatBaseFontSize", f + "/Fontsize", "Base Fontsize...", Kind::Single,
           "<BASEFONT size=" + q + "3" + q + ">");
 
@@ -98,10 +108,12 @@ void addFormat(Builder &b)
         b.wrap("mnuFormatFontName", f + "/Font", faces[i],
                "<FONT face=" + q + QString(faces[i]).toLower() + q + ">", "</FONT>").index = i;
     }
+    b.separator(f + "/Font");
     on(b.gen("mnuFormatFontOther", f + "/Font", "Other Font...", Gen::FontDialog), Bar::Text,
-       "Font");
+       "Font").tooltip = "Font";
     b.gen("mnuFormatBaseFont", f + "/Font", "Base Font...", Gen::BaseFontDialog);
     on(b.gen("mnuFormatFontColor", f, "Fontcolor", Gen::FontColor), Bar::Text, "FontCol");
+    b.separator(f);
 
     on(b.wrap("mnuFormatBold", f, "Bold", "<B>", "</B>"), Bar::Text, "Bold", "Ctrl+B");
     on(b.wrap("mnuFormatItalic", f, "Italic", "<I>", "</I>"), Bar::Text, "Intalic", "Ctrl+I");
@@ -109,6 +121,7 @@ void addFormat(Builder &b)
        "Ctrl+T");
     on(b.wrap("mnuFormatStrike", f, "Strikethrough", "<S>", "</S>"), Bar::Text, "Strike",
        "Ctrl+D");
+    b.separator(f);
     const QString div = "<DIV align=" + q;
     on(b.wrap("mnuFormatLeft", f, "Left", div + "left" + q + ">", "</DIV>"), Bar::Text, "Left",
        "Ctrl+L");
@@ -119,6 +132,7 @@ void addFormat(Builder &b)
     on(b.wrap("mnuFormatBlock", f, "Block", "<P align=" + q + "justify" + q + ">", "</P>"),
        Bar::Text, "Block", "Ctrl+K");
     on(b.wrap("mnuFormateinr", f, "Indent", "<UL>", "</UL>"), Bar::Text, "Indend", "Ctrl+E");
+    b.separator(f);
     on(b.wrap("mnuFormatHigh", f, "Superscript", "<SUP>", "</SUP>"), Bar::Text,
        "Superscript");
     on(b.wrap("mnuFormatTief", f, "Subscript", "<SUB>", "</SUB>"), Bar::Text, "Subscript");
@@ -133,22 +147,32 @@ void addFormat(Builder &b)
 void addInsert(Builder &b)
 {
     const QString m = QStringLiteral("Insert");
-    on(b.dialog("mnuInsertLocalLink", m, "Local Link..."), Bar::Default, "LocalLink",
-       "Ctrl+F4");
     on(b.dialog("mnuInsertExtLink", m, "External Link..."), Bar::Default, "ExternLink",
        "Ctrl+F3");
+    on(b.dialog("mnuInsertLocalLink", m, "Local Link..."), Bar::Default, "LocalLink",
+       "Ctrl+F4");
     b.gen("mnuInsertOwnHP", m, "Own Homepage", Gen::OwnHomepage).shortcut = "Shift+F4";
     on(b.wrap("mnuInsertEmail", m, "Email Link", "<A href=" + q + "mailto:", q + "></A>"),
        Bar::Default, "Email", "Ctrl+F5");
     b.gen("mnuInsertOwnEmail", m, "Own Email address", Gen::OwnEmail).shortcut = "Shift+F5";
+    b.separator(m);
     on(b.wrap("mnuInsertTarget", m, "Target", "<A name=" + q, q + "></A>"), Bar::Default,
        "Target", "Ctrl+F6");
     on(b.wrap("mnuInsertGotoTargert", m, "Goto Target", "<A href=" + q + "#", q + "></A>"),
        Bar::Default, "GotoTarget", "Shift+F6");
+    b.dialog("mnuInsertAllTargets", m, "All Targets...");
+    b.separator(m);
     b.dialog("mnuInsertFootnotes", m, "Footnotes...");
     on(b.dialog("mnuInsertPicture", m, "Picture..."), Bar::Default, "InsertImage", "Ctrl+F8");
+    b.dialog("mnuInsertFrame", m, "Frame...");
     on(b.add("mnuInsertHorRule", m, "Horizontal Rule", Kind::Single, "<HR>"), Bar::Default,
        "HorRule", "Ctrl+F9");
+    on(b.wrap("mnuInsertComment", m, "Comment", "<!-- ", " -->"), Bar::Default, "Comment",
+       "Ctrl+F11");
+    on(b.dialog("mnuInsertSpecChar", m, "Special Character..."), Bar::Default, "SpecChar");
+    on(b.gen("mnuInsertFilename", m, "Filename...", Gen::FileName), Bar::Doc, "InsertFile")
+        .tooltip = "Insert Filename";
+    b.separator(m);
 
     const QString l = m + "/List";
     const QString ol = "<OL start=" + q + "1" + q + " type=" + q;
@@ -181,13 +205,8 @@ void addInsert(Builder &b)
     }
 
     b.dialog("mnuInsertMeta", m, "Metatags...");
-    b.dialog("mnuInsertFrame", m, "Frame...");
-    on(b.wrap("mnuInsertComment", m, "Comment", "<!-- ", " -->"), Bar::Default, "Comment",
-       "Ctrl+F11");
-    on(b.dialog("mnuInsertSpecChar", m, "Special Character..."), Bar::Default, "SpecChar");
-    b.gen("mnuInsertScriptHead", m, "Script...", Gen::Script);
-    b.dialog("mnuInsertApplet", m, "Java Applet...");
     b.dialog("mnuInsertStyle", m, "Style Sheet...");
+    b.gen("mnuInsertScriptHead", m, "Script...", Gen::Script);
     b.dialog("mnuInsertDefScritpL", m, "Define Scriptlanguage...");
     static const char *const events[] = {
         "onLoad", "onUnload", "onClick", "onDBLClick", "onMouseDown", "onMouseUp",
@@ -196,8 +215,7 @@ void addInsert(Builder &b)
     for (int i = 0; i < 18; ++i)
         b.wrap("mnuInsertEvent", m + "/Events", events[i], QString(events[i]) + "=" + q, q)
             .index = i;
-    on(b.gen("mnuInsertFilename", m, "Filename...", Gen::FileName), Bar::Doc, "InsertFile");
-    b.dialog("mnuInsertAllTargets", m, "All Targets...");
+    b.dialog("mnuInsertApplet", m, "Java Applet...");
 }
 
 void addToolbars(Builder &b)
@@ -206,7 +224,6 @@ void addToolbars(Builder &b)
     Command &space = on(b.add("tbDefaultSpace", {}, {}, Kind::Single, "&nbsp;"), Bar::Default,
                         "Space");
     space.tooltip = "Space";
-    space.editorCommand = 2001;
     on(b.wrap("tbDefaultDiv", {}, {}, "<>", "</>"), Bar::Default, "Div").tooltip = "Div";
     const QStringList items = DivItems();
     for (int i = 0; i < items.size(); ++i) {
@@ -258,7 +275,7 @@ void addToolbars(Builder &b)
 
     // Date and time on the document toolbar, with its drop-down items.
     on(b.gen("tbDocDateTime", {}, {}, Gen::DateTime), Bar::Doc, "DateTime").tooltip =
-        "Date/Time";
+        "Insert Date / Time";
     on(b.gen("tbDocDate", {}, {}, Gen::Date), Bar::None, "Date").tooltip = "Date";
     on(b.gen("tbDocYear", {}, {}, Gen::Year), Bar::None, "Year").tooltip = "Year";
     on(b.gen("tbDocTime", {}, {}, Gen::Time), Bar::None, "Time").tooltip = "Time";

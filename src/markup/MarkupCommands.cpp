@@ -43,25 +43,6 @@ Texts picker(const QString &text)
     return e.wrap ? wrap(e.open, e.close) : single(e.open);
 }
 
-QList<ItemState> menuState(const QString &menu, const MenuContext &context)
-{
-    QList<ItemState> items;
-    QStringList submenus;
-    const QString prefix = menu + u'/';
-    for (const Command &c : All()) {
-        if (c.menu.startsWith(prefix)) {
-            const QString sub = c.menu.mid(prefix.size());
-            if (!submenus.contains(sub)) {
-                submenus.append(sub);
-                items.append({sub, {}, c.menu, context.docCount != 0});
-            }
-        } else if (c.menu == menu) {
-            items.append({c.caption, c.id, {}, context.docCount != 0});
-        }
-    }
-    return items;
-}
-
 } // namespace
 
 QString ActionName(const Command &command)
@@ -104,42 +85,6 @@ QList<const Command *> MenuItems(const QString &menu)
             items.append(&c);
     }
     return items;
-}
-
-QList<const Command *> ToolbarButtons(Bar bar)
-{
-    QList<const Command *> buttons;
-    for (const Command &c : All()) {
-        if (c.bar == bar)
-            buttons.append(&c);
-    }
-    return buttons;
-}
-
-const Command *ListCommandForButton(int n)
-{
-    const Command *c = Find(QStringLiteral("mnuInsertList"), n - 1);
-    return c && c->kind != Kind::Separator ? c : nullptr;
-}
-
-const Command *EditorCommand(int number)
-{
-    for (const Command &c : All()) {
-        if (number != 0 && c.editorCommand == number)
-            return &c;
-    }
-    return nullptr;
-}
-
-QString EditorCommandName(int number)
-{
-    switch (number) {
-    case 2000: return QStringLiteral("InsertBR");
-    case 2001: return QStringLiteral("InsertSpace");
-    case 2002: return QStringLiteral("InsertNonbrakingSpace");
-    case 2003: return QStringLiteral("DisplayHelp");
-    default: return {};
-    }
 }
 
 QStringList DivItems()
@@ -263,31 +208,6 @@ Texts TextsFor(const Command &command, const Context &c)
     case Gen::DivItem: return SplitDivItem(command.index + 1);
     }
     return {};
-}
-
-MenuContext MenuContextFromIni(const QString &iniFile, int docCount)
-{
-    return {docCount, mINI::GetINIString(iniFile, QStringLiteral("StyleAss"),
-                                         QStringLiteral("Name_0"), QString())};
-}
-
-QList<ItemState> FormatMenuState(const MenuContext &context)
-{
-    QList<ItemState> items = menuState(QStringLiteral("Format"), context);
-    for (ItemState &item : items) {
-        if (item.id == QLatin1String("mnuFormatExtSA")) {
-            // The tool's own name when one is configured; the item works without a document.
-            item.enabled = !context.styleAssName.isEmpty();
-            if (item.enabled)
-                item.caption = context.styleAssName;
-        }
-    }
-    return items;
-}
-
-QList<ItemState> InsertMenuState(const MenuContext &context)
-{
-    return menuState(QStringLiteral("Insert"), context);
 }
 
 QString ScriptErrorMessage(int number, const QString &description)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of fixed markup commands: captions, keys, shortcuts and the texts they insert.
 //
-// The main window makes one action per Command (menu item, toolbar button and shortcut share
-// it). Its handler fills a Context with what the command needs (dialog answers, selection
+// The rows are in menu order, separators included, so the main window's command table builds
+// the Format and Insert menus from them; it makes one action per Command (menu item, toolbar
+// button and shortcut share it). Its handler fills a Context with what the command needs (dialog answers, selection
 // state), calls TextsFor and hands the result to Einfuegen (wrap) or EinfuegenOne (single).
 // Kind::Dialog and Kind::Program commands open their own windows or programs instead.
 // Toolbar handlers let pending events be processed before they dispatch; after a "Form"
@@ -54,11 +55,11 @@ struct Command {
     QString key;       // button key on bar (also the ButtonMenu key of drop-down items)
     QString tooltip;
     QString shortcut;  // portable key text, "Ctrl+B"
+    QString shownKey;  // a key the edit control handles itself, shown after the caption
     Kind kind = Kind::Wrap;
     QString open;      // Wrap: open text; Single: the text; DivItem: the whole item
     QString close;
     Gen gen = Gen::None;
-    int editorCommand = 0;   // edit-control command number that runs it (2000-2002)
 };
 
 const QList<Command> &All();
@@ -70,15 +71,6 @@ const Command *Find(const QString &id, int index = -1);
 const Command *FindByKey(Bar bar, const QString &key);
 // The items of a menu or submenu in menu order (separators included).
 QList<const Command *> MenuItems(const QString &menu);
-// The buttons of a bar in order; the List bar includes its separator positions.
-QList<const Command *> ToolbarButtons(Bar bar);
-// List toolbar button n (1-based) runs list command n - 1; nullptr at a separator.
-const Command *ListCommandForButton(int n);
-// The command an edit-control command number (2000-2002) runs; nullptr otherwise
-// (2003 "DisplayHelp" is not markup).
-const Command *EditorCommand(int number);
-// The names under which those numbers are registered with the edit control.
-QString EditorCommandName(int number);
 
 // What a generated command needs at the moment it runs.
 struct Context {
@@ -109,21 +101,6 @@ Texts SplitDivItem(int item);
 
 // Date and time patterns: dd, mm, yy, yyyy, hh, nn, ss (any letter case); others copied.
 QString FormatDateTime(const QDateTime &when, const QString &pattern);
-
-// Menu enabling when the Format or Insert menu opens.
-struct MenuContext {
-    int docCount = 0;          // open document windows
-    QString styleAssName;      // StyleAss/Name_0
-};
-MenuContext MenuContextFromIni(const QString &iniFile, int docCount);
-struct ItemState {
-    QString caption;   // caption in the menu (the style sheet tool's may come from settings)
-    QString id;        // action id of the item, or "" for a submenu
-    QString submenu;   // the submenu it opens, or ""
-    bool enabled = false;
-};
-QList<ItemState> FormatMenuState(const MenuContext &context);
-QList<ItemState> InsertMenuState(const MenuContext &context);
 
 // Fixed texts of the command handlers.
 struct FileNameDialog {

@@ -9,4 +9,4 @@ pm_add_test(test_intelli_ui LABEL gui
   LIBS pm_editing_ui pm_markup_ui Qt6::Test)
 pm_add_test(test_editing_ui LABEL gui
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_editing_ui.cpp
-  LIBS pm_editing_ui Qt6::Test)
+  LIBS pm_editing_ui pm_app_logic pm_documents Qt6::Test)

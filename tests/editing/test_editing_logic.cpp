@@ -357,66 +357,6 @@ TEST(InsertFromFile, FailuresCarryANumberAndADescription)
               "No such file");
 }
 
-TEST(EditCommandsState, WithoutADocumentEverythingIsDisabled)
-{
-    const EditState none;
-    for (const QStringList &names :
-         {EditCommandsState::editMenuNames(), EditCommandsState::documentMenuNames(),
-          EditCommandsState::bookmarkNames(), EditCommandsState::macroNames()})
-        for (const QString &name : names)
-            EXPECT_EQ(EditCommandsState::enabled(name, none), false) << qPrintable(name);
-    EXPECT_EQ(EditCommandsState::enabled("mnuFileSave", none), std::nullopt);
-    EXPECT_EQ(EditCommandsState::macroNames().size(), 11);
-}
-
-TEST(EditCommandsState, RulesFollowTheDocument)
-{
-    EditState empty;
-    empty.document = true;
-    EditState text = empty;
-    text.hasText = true;
-    EditState sel = text;
-    sel.hasSelection = true;
-    EditState undo = text;
-    undo.canUndo = true;
-    undo.canPaste = true;
-    EditState link = text;
-    link.mode = 0;
-    link.hasLink = true;
-    EditState cssLink = link;
-    cssLink.mode = 7;
-    EditState jsLink = link;
-    jsLink.mode = 2;
-    EditState help = text;
-    help.hasHelp = true;
-    struct Row { const char *name; const char *action; const EditState &s; bool on; };
-    const Row rows[] = {
-        {"empty text: no select all", "mnuEditSelectAll", empty, false},
-        {"empty text: no tag removal", "mnuEditStripTags", empty, false},
-        {"empty text: no entity conversion", "mnuEditHTM2SC", empty, false},
-        {"empty text: find stays", "mnuEditFind", empty, true},
-        {"empty text: find next stays", "mnuEditFindNext", empty, true},
-        {"empty text: bookmarks stay", "mnuEditBookmarkToggle", empty, true},
-        {"empty text: macros stay", "mnuMacroPlay9", empty, true},
-        {"text: select all", "mnuDocSelectAll", text, true},
-        {"no selection: no cut", "mnuEditCut", text, false},
-        {"no selection: no delete", "mnuDocDelete", text, false},
-        {"selection: upper case", "mnuEditUCase", sel, true},
-        {"selection: context lower case", "mnuDocLCase", sel, true},
-        {"undo follows CanUndo", "mnuEditUndo", undo, true},
-        {"redo follows CanRedo", "mnuDocRedo", undo, false},
-        {"paste follows CanPaste", "mnuEditPaste", undo, true},
-        {"no paste", "mnuDocPaste", text, false},
-        {"link in html", "mnuDocFollowLink", link, true},
-        {"link in style sheet", "mnuDocFollowLink", cssLink, true},
-        {"link in script", "mnuDocFollowLink", jsLink, false},
-        {"no link", "mnuDocFollowLink", text, false},
-        {"help file", "mnuDocHelp", help, true},
-        {"no help file", "mnuDocHelp", text, false},
-    };
-    for (const Row &r : rows)
-        EXPECT_EQ(EditCommandsState::enabled(QString::fromUtf8(r.action), r.s), r.on) << r.name;
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "editing/IntelliSenseText.h"
 #include "editing/frmFind.h"
 #include "base/mINI.h"
+#include "app/CommandTable.h"
 #include "platform/EditControl.h"
 
 #include "support/ScriptedPrompter.h"
@@ -68,14 +69,25 @@ protected:
     }
     void run(const QString &name)
     {
-        for (const EditCommands::Command &c : commands->commands())
-            if (c.name == name) {
-                c.run();
-                return;
-            }
-        ADD_FAILURE() << "no command " << qPrintable(name);
+        const EditCommands::Handlers handlers = commands->handlers();
+        if (handlers.contains(name))
+            handlers.value(name)();
+        else
+            ADD_FAILURE() << "no command " << qPrintable(name);
     }
-    bool enabled(const QString &name) { return commands->rule(name)(); }
+    // The command's rule in the main window's table, on the state the editor gives.
+    bool enabled(const QString &name)
+    {
+        const CommandTable::Spec *spec = CommandTable::find(name);
+        if (!spec) {
+            ADD_FAILURE() << "no command " << qPrintable(name);
+            return false;
+        }
+        CommandStates s;
+        s.documentOpen = document;
+        s.edit = commands->state();
+        return s.enabled(spec->rule).value_or(false);
+    }
 
     QTemporaryDir dir;
     QString ini;
@@ -432,30 +444,36 @@ TEST_F(EditingTest, RulesReadTheActiveEditor)
     EXPECT_TRUE(enabled("mnuEditCut"));
     EXPECT_TRUE(enabled("mnuDocLCase"));
     document = false;
-    for (const EditCommands::Command &c : commands->commands())
-        EXPECT_FALSE(c.enabled()) << qPrintable(c.name);
+    for (const QString &name : commands->handlers().keys())
+        EXPECT_FALSE(enabled(name)) << qPrintable(name);
     run("mnuEditSelectAll");   // nothing to act on: no crash
 }
 
-TEST_F(EditingTest, InstallHandsOverEveryCommandAndKeepsTheWhitespaceCheck)
+TEST_F(EditingTest, HandlesTheEditingMenusAndKeepsTheWhitespaceCheck)
 {
     QWidget window;
     QMenu menu(&window);
     auto *whitespace = new QAction(QStringLiteral("Show Whitespace"), &window);
     whitespace->setObjectName(QStringLiteral("mnuDocWhitespace"));
     menu.addAction(whitespace);
-    QStringList names;
-    commands->install(&window, [&](const QString &name, std::function<void()> run,
-                                   std::function<bool()> rule) {
-        EXPECT_TRUE(run && rule) << qPrintable(name);
-        names << name;
-    });
-    for (const QStringList &list : {EditCommandsState::bookmarkNames(),
-                                    EditCommandsState::macroNames()})
-        for (const QString &n : list)
-            EXPECT_TRUE(names.contains(n)) << qPrintable(n);
-    EXPECT_TRUE(names.contains("mnuEditFindNext"));
-    EXPECT_FALSE(names.contains("mnuEditStripTags")) << "handled by the markup commands";
+    commands->watchWhitespace(&window);
+    const EditCommands::Handlers handlers = commands->handlers();
+    // Every item of the Bookmarks and Macros menus of the main window's table.
+    int items = 0;
+    for (const CommandTable::Spec &s : CommandTable::rows()) {
+        if (s.kind == CommandTable::Kind::Command
+            && (s.place == "mnuEditBookmark" || s.place == "mnuMacro")) {
+            EXPECT_TRUE(handlers.contains(s.name)) << qPrintable(s.name);
+            ++items;
+        }
+    }
+    EXPECT_EQ(items, 6 + 11);
+    for (auto it = handlers.constBegin(); it != handlers.constEnd(); ++it) {
+        EXPECT_TRUE(it.value()) << qPrintable(it.key());
+        EXPECT_NE(CommandTable::find(it.key()), nullptr) << qPrintable(it.key());
+    }
+    EXPECT_TRUE(handlers.contains("mnuEditFindNext"));
+    EXPECT_FALSE(handlers.contains("mnuEditStripTags")) << "handled by the markup commands";
     edit.setDisplayWhitespace(true);
     emit menu.aboutToShow();
     EXPECT_TRUE(whitespace->isChecked());

@@ -190,22 +190,8 @@ TEST(MarkupCommands, CatalogueIsConsistent)
     EXPECT_EQ(FindAction("mnuInsertList0")->shortcut, "Ctrl+W");
 }
 
-TEST(MarkupCommands, ListButtonsEditorCommandsAndDivItems)
+TEST(MarkupCommands, DivItems)
 {
-    EXPECT_EQ(ListCommandForButton(1), FindAction("mnuInsertList0"));
-    EXPECT_EQ(ListCommandForButton(2), nullptr);
-    EXPECT_EQ(ListCommandForButton(4), FindAction("mnuInsertList3"));
-    EXPECT_EQ(ListCommandForButton(9), nullptr);
-    EXPECT_EQ(ListCommandForButton(10), FindAction("mnuInsertList9"));
-    EXPECT_EQ(ListCommandForButton(11), nullptr);
-    EXPECT_EQ(ToolbarButtons(Bar::List).size(), 10);
-
-    EXPECT_EQ(EditorCommand(2000), FindAction("mnuFormatBR"));
-    EXPECT_EQ(EditorCommand(2001), FindAction("tbDefaultSpace"));
-    EXPECT_EQ(EditorCommand(2002), FindAction("mnuFormatNOBR"));
-    EXPECT_EQ(EditorCommand(2003), nullptr);
-    EXPECT_EQ(EditorCommandName(2002), "InsertNonbrakingSpace");
-
     EXPECT_EQ(DivItems().size(), 6);
     EXPECT_FALSE(SplitDivItem(0).insert);
     EXPECT_FALSE(SplitDivItem(7).insert);
@@ -217,41 +203,6 @@ TEST(MarkupCommands, DateAndTimePatterns)
     EXPECT_EQ(FormatDateTime(t, "dd.mm.yy"), "01.12.09");
     EXPECT_EQ(FormatDateTime(t, "yyyy-mm-dd hh:nn:ss"), "2009-12-01 23:04:05");
     EXPECT_EQ(FormatDateTime(t, "DD/MM/YYYY, x"), "01/12/2009, x");
-}
-
-TEST(MarkupCommands, MenusAreEnabledOnlyWithADocument)
-{
-    for (int docs : {0, 2}) {
-        for (const auto &items : {FormatMenuState({docs, ""}), InsertMenuState({docs, ""})}) {
-            for (const ItemState &item : items) {
-                if (item.id != "mnuFormatExtSA") {
-                    EXPECT_EQ(item.enabled, docs != 0) << qPrintable(item.caption);
-                }
-            }
-        }
-    }
-    QStringList format;
-    for (const ItemState &item : FormatMenuState({0, ""}))
-        format.append(item.caption);
-    EXPECT_EQ(format, QStringList({"Document &Body...", "Ext. Style Sheets Wizard", "Header",
-                                   "Textstyle", "Paragraph", "Linebreak", "No Linebreak",
-                                   "Preformatted Text", "Fontsize", "Font", "Fontcolor", "Bold",
-                                   "Italic", "Underline", "Strikethrough", "Left", "Center",
-                                   "Right", "Block", "Indent", "Superscript", "Subscript",
-                                   "Blink (NS)", "Marquee (IE)"}));
-    EXPECT_EQ(InsertMenuState({1, ""}).size(), 22);
-
-    auto extSA = [](const MenuContext &c) {
-        for (const ItemState &item : FormatMenuState(c)) {
-            if (item.id == "mnuFormatExtSA")
-                return item;
-        }
-        return ItemState{};
-    };
-    EXPECT_FALSE(extSA({1, ""}).enabled);
-    EXPECT_EQ(extSA({1, ""}).caption, "Ext. Style Sheets Wizard");
-    EXPECT_TRUE(extSA({0, "CSS Tool"}).enabled);
-    EXPECT_EQ(extSA({0, "CSS Tool"}).caption, "CSS Tool");
 }
 
 TEST(MarkupCommands, ScriptFileAndItsErrorMessage)
