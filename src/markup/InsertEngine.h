@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text side of Einfuegen / EinfuegenOne: tag case, indentation and the range to select.
 //
-// Every markup command ends in one of the two operations. They are pure here; the main
-// window's applier does the rest, in this order:
-//   Einfuegen(open, close):
-//     1. N := active document's Indent, lcase := frmMain::TagLcase (open/close are taken as
-//        given; the rules below run before the document is touched).
-//     2. If the document's "Source" tab is not selected, select it.
-//     3. sel := htmText.GetSel(true), s := htmText.SelText.
-//     4. r := InsertEngine::Einfuegen(open, close, s, sel, N, lcase).
-//     5. htmText.SelText := r.text (one assignment, so one undo step).
-//     Steps 2-5 run under the error convention (mError::runSteps, module "frmMain").
-//     6. Ignoring errors (mError::runIgnoring): Save := true; htmText.SetSel(r.select, true);
-//        focus the edit control; RefreshDisp.
-//   EinfuegenOne(text): the same with r := InsertEngine::EinfuegenOne(text, sel, N, lcase)
-//     and no SelText read in step 3.
+// Every markup command ends in one of the two operations. They are pure here, so the rules
+// are tested without an editor; the main window's applier does the rest. It takes the active
+// document's Indent and frmMain::TagLcase before the document is touched, switches the
+// document to its "Source" tab, reads the normalised selection (and, for Einfuegen, its
+// text), computes the insertion here and assigns it to the selection in one go, so that it is
+// one undo step. Those parts run under the error convention (mError::runSteps, module
+// "frmMain"); marking the document changed, selecting the new range, focusing the edit
+// control and refreshing the display then run ignoring errors (mError::runIgnoring).
 #pragma once
 
 #include <QString>
