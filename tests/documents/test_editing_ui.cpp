@@ -152,6 +152,7 @@ TEST_F(EditingTest, TextFoundNowhereIsReportedAndTheSelectionKept)
     EXPECT_EQ(f->txtFind()->text(), "beta") << "starts from the selected text";
     f->txtFind()->setText(QStringLiteral("gamma"));
     prompter.answer(Prompter::Yes);
+    prompter.answer(Prompter::Ok, QStringLiteral("Can't find"));
     click(f, "cmdFindNext");
     ASSERT_EQ(prompter.messages().size(), 2);
     EXPECT_EQ(prompter.messages()[1], "Can't find 'gamma'.");
@@ -216,9 +217,11 @@ TEST_F(EditingTest, ReplaceStepsThroughTheMatchesAndReplaceAllCounts)
     edit.setText(QStringLiteral("x y x x"));
     f->txtFind()->setText(QStringLiteral("x"));
     f->txtReplace()->setText(QStringLiteral("z"));
+    prompter.answer(Prompter::Ok);
     click(f, "cmdReplaceAll");
     EXPECT_EQ(edit.Text(), "z y z z");
     EXPECT_EQ(prompter.messages(), QStringList{"3 replacements made."});
+    prompter.answer(Prompter::Ok);
     click(f, "cmdReplaceAll");
     EXPECT_EQ(prompter.messages().last(), "Can't find 'x'.");
 }
@@ -256,7 +259,7 @@ TEST_F(EditingTest, EditorKeysForFindAndGotoUseTheProgramsDialogs)
         }
     EXPECT_EQ(shown, 1);
 
-    prompter.answer(QStringLiteral("1"));
+    prompter.answer(QStringLiteral("1"), QStringLiteral("Goto Line"));
     QTest::keyClick(keys, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(prompter.asked().last().kind, "text");
     EXPECT_EQ(edit.caretLine(), 0);
@@ -350,6 +353,7 @@ TEST_F(EditingTest, InsertFromFileInsertsTheWholeFileAtTheCaret)
     for (const QString &bad : {picture, dir.filePath("gone.htm")}) {
         prompter.clear();
         prompter.answer(QStringList{bad});
+        prompter.answer(Prompter::Ok, QStringLiteral("Can't insert this file."));
         run("mnuEditInsertFile");
         ASSERT_EQ(prompter.messages().size(), 1);
         EXPECT_TRUE(prompter.messages()[0].startsWith("Can't insert this file.\r\n"
