@@ -57,9 +57,7 @@ EditorSettings settingsOf(const EditControl *editControl);
 void applyBehaviour(EditControl *editControl, int index, const EditorSettings &s);
 void applyLook(EditControl *editControl, int index, const EditorSettings &s);
 
-// Key bindings and macros between the control and our byte forms.
-QList<KeyBinding> currentKeyBindings();
-void setCurrentKeyBindings(const QList<KeyBinding> &bindings);
+// Macros between the control and our byte form.
 QByteArray currentMacroBytes(int slot);
 bool setMacroBytes(int slot, const QByteArray &bytes);
 

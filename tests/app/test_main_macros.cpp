@@ -44,7 +44,6 @@ protected:
         if (!m_main) return;
         for (frmDocument *d : m_main->fileCommands()->documents())
             d->setSave(false);
-        m_prompter.defaultAnswer = Prompter::No;
         m_main->close();
     }
     frmDocument *newDocument(const QString &text)
@@ -84,7 +83,7 @@ protected:
 
 QList<mCodeMax::MacroStep> typing(const char *text)
 {
-    return {{2170, 0, 0, QByteArray(text)}};   // the control's "replace selection"
+    return {{2170, 0, 0, QString::fromUtf8(text)}};   // the control's "replace selection"
 }
 
 } // namespace

@@ -265,6 +265,29 @@ TEST_F(EditingTest, EditorKeysForFindAndGotoUseTheProgramsDialogs)
     EXPECT_EQ(edit.caretLine(), 0);
 }
 
+// The control's commands run by number (a key table entry, a registered command) reach the
+// same dialogs: the control has none of its own.
+TEST_F(EditingTest, EditorDialogCommandsUseTheProgramsDialogs)
+{
+    FindReplaceKeys::attach(&edit, ini);
+    edit.setText(QStringLiteral("one\r\ntwo\r\nthree"));
+    ASSERT_TRUE(edit.ExecuteCmd(EditControl::CmdReplaceDialog));
+    QList<QDialog *> dialogs;
+    for (QDialog *d : edit.findChildren<QDialog *>())
+        if (d->isVisible()) dialogs.append(d);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs.at(0)->objectName(), "frmFind");
+    EXPECT_TRUE(frmFind::shared(&edit, ini)->txtReplace()->isVisible());
+    dialogs.at(0)->hide();
+
+    prompter.answer(QStringLiteral("9"), QStringLiteral("Goto Line"));
+    prompter.answer(Prompter::Ok);
+    prompter.answer(QStringLiteral("3"), QStringLiteral("Goto Line"));
+    ASSERT_TRUE(edit.ExecuteCmd(EditControl::CmdGotoLine));
+    EXPECT_EQ(edit.caretLine(), 2);
+    EXPECT_EQ(prompter.asked().size(), 3) << "out of range: said so and asked again";
+}
+
 TEST_F(EditingTest, FindDialogFollowsTheFocusedEditorAndGoesWithIt)
 {
     QWidget window;

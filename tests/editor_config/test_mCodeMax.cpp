@@ -49,8 +49,8 @@ struct CodeMaxFixture : ::testing::Test {
     }
 };
 
-const KeyBinding F5ToSpace{quint32(Qt::Key_F5), 0, 2001};
-const KeyBinding F6ToBR{quint32(Qt::Key_F6), 0, 2000};
+const KeyBinding F5ToSpace{QKeyCombination(Qt::Key_F5), 2001};
+const KeyBinding F6ToBR{QKeyCombination(Qt::Key_F6), 2000};
 
 } // namespace
 
@@ -329,14 +329,13 @@ TEST_F(CodeMaxFixture, ShippedHotkeysAreTheStartingTable)
                            || !EditControl::commandName(b.command).isEmpty();
         EXPECT_TRUE(known) << b.command;
     }
-    EXPECT_TRUE(bindings->contains(KeyBinding{quint32(Qt::Key_F1), 0, 2003}));
+    EXPECT_TRUE(bindings->contains(KeyBinding{QKeyCombination(Qt::Key_F1), 2003}));
     // "Linebreak" (Ctrl+Enter) and "No Linebreak" (Shift+Enter) as the Format menu says,
     // on both Enter keys.
-    const quint32 ctrl = quint32(Qt::ControlModifier);
-    const quint32 shift = quint32(Qt::ShiftModifier);
-    for (const quint32 key : {quint32(Qt::Key_Return), quint32(Qt::Key_Enter)}) {
-        EXPECT_TRUE(bindings->contains(KeyBinding{key, ctrl, 2000})) << key;
-        EXPECT_TRUE(bindings->contains(KeyBinding{key, shift, 2002})) << key;
-        EXPECT_FALSE(bindings->contains(KeyBinding{key, shift, EditControl::CmdNewLine}));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        EXPECT_TRUE(bindings->contains(KeyBinding{Qt::ControlModifier | key, 2000})) << key;
+        EXPECT_TRUE(bindings->contains(KeyBinding{Qt::ShiftModifier | key, 2002})) << key;
+        EXPECT_FALSE(
+            bindings->contains(KeyBinding{Qt::ShiftModifier | key, EditControl::CmdNewLine}));
     }
 }
