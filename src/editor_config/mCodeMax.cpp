@@ -16,7 +16,6 @@ namespace mCodeMax {
 namespace {
 
 const QString kModule = QStringLiteral("mCodeMax");
-bool g_filesLoaded = false;   // key bindings and macros are read once per run
 // The macro slots as loaded from a macros.dat that did not load completely: while they stay
 // so, the file keeps what could not be read.
 std::optional<MacroSlotBytes> g_partialMacros;
@@ -26,6 +25,16 @@ MacroSlotBytes currentMacroSlots()
     MacroSlotBytes out;
     for (int slot = 0; slot < MacroSlots; ++slot) out[slot] = currentMacroBytes(slot);
     return out;
+}
+
+// Key bindings and macros are read once per session: LoadHotKeys registers our commands
+// first, and the main window unregisters them when it closes.
+bool filesLoaded()
+{
+    const int ours = RegisteredCommands[0].number;
+    for (const EditControl::RegisteredCommand &c : EditControl::registeredCommands())
+        if (c.number == ours) return true;
+    return false;
 }
 
 QString hotkeysFile(const AppPaths &paths)
@@ -145,10 +154,9 @@ void LoadEditSettings(EditControl *editControl, bool showDialog, const AppPaths 
             });
         }
         if (!going) return;
-        if (!g_filesLoaded) {
+        if (!filesLoaded()) {
             LoadHotKeys(paths);
             LoadMacros(paths);
-            g_filesLoaded = true;
         }
     }
     if (showDialog) editControl->ExecuteCmd(EditControl::CmdProperties);

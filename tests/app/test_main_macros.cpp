@@ -88,7 +88,7 @@ QList<mCodeMax::MacroStep> typing(const char *text)
 
 } // namespace
 
-// First test of this program: macros.dat is read once per run, with the first document.
+// macros.dat is read once per session, with the first document.
 TEST_F(MainMacros, PartlyDamagedMacrosFileKeepsItsWholeRecordsAndOutlivesTheSession)
 {
     mCodeMax::MacroSlotBytes stored;

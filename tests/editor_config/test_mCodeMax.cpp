@@ -32,11 +32,17 @@ struct CodeMaxFixture : ::testing::Test {
     void SetUp() override
     {
         QDir(dir.path()).mkpath("config");
+        endSession();
+    }
+    void TearDown() override { endSession(); }
+    // Each test is a session of its own and leaves the controls as it found them.
+    static void endSession()
+    {
+        UnregisterCommands();
         EditControl::setKeyBindings(EditControl::defaultKeyBindings());
         for (int slot = 0; slot < EditControl::MacroSlots; ++slot) EditControl::setMacro(slot, {});
         mError::setHandler(nullptr);
     }
-    void TearDown() override { mError::setHandler(nullptr); }
 
     void writeTable(const QString &file, const QList<KeyBinding> &bindings)
     {
@@ -54,7 +60,7 @@ const KeyBinding F6ToBR{QKeyCombination(Qt::Key_F6), 2000};
 
 } // namespace
 
-// Must stay the first test of this program: key bindings and macros load once per run.
+// Key bindings and macros load once per session.
 TEST_F(CodeMaxFixture, FirstLoadReadsKeyBindingsAndMacrosOnce)
 {
     writeTable(paths.profileFile("hotkeys.dat"), {F5ToSpace});
@@ -72,6 +78,13 @@ TEST_F(CodeMaxFixture, FirstLoadReadsKeyBindingsAndMacrosOnce)
     EditControl second;
     LoadEditSettings(&second, false, paths);
     EXPECT_TRUE(bound(2001, Qt::Key_F5));
+
+    // The main window ends the session when it closes; the next one reads the files again.
+    UnregisterCommands();
+    EditControl third;
+    LoadEditSettings(&third, false, paths);
+    EXPECT_TRUE(bound(2000, Qt::Key_F6));
+    EXPECT_FALSE(bound(2001, Qt::Key_F5));
 }
 
 TEST_F(CodeMaxFixture, FreshProfileGivesDefaultsAndTheControlsOwnColours)
