@@ -35,7 +35,6 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ini = dir.filePath("pmop.ini");
-        frmFind::setFindString(QString());
         edit.resize(500, 300);
         edit.show();
         EditCommands::Context c;
@@ -114,7 +113,7 @@ TEST_F(EditingTest, FindDialogWalksThroughTheMatchesAndOffersToStartAgain)
     prompter.answer(Prompter::Yes);
     click(f, "cmdFindNext");
     EXPECT_EQ(edit.GetSel(true), (Range{0, 0, 0, 3}));
-    EXPECT_EQ(frmFind::FindString(), "one");
+    EXPECT_EQ(frmFind::FindString(&edit), "one");
     EXPECT_EQ(mINI::GetINIString(ini, "FindReplace", "MatchCase", ""), "0");
 }
 
@@ -241,8 +240,10 @@ TEST_F(EditingTest, EditorKeysForFindAndGotoUseTheProgramsDialogs)
     FindReplaceKeys::attach(&edit, ini);
     QWidget *keys = edit.focusProxy();
     edit.setText(QStringLiteral("one two two"));
-    frmFind::setFindString(QStringLiteral("two"));
-    QTest::keyClick(keys, Qt::Key_F3);
+    frmFind *f = dialog();
+    f->txtFind()->setText(QStringLiteral("two"));
+    click(f, "cmdFindNext");
+    f->hide();
     EXPECT_EQ(edit.GetSel(true), (Range{0, 4, 0, 7}));
     QTest::keyClick(keys, Qt::Key_F3);
     EXPECT_EQ(edit.GetSel(true), (Range{0, 8, 0, 11}));
