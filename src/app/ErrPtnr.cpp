@@ -38,8 +38,6 @@
 namespace {
 
 QPointer<ErrPtnr> g_instance;
-QString g_programDir;
-QString g_profileDir;
 
 QLineEdit *field(QWidget *parent, const char *name)
 {
@@ -266,20 +264,20 @@ QString ErrPtnr::webSite() { return QStringLiteral(PM_WEBSITE); }
 
 void ErrPtnr::install(const AppPaths &paths)
 {
-    g_programDir = paths.programDir();
-    g_profileDir = paths.profileDir();
-    mError::setHandler([](const mError::ErrInfo &error, const QString &module,
-                          const QString &procedure) {
+    // The handler keeps the folders it writes the protocol to.
+    mError::setHandler([programDir = paths.programDir(), profileDir = paths.profileDir()](
+                           const mError::ErrInfo &error, const QString &module,
+                           const QString &procedure) {
         // Widgets live in the main thread; an error elsewhere is logged and its procedure left.
         if (QThread::currentThread() != qApp->thread()) {
             QString info = mError::progInfo();
             if (info.isEmpty()) info = ErrProtocol::defaultProgInfo();
             ErrProtocol::appendToLog(
                 ErrProtocol::text(ErrProtocol::fieldsFor(error, module, procedure, info)),
-                g_programDir, g_profileDir);
+                programDir, profileDir);
             return int(mError::Leave);
         }
-        if (!g_instance) g_instance = new ErrPtnr(g_programDir, g_profileDir);
+        if (!g_instance) g_instance = new ErrPtnr(programDir, profileDir);
         return g_instance->OnError(error, module, procedure);
     });
     mError::setEndProgram(&ErrPtnr::EndProgram);

@@ -24,8 +24,9 @@ QString replaceAll(const QString &text, const QString &find, const QString &repl
     return mMain::ReplaceEx(text, find, replacement, true, false);
 }
 
-// The entry a path names; a name with wildcards stands for its first match, as the old
-// file search did. An exact name wins, since "*" and "?" are legal in names here.
+// The entry a path names; a name with wildcards stands for its first match, so a pattern
+// saved in a setting still finds its file. An exact name wins, since "*" and "?" are legal in
+// names here.
 QFileInfo lookUp(const QString &path)
 {
     QFileInfo exact(path);
@@ -166,7 +167,7 @@ QString GetTempFileName()
 {
     QString name;
     mError::runSteps(QStringLiteral("mDateien"), QStringLiteral("GetTempFileName"), {[&] {
-        // The old platform took the first three letters of the program name as prefix.
+        // The prefix is the first three letters of the program name.
         QTemporaryFile file(GetTempPath() + QStringLiteral("penXXXXXX.tmp"));
         file.setAutoRemove(false);
         if (!file.open()) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Path and link helpers shared by the whole program. Paths use "/"; the root "/" plays the
-// drive of the old platform, and an absolute path starts with "/".
+// Path and link helpers shared by the whole program. Paths use "/"; the root "/" counts as the
+// drive, and an absolute path starts with "/".
 #pragma once
 
 #include <QString>

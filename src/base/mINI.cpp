@@ -80,8 +80,8 @@ bool keyLine(QStringView line, QStringView *key, QStringView *value)
 
 using Sections = QHash<QString, QHash<QString, QString>>;
 
-// Like the old profile functions, only the first section of a name and the first key of a name
-// in it count; the writer changes the same line the reader finds.
+// Only the first section of a name and the first key of a name in it count, so a file with
+// duplicates reads the same everywhere; the writer changes the same line the reader finds.
 Sections parse(const QString &text)
 {
     Sections sections;

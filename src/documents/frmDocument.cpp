@@ -171,7 +171,7 @@ QString frmDocument::ini(const QString &section, const QString &key, const QStri
 
 void frmDocument::Form_Load()
 {
-    // The window's place (step 1) is set by FileCommands on the sub-window; the preview
+    // FileCommands places the window on its sub-window before this runs; the preview
     // browser is made when first shown, so a window that never previews costs nothing.
     m_convSpecChar = mINI::IsTrue(ini(QStringLiteral("Editor"), QStringLiteral("ConvSpChar"),
                                 QStringLiteral("1")));

@@ -142,7 +142,7 @@ void EditCommands::EditFindNext() const
     EditControl *e = editor();
     if (!e)
         return;
-    if (!frmFind::FindString().isEmpty() && m_context.showSource)
+    if (!frmFind::FindString(e).isEmpty() && m_context.showSource)
         m_context.showSource();
     frmFind::EditFindNext(e, m_context.iniFile);
 }

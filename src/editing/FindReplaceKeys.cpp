@@ -16,6 +16,12 @@ FindReplaceKeys::FindReplaceKeys(EditControl *editor, const QString &iniFile)
     : QObject(editor), m_editor(editor), m_iniFile(iniFile)
 {
     connect(editor, &EditControl::FocusIn, this, [this] { frmFind::follow(m_editor); });
+    // The control's own find, replace and go-to-line commands (from a key table entry or a
+    // command number) open the same dialogs as the keys below.
+    connect(editor, &EditControl::DialogCommand, this, [this](int command) {
+        mError::runSteps(QStringLiteral("frmDocument"), QStringLiteral("htmText_KeyDown"),
+                         {dialogFor(command)});
+    });
     connect(editor, &EditControl::KeyDown, this, [this](EditControl::KeyEvent *ev) {
         if (ev->cancel)
             return;
@@ -24,16 +30,11 @@ FindReplaceKeys::FindReplaceKeys(EditControl *editor, const QString &iniFile)
         switch (command) {
         case EditControl::CmdFindDialog:
         case EditControl::CmdReplaceDialog:
-            ours = [this, command] {
-                frmFind::shared(m_editor, m_iniFile)
-                    ->showFor(m_editor, command == EditControl::CmdReplaceDialog);
-            };
+        case EditControl::CmdGotoLine:
+            ours = dialogFor(command);
             break;
         case EditControl::CmdFindNext:
             ours = [this] { frmFind::EditFindNext(m_editor, m_iniFile); };
-            break;
-        case EditControl::CmdGotoLine:
-            ours = [this] { frmGoto::GotoLine(m_editor); };
             break;
         default:
             return;
@@ -42,4 +43,14 @@ FindReplaceKeys::FindReplaceKeys(EditControl *editor, const QString &iniFile)
         mError::runSteps(QStringLiteral("frmDocument"), QStringLiteral("htmText_KeyDown"),
                          {ours});
     });
+}
+
+std::function<void()> FindReplaceKeys::dialogFor(int command) const
+{
+    if (command == EditControl::CmdGotoLine)
+        return [this] { frmGoto::GotoLine(m_editor); };
+    return [this, command] {
+        frmFind::shared(m_editor, m_iniFile)
+            ->showFor(m_editor, command == EditControl::CmdReplaceDialog);
+    };
 }

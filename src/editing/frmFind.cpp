@@ -17,8 +17,13 @@
 
 namespace {
 
-QString s_findString;
-QPointer<frmFind> s_dialog;
+// The dialog of a window: one per main window, its child.
+frmFind *dialogOf(const QWidget *window)
+{
+    return window ? window->findChild<frmFind *>(QStringLiteral("frmFind"),
+                                                 Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
 
 // Runs the control's find-next command (so a recorded macro repeats it); false when the
 // control reported that nothing was found.
@@ -85,23 +90,18 @@ frmFind::frmFind(const QString &iniFile, QWidget *parent)
 
 frmFind *frmFind::shared(EditControl *editor, const QString &iniFile)
 {
-    QWidget *owner = editor ? editor->window() : nullptr;
-    if (s_dialog && s_dialog->parentWidget() != owner)
-        delete s_dialog.data();
-    if (!s_dialog)
-        s_dialog = new frmFind(iniFile, owner);
-    s_dialog->m_iniFile = iniFile;
-    return s_dialog.data();
+    QWidget *owner = editor->window();
+    frmFind *dialog = dialogOf(owner);
+    if (!dialog)
+        dialog = new frmFind(iniFile, owner);
+    dialog->m_iniFile = iniFile;
+    return dialog;
 }
 
-QString frmFind::FindString()
+QString frmFind::FindString(const EditControl *editor)
 {
-    return s_findString;
-}
-
-void frmFind::setFindString(const QString &text)
-{
-    s_findString = text;
+    const frmFind *dialog = editor ? dialogOf(editor->window()) : nullptr;
+    return dialog ? dialog->m_findString : QString();
 }
 
 void frmFind::setEditor(EditControl *editor)
@@ -117,8 +117,8 @@ void frmFind::setEditor(EditControl *editor)
 
 void frmFind::follow(EditControl *editor)
 {
-    if (s_dialog && editor && s_dialog->parentWidget() == editor->window())
-        s_dialog->setEditor(editor);
+    if (frmFind *dialog = editor ? dialogOf(editor->window()) : nullptr)
+        dialog->setEditor(editor);
 }
 
 void frmFind::showFor(EditControl *editor, bool replace)
@@ -134,7 +134,7 @@ void frmFind::showFor(EditControl *editor, bool replace)
         restorePosition();
     }
     m_find->setText(FindReplace::initialFindText(editor ? editor->SelText() : QString(),
-                                                 s_findString));
+                                                 m_findString));
     if (editor && replace)
         m_replace->setText(editor->ReplaceText());
     const FindReplace::Options o = FindReplace::readOptions(m_iniFile);
@@ -197,8 +197,8 @@ bool frmFind::takeOptions()
         return false;
     const FindReplace::Options o{m_case->isChecked(), m_word->isChecked()};
     FindReplace::writeOptions(m_iniFile, o);
-    s_findString = m_find->text();
-    m_editor->setFindText(s_findString);
+    m_findString = m_find->text();
+    m_editor->setFindText(m_findString);
     m_editor->setReplaceText(m_replace->text());
     m_editor->setSearchCaseSensitive(o.matchCase);
     m_editor->setSearchWholeWord(o.wholeWord);
@@ -221,8 +221,8 @@ bool frmFind::findWithWrap(EditControl *editor)
 {
     // The user must see the match the dialog found.
     const auto showMatch = [editor] {
-        if (s_dialog)
-            s_dialog->keepClearOf(editor);
+        if (frmFind *dialog = dialogOf(editor->window()))
+            dialog->keepClearOf(editor);
         return true;
     };
     if (runFindNext(editor))
@@ -245,13 +245,14 @@ bool frmFind::EditFindNext(EditControl *editor, const QString &iniFile)
 {
     if (!editor)
         return false;
-    if (s_findString.isEmpty()) {
+    const QString findString = FindString(editor);
+    if (findString.isEmpty()) {
         shared(editor, iniFile)->showFor(editor, false);
         return false;
     }
     editor->SetFocus();
     const FindReplace::Options o = FindReplace::readOptions(iniFile);
-    editor->setFindText(s_findString);
+    editor->setFindText(findString);
     editor->setSearchWholeWord(o.wholeWord);
     editor->setSearchCaseSensitive(o.matchCase);
     editor->setSearchRegExp(false);
@@ -284,7 +285,7 @@ void frmFind::replaceAll()
     if (!takeOptions())
         return;
     const int count = m_editor->replaceAll();
-    const QString text = count == 0 ? FindReplace::notFoundMessage(s_findString)
+    const QString text = count == 0 ? FindReplace::notFoundMessage(m_findString)
                                     : FindReplace::replacedMessage(count);
     Prompter::instance().message(text, Prompter::Information, Prompter::OkOnly,
                                  windowTitle());

@@ -13,9 +13,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// One modeless dialog serves every editor; it searches the editor it was last shown for. The
-// options are kept in FindReplace/MatchCase and FindReplace/WholeWord, the text searched last
-// in FindString, which "Find next" (F3) searches again.
+// One modeless dialog, a child of the main window, serves every editor of that window; it
+// searches the editor it was last shown for. The options are kept in FindReplace/MatchCase
+// and FindReplace/WholeWord, the text searched last in the dialog's FindString, which "Find
+// next" (F3) searches again.
 class frmFind : public QDialog {
     Q_OBJECT
 public:
@@ -29,9 +30,8 @@ public:
     // An editor of the dialog's window took the focus: the dialog searches it from now on.
     static void follow(EditControl *editor);
 
-    // The main window's FindString: empty at start, set by every search of the dialog.
-    static QString FindString();
-    static void setFindString(const QString &text);
+    // FindString of the editor's window: empty until its dialog searched.
+    static QString FindString(const EditControl *editor);
 
     // "Find next": with an empty FindString the dialog opens; else the next match of
     // FindString is selected, and at the end the user may start again from the beginning.
@@ -67,6 +67,7 @@ private:
     void setEditor(EditControl *editor);
 
     QString m_iniFile;
+    QString m_findString;
     QPointer<EditControl> m_editor;
     QLineEdit *m_find;
     QLineEdit *m_replace;

@@ -84,8 +84,8 @@ QByteArray encodeKeyTable(const QList<KeyBinding> &bindings)
     out.reserve(kHeader + bindings.size() * kBindingSize);
     putHeader(out, kTableMagic, quint32(bindings.size()));
     for (const KeyBinding &b : bindings) {
-        put32(out, b.key);
-        put32(out, b.modifiers);
+        put32(out, quint32(b.key.key()));
+        put32(out, quint32(b.key.keyboardModifiers().toInt()));
         put32(out, quint32(b.command));
     }
     return out;
@@ -101,13 +101,13 @@ std::optional<QList<KeyBinding>> decodeKeyTable(const QByteArray &bytes)
     QList<KeyBinding> out;
     out.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
-        KeyBinding b;
-        quint32 cmd = 0;
-        r.u32(b.key);
-        r.u32(b.modifiers);
+        quint32 key = 0, modifiers = 0, cmd = 0;
+        r.u32(key);
+        r.u32(modifiers);
         r.u32(cmd);
-        b.command = qint32(cmd);
-        out.append(b);
+        out.append({QKeyCombination(Qt::KeyboardModifiers::fromInt(int(modifiers)),
+                                    Qt::Key(key)),
+                    qint32(cmd)});
     }
     return out;
 }
@@ -120,8 +120,9 @@ QByteArray encodeMacro(const QList<MacroStep> &steps)
         put32(out, quint32(s.message));
         put64(out, quint64(s.wParam));
         put64(out, quint64(s.lParam));
-        put32(out, quint32(s.text.size()));
-        out.append(s.text);
+        const QByteArray text = s.text.toUtf8();
+        put32(out, quint32(text.size()));
+        out.append(text);
     }
     return out;
 }
@@ -147,9 +148,11 @@ std::optional<QList<MacroStep>> decodeMacro(const QByteArray &bytes)
         MacroStep s;
         quint32 message = 0, len = 0;
         quint64 wParam = 0, lParam = 0;
+        QByteArray text;
         if (!r.u32(message) || !r.u64(wParam) || !r.u64(lParam) || !r.u32(len)
-            || len > MaxMacroText || !r.bytes(qsizetype(len), s.text))
+            || len > MaxMacroText || !r.bytes(qsizetype(len), text))
             return std::nullopt;
+        s.text = QString::fromUtf8(text);
         s.message = qint32(message);
         s.wParam = qint64(wParam);
         s.lParam = qint64(lParam);

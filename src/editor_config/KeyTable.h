@@ -26,6 +26,8 @@
 //   signed), 4 bytes text length L, L bytes text (UTF-8, no terminator; L = 0 for none)
 #pragma once
 
+#include "platform/EditRecords.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -33,20 +35,9 @@
 
 namespace mCodeMax {
 
-struct KeyBinding {
-    quint32 key = 0;
-    quint32 modifiers = 0;
-    qint32 command = 0;
-    bool operator==(const KeyBinding &) const = default;
-};
-
-struct MacroStep {
-    qint32 message = 0;
-    qint64 wParam = 0;
-    qint64 lParam = 0;
-    QByteArray text;
-    bool operator==(const MacroStep &) const = default;
-};
+// The records are the edit control's own; the text of a step is UTF-8 in the file.
+using KeyBinding = EditKeyBinding;
+using MacroStep = EditMacroStep;
 
 // Upper bounds for what we accept from a file: far above any real table or macro.
 constexpr quint32 MaxKeyBindings = 4096;

@@ -41,18 +41,12 @@ int commandNumber(const QString &name)
 
 QList<KeyBinding> startingKeyBindings()
 {
-    QList<KeyBinding> out;
-    for (const EditControl::KeyBinding &b : EditControl::defaultKeyBindings())
-        out.append({quint32(b.key.key()), quint32(b.key.keyboardModifiers().toInt()),
-                    qint32(b.command)});
+    QList<KeyBinding> out = EditControl::defaultKeyBindings();
     for (const auto &k : kOurKeys) {
-        const QKeyCombination key =
-            QKeySequence::fromString(QLatin1String(k.keys), QKeySequence::PortableText)[0];
-        const KeyBinding ours{quint32(key.key()), quint32(key.keyboardModifiers().toInt()),
-                              qint32(commandNumber(QLatin1String(k.command)))};
-        out.removeIf([&](const KeyBinding &b) {
-            return b.key == ours.key && b.modifiers == ours.modifiers;
-        });
+        const KeyBinding ours{
+            QKeySequence::fromString(QLatin1String(k.keys), QKeySequence::PortableText)[0],
+            commandNumber(QLatin1String(k.command))};
+        out.removeIf([&](const KeyBinding &b) { return b.key == ours.key; });
         out.append(ours);
     }
     return out;

@@ -16,7 +16,6 @@ namespace mCodeMax {
 namespace {
 
 const QString kModule = QStringLiteral("mCodeMax");
-bool g_filesLoaded = false;   // key bindings and macros are read once per run
 // The macro slots as loaded from a macros.dat that did not load completely: while they stay
 // so, the file keeps what could not be read.
 std::optional<MacroSlotBytes> g_partialMacros;
@@ -26,6 +25,16 @@ MacroSlotBytes currentMacroSlots()
     MacroSlotBytes out;
     for (int slot = 0; slot < MacroSlots; ++slot) out[slot] = currentMacroBytes(slot);
     return out;
+}
+
+// Key bindings and macros are read once per session: LoadHotKeys registers our commands
+// first, and the main window unregisters them when it closes.
+bool filesLoaded()
+{
+    const int ours = RegisteredCommands[0].number;
+    for (const EditControl::RegisteredCommand &c : EditControl::registeredCommands())
+        if (c.number == ours) return true;
+    return false;
 }
 
 QString hotkeysFile(const AppPaths &paths)
@@ -145,10 +154,9 @@ void LoadEditSettings(EditControl *editControl, bool showDialog, const AppPaths 
             });
         }
         if (!going) return;
-        if (!g_filesLoaded) {
+        if (!filesLoaded()) {
             LoadHotKeys(paths);
             LoadMacros(paths);
-            g_filesLoaded = true;
         }
     }
     if (showDialog) editControl->ExecuteCmd(EditControl::CmdProperties);
@@ -167,51 +175,22 @@ void SaveEditSettings(EditControl *editControl, const AppPaths &paths)
         going = step(proc, [&] { writeLook(ini, i, s); });
     if (!going) return;
     step(proc, [&] {
-        if (!writeHotkeys(hotkeysFile(paths), encodeKeyTable(currentKeyBindings())))
+        if (!writeHotkeys(hotkeysFile(paths), encodeKeyTable(EditControl::KeyBindings())))
             throw mError::PmError(75, QStringLiteral("Path/File access error"));
     });
-}
-
-QList<KeyBinding> currentKeyBindings()
-{
-    QList<KeyBinding> out;
-    for (const EditControl::KeyBinding &b : EditControl::KeyBindings())
-        out.append({quint32(b.key.key()), quint32(b.key.keyboardModifiers().toInt()),
-                    qint32(b.command)});
-    return out;
-}
-
-void setCurrentKeyBindings(const QList<KeyBinding> &bindings)
-{
-    QList<EditControl::KeyBinding> keys;
-    keys.reserve(bindings.size());
-    for (const KeyBinding &b : bindings)
-        keys.append({QKeyCombination(Qt::KeyboardModifiers::fromInt(int(b.modifiers)),
-                                     Qt::Key(b.key)),
-                     b.command});
-    EditControl::setKeyBindings(keys);
 }
 
 QByteArray currentMacroBytes(int slot)
 {
     const EditControl::Macro macro = EditControl::macro(slot);
-    if (macro.isEmpty()) return {};
-    QList<MacroStep> steps;
-    steps.reserve(macro.size());
-    for (const EditControl::MacroStep &m : macro)
-        steps.append({qint32(m.message), m.wParam, m.lParam, m.text.toUtf8()});
-    return encodeMacro(steps);
+    return macro.isEmpty() ? QByteArray() : encodeMacro(macro);
 }
 
 bool setMacroBytes(int slot, const QByteArray &bytes)
 {
     const auto steps = decodeMacro(bytes);
     if (!steps) return false;
-    EditControl::Macro macro;
-    macro.reserve(steps->size());
-    for (const MacroStep &m : *steps)
-        macro.append({m.message, m.wParam, m.lParam, QString::fromUtf8(m.text)});
-    EditControl::setMacro(slot, macro);
+    EditControl::setMacro(slot, *steps);
     return true;
 }
 
@@ -225,7 +204,7 @@ void LoadHotKeys(const AppPaths &paths)
     if (source.isEmpty()) return;
     const auto table = readHotkeys(source);
     if (!table || !hotkeysApply(*table)) return;
-    if (const auto bindings = decodeKeyTable(*table)) setCurrentKeyBindings(*bindings);
+    if (const auto bindings = decodeKeyTable(*table)) EditControl::setKeyBindings(*bindings);
 }
 
 void LoadMacros(const AppPaths &paths)

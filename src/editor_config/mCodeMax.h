@@ -31,8 +31,9 @@ class EditControl;
 
 namespace mCodeMax {
 
-// Applies the section "Editor" to editControl; on the first call of the run also loads the
-// key bindings and macros. With showDialog, opens the control's settings dialog afterwards.
+// Applies the section "Editor" to editControl; on the first call of the session (until
+// UnregisterCommands) also loads the key bindings and macros. With showDialog, opens the
+// control's settings dialog afterwards.
 void LoadEditSettings(EditControl *editControl, bool showDialog, const AppPaths &paths);
 // Writes the control's settings to the section "Editor" and the key bindings to hotkeys.dat
 // (the document window calls it on the control's PropsChange).
@@ -57,9 +58,7 @@ EditorSettings settingsOf(const EditControl *editControl);
 void applyBehaviour(EditControl *editControl, int index, const EditorSettings &s);
 void applyLook(EditControl *editControl, int index, const EditorSettings &s);
 
-// Key bindings and macros between the control and our byte forms.
-QList<KeyBinding> currentKeyBindings();
-void setCurrentKeyBindings(const QList<KeyBinding> &bindings);
+// Macros between the control and our byte form.
 QByteArray currentMacroBytes(int slot);
 bool setMacroBytes(int slot, const QByteArray &bytes);
 

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four whole-document transforms of the Edit menu: texts, functions, selection restore.
 //
-// The applier (frmMain) runs, for a transform t:
-//   1. Only when question(t) is not empty: ask it (question icon, Yes/No); not Yes ends.
-//   2. Hourglass; status panel "Browser" := statusText(t), its icon := kStatusIcon;
-//      process pending events.
-//   3. Hide the edit control; remembered := GetSel(false).
-//   4. The control's text := Apply(t, control text, control TabSize), as one undo step that
-//      replaces only the part that changed (so undo returns to the first change).
-//   5. SetSel(RestoreRange(remembered, new line count), true); show the control; RefreshDisp.
-//   6. Status panel text "" and icon none; normal pointer.
+// The applier (frmMain) asks question(t) first when it is not empty (question icon, Yes/No;
+// anything but Yes stops there). Under the hourglass it shows statusText(t) with kStatusIcon
+// in the status panel "Browser", hides the edit control, remembers the selection (GetSel
+// false) and sets the text to Apply(t, text, TabSize) as one undo step that replaces only the
+// part that changed, so undo returns to the first change. It then selects
+// RestoreRange(remembered, new line count), shows the control, refreshes the display and
+// clears the status panel.
 #pragma once
 
 #include "markup/InsertEngine.h"

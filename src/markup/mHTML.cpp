@@ -78,11 +78,6 @@ void LoadWords()
     s.loaded = true;
 }
 
-bool Loaded()
-{
-    return state().loaded;
-}
-
 const EntityTable &Table()
 {
     if (!state().loaded)

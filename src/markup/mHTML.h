@@ -16,7 +16,6 @@ void Configure(const QString &specCharFile, const QString &iniFile);
 // Reads Allg/SCExcept and the table file and sets the loaded flag. A missing file or bad
 // lines are reported once through the error convention (mError); bad lines are skipped.
 void LoadWords();
-bool Loaded();
 // The program-wide table (LoadWords on first use).
 const EntityTable &Table();
 

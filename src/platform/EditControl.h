@@ -15,9 +15,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "platform/EditRecords.h"
+
 class QPrinter;
 class EditView;
-class EditFindDialog;
 
 // Lines and columns count from 0; a column counts characters as QString does (UTF-16 units),
 // so a column or offset from here indexes straight into the QString of the line or text.
@@ -98,22 +99,9 @@ public:
         bool cancel = false;
     };
 
-    struct KeyBinding {
-        QKeyCombination key;
-        int command = 0;                    // a Cmd or a registered command number
-        bool operator==(const KeyBinding &) const = default;
-    };
-
-    // One recorded step: a control message with its arguments, or (message < 2000) one of our
-    // command numbers with wParam as its flags and text as its argument.
-    struct MacroStep {
-        int message = 0;
-        qint64 wParam = 0;
-        qint64 lParam = 0;
-        QString text;
-        bool operator==(const MacroStep &) const = default;
-    };
-    using Macro = QList<MacroStep>;
+    using KeyBinding = EditKeyBinding;
+    using MacroStep = EditMacroStep;
+    using Macro = EditMacro;
 
     struct RegisteredCommand {
         int number = 0;
@@ -175,8 +163,8 @@ public:
     void setReadOnly(bool readOnly);
     bool Overtype() const;
     void setOvertype(bool on);
-    // New lines are CR LF when true, LF otherwise; Text() keeps what the text has, textForSaving
-    // and store() write every line break in this form.
+    // New lines are CR LF when true, LF otherwise; Text() keeps what the text has,
+    // textForSaving gives every line break in this form.
     bool lineEndingCRLF() const;
     void setLineEndingCRLF(bool crlf);
     QString textForSaving() const;
@@ -193,14 +181,6 @@ public:
     // numbering; 0 without a language).
     int styleAt(int line, int column) const;
 
-    // --- files ---
-    // Fills the control from a file (UTF-8 when valid, else Windows-1252); false and errorText
-    // set on failure, the text then unchanged. Clears the modified flag.
-    bool load(const QString &path, QString *errorText = nullptr);
-    // Writes textForSaving() as UTF-8 with SafeFile::write; false and errorText on failure.
-    // The modified flag is left alone.
-    bool store(const QString &path, QString *errorText = nullptr);
-
     // --- edit operations ---
     void Undo();
     void Redo();
@@ -212,9 +192,10 @@ public:
     bool CanPaste() const;
     void deleteSelection();
     void SetFocus();
-    // Runs a command (a Cmd or a registered command). arg is the flag some commands take
-    // (CmdGotoLine: true shows the dialog). Returns false when the number is unknown.
-    bool ExecuteCmd(int command, bool arg = false);
+    // Runs a command (a Cmd or a registered command). The find, replace and go-to-line
+    // commands raise DialogCommand: the program owns those dialogs. Returns false when the
+    // number is unknown.
+    bool ExecuteCmd(int command);
     static QString commandName(int command);
     // Moves the caret to a line (0-based) and shows it.
     void gotoLine(int line);
@@ -352,6 +333,8 @@ signals:
     void RClick(const QPoint &pos, bool *suppressMenu);
     void CmdFailure(int command, int code);
     void RegisteredCmd(int command);
+    // CmdFindDialog, CmdReplaceDialog or CmdGotoLine was run (by a key or by ExecuteCmd).
+    void DialogCommand(int command);
     void KeyDown(EditControl::KeyEvent *event);
     void KeyPress(EditControl::KeyEvent *event);
     void KeyUp(EditControl::KeyEvent *event);

@@ -3,9 +3,7 @@
 #include "platform/EditControl.h"
 
 #include "platform/EditControlPrivate.h"
-#include "platform/EditFindDialog.h"
 #include "platform/EditSettingsDialog.h"
-#include "platform/Prompter.h"
 
 #include <QHash>
 #include <QSet>
@@ -160,7 +158,7 @@ QString EditControl::commandName(int command)
     return QString();
 }
 
-bool EditControl::ExecuteCmd(int command, bool arg)
+bool EditControl::ExecuteCmd(int command)
 {
     if (command < CmdFirst || command > CmdLast) {
         for (const RegisteredCommand &c : registeredCommands()) {
@@ -185,11 +183,11 @@ bool EditControl::ExecuteCmd(int command, bool arg)
         d->send(*it);
         return true;
     }
-    d->runHandCommand(command, arg);
+    d->runHandCommand(command);
     return true;
 }
 
-void EditControl::Private::runHandCommand(int command, bool arg)
+void EditControl::Private::runHandCommand(int command)
 {
     // Our own steps are recorded as one command, not as the messages they send.
     const bool pauseRecording = recording && command != CmdRecordMacro;
@@ -230,23 +228,10 @@ void EditControl::Private::runHandCommand(int command, bool arg)
         q->setOvertype(!q->Overtype());
         recordCommand(command, 0, QString());
         break;
-    case CmdGotoLine: {
-        Q_UNUSED(arg);      // the dialog is the only way this command asks for a line
-        const int lines = q->LineCount();
-        const std::optional<QString> answer = Prompter::instance().text(
-            tr("Go To Line"), tr("Line number (1 - %1):").arg(lines),
-            QString::number(q->caretLine() + 1));
-        bool ok = false;
-        const int line = answer ? answer->trimmed().toInt(&ok) : 0;
-        if (ok && line >= 1)
-            q->gotoLine(line - 1);
-        break;
-    }
+    case CmdGotoLine:
     case CmdFindDialog:
     case CmdReplaceDialog:
-        if (!findDialog)
-            findDialog = new EditFindDialog(q);
-        findDialog->showFor(command == CmdReplaceDialog);
+        emit q->DialogCommand(command);
         break;
     case CmdFindNext:
     case CmdFindPrev:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// EditControl: reading and writing files, line breaks for saving, printing.
+// EditControl: line breaks for saving, printing.
 #include "platform/EditControl.h"
 
 #include "platform/EditControlPrivate.h"
@@ -34,35 +34,6 @@ QString EditControl::textForSaving() const
     }
     out.append(run, end - run);
     return out;
-}
-
-// --- files ---
-
-bool EditControl::load(const QString &path, QString *errorText)
-{
-    QByteArray bytes;
-    SafeFile::Error error;
-    if (!SafeFile::read(path, &bytes, &error)) {
-        if (errorText)
-            *errorText = error.description;
-        return false;
-    }
-    QString text;
-    if (!AnsiText::decodeUtf8(bytes, &text))
-        text = AnsiText::fromWindows1252(bytes);
-    setText(text);
-    setModified(false);
-    return true;
-}
-
-bool EditControl::store(const QString &path, QString *errorText)
-{
-    SafeFile::Error error;
-    if (SafeFile::write(path, textForSaving().toUtf8(), &error))
-        return true;
-    if (errorText)
-        *errorText = error.description;
-    return false;
 }
 
 // --- printing ---

@@ -12,7 +12,6 @@
 
 class QsciLexer;
 class QSplitter;
-class EditFindDialog;
 
 struct EditControl::Private {
     EditControl *q = nullptr;
@@ -23,7 +22,6 @@ struct EditControl::Private {
     QSplitter *topBottom = nullptr;
     QSplitter *leftRight = nullptr;
     QString language;
-    QPointer<EditFindDialog> findDialog;
 
     bool forcedModified = false;           // setModified(true) without a change
     bool lastModified = false;
@@ -109,7 +107,7 @@ struct EditControl::Private {
     void updateLineNumberText();           // custom numbering, visible lines only
     void updateLineNumberText(EditView *v);
     void updateModified();
-    void runHandCommand(int command, bool arg);
+    void runHandCommand(int command);
     bool findInRange(long from, long to, long *start, long *end) const;
     void recordCommand(int command, qint64 flags, const QString &text);
     void afterRecordStopped();

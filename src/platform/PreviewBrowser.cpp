@@ -71,7 +71,6 @@ void PreviewBrowser::ensureEngine()
     watchRenderWidget();
 
     connect(m_view, &QWebEngineView::loadStarted, this, [this] {
-        m_busy = true;
         emit BeforeNavigate(m_view->url().toString());
     });
     connect(m_view, &QWebEngineView::loadProgress, this, &PreviewBrowser::ProgressChange);
@@ -79,7 +78,6 @@ void PreviewBrowser::ensureEngine()
         emit NavigateComplete(url.toString());
     });
     connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        m_busy = false;
         const bool back = m_view->history()->canGoBack();
         const bool forward = m_view->history()->canGoForward();
         if (back != m_canBack) {
@@ -209,16 +207,6 @@ bool PreviewBrowser::canGoForward() const
 QString PreviewBrowser::LocationURL() const
 {
     return m_view ? m_view->url().toString() : QString();
-}
-
-QString PreviewBrowser::LocationName() const
-{
-    return m_view ? m_view->title() : QString();
-}
-
-bool PreviewBrowser::Busy() const
-{
-    return m_busy;
 }
 
 bool PreviewBrowser::Offline() const

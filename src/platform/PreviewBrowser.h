@@ -40,9 +40,6 @@ public:
     bool canGoForward() const;
     // The address shown now ("" before the first navigation).
     QString LocationURL() const;
-    // The title of the page shown now.
-    QString LocationName() const;
-    bool Busy() const;
     // Offline refuses every request that is not file:, about:, data:, blob: or qrc:.
     bool Offline() const;
     void setOffline(bool offline);
@@ -94,7 +91,6 @@ private:
     QPrinter *m_printer = nullptr;
     std::unique_ptr<QPrinter> m_ownPrinter;      // the printer of ExecWB
     bool m_offline = false;
-    bool m_busy = false;
     bool m_canBack = false;
     bool m_canForward = false;
 };

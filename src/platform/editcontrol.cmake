@@ -2,7 +2,7 @@
 # pm_editcontrol: the syntax-colouring edit control on QScintilla (the only QScintilla user).
 pm_ui_library(pm_editcontrol
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/EditControl.h
+    ${CMAKE_CURRENT_LIST_DIR}/EditControl.h ${CMAKE_CURRENT_LIST_DIR}/EditRecords.h
     ${CMAKE_CURRENT_LIST_DIR}/EditControl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditControlCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditControlKeys.cpp
@@ -14,7 +14,6 @@ pm_ui_library(pm_editcontrol
     ${CMAKE_CURRENT_LIST_DIR}/EditControlPrivate.h
     ${CMAKE_CURRENT_LIST_DIR}/EditView.h ${CMAKE_CURRENT_LIST_DIR}/EditView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BasicLexer.h ${CMAKE_CURRENT_LIST_DIR}/BasicLexer.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/EditFindDialog.h ${CMAKE_CURRENT_LIST_DIR}/EditFindDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditSettingsDialog.h
     ${CMAKE_CURRENT_LIST_DIR}/EditSettingsDialog.cpp
   DEPS Qt6::PrintSupport pm_platform ${QSCINTILLA_LIBRARY})

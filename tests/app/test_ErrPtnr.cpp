@@ -230,6 +230,7 @@ TEST_F(ErrPtnrTest, TwoErrorsAppendTwoProtocolsSavedFileHoldsLast)
 TEST_F(ErrPtnrTest, MailAndWebPutProtocolOnClipboardAndOpenAddresses)
 {
     ScriptedPrompter prompter;
+    prompter.answer(Prompter::Ok, QStringLiteral("Your Default EMail Program will be called"));
     UrlCatcher catcher;
     QString protocol;
     FirstShowHook hook([this] { connectDialog(); });

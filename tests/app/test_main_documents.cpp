@@ -59,7 +59,6 @@ protected:
         // Whatever a test left open goes without questions.
         for (frmDocument *d : files().documents())
             d->setSave(false);
-        m_prompter.defaultAnswer = Prompter::No;
         m_main->close();
     }
     FileCommands &files() { return *m_main->fileCommands(); }
@@ -314,6 +313,7 @@ TEST(MainStart, CommandLineOpensEachFileAndReportsTheMissing)
     {
         const QString missing = dir.filePath("gone.htm");
         frmMain main(paths);
+        prompter.answer(Prompter::Ok, QStringLiteral("doesn't exist"));
         main.MDIForm_Load({a, missing});
         EXPECT_EQ(main.captions(), QStringList({a}));
         EXPECT_EQ(prompter.messages(),

@@ -54,7 +54,6 @@ protected:
     {
         for (frmDocument *d : m_main->fileCommands()->documents())
             d->setSave(false);
-        m_prompter.defaultAnswer = Prompter::No;
         m_main->close();
     }
     frmDocument *open(const QString &name, const QByteArray &text)
@@ -169,9 +168,10 @@ TEST_F(MainEditing, UndoingATransformRestoresTheTextAndStaysAtTheFirstChange)
         const char *name;
         const char *action;
         int changedLine;   // the first line the transform changes
+        bool asks;         // asks before it changes the text
     } rows[] = {
-        {"entities", "mnuEditSC2HTM", 12},
-        {"strip tags", "mnuEditStripTags", 3},
+        {"entities", "mnuEditSC2HTM", 12, false},
+        {"strip tags", "mnuEditStripTags", 3, true},
     };
     QString before;
     for (int i = 0; i < 40; ++i)
@@ -184,7 +184,7 @@ TEST_F(MainEditing, UndoingATransformRestoresTheTextAndStaysAtTheFirstChange)
         EditControl *e = d->htmText();
         e->SetSel({20, 2, 20, 2});
         m_prompter.clear();
-        m_prompter.defaultAnswer = Prompter::Yes;
+        if (row.asks) m_prompter.answer(Prompter::Yes, QStringLiteral("remove all HTML Tags"));
         ASSERT_TRUE(choose(row.action));
         ASSERT_NE(e->Text(), before);
         EXPECT_TRUE(d->Save());
@@ -337,6 +337,7 @@ TEST_F(MainEditing, ScriptInsertionReadsTheChosenFile)
         QFile::remove(m_paths->profileDir() + "Scripts/clock.js");
         ok(c);
     });
+    m_prompter.answer(Prompter::Ok, QStringLiteral("Can't insert this script."));
     action("mnuInsertScriptHead")->trigger();
     EXPECT_EQ(m_prompter.messages(),
               QStringList{"Can't insert this script.\r\n    Errornumber: 53\r\n"

@@ -79,7 +79,6 @@ protected:
     {
         // The main window closes as the user would close it, open documents and all.
         if (m_main) {
-            m_prompter.defaultAnswer = Prompter::No;
             m_main->close();
         }
     }
@@ -115,6 +114,7 @@ TEST_F(FindInFiles, SearchShowsResultsAndDoubleClickOpensTheLine)
     EXPECT_EQ(main->statusPanels()->text("Browser"), "Searching in files...");
     EXPECT_EQ(main->outputPane()->TabStrip1()->currentIndex(), 1);
     // A second search while the first runs is refused.
+    m_prompter.answer(Prompter::Ok, QStringLiteral("still searches"));
     main->commands().action("mnuExtrasFindInFiles")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->statusPanels()->text("Browser").isEmpty(); },
                                 20000));
@@ -156,6 +156,7 @@ TEST_F(FindInFiles, SearcherThatCannotStartReleasesTheLock)
     QFile::setPermissions(m_paths->programDir() + "pmfind",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     auto main = start();
+    m_prompter.answer(Prompter::Ok, QStringLiteral("could not be started"));
     findInFiles(*main, "x");
     ASSERT_EQ(m_prompter.messages().size(), 1);
     EXPECT_TRUE(m_prompter.messages().first().startsWith(
@@ -164,6 +165,7 @@ TEST_F(FindInFiles, SearcherThatCannotStartReleasesTheLock)
     EXPECT_TRUE(main->statusPanels()->text("Browser").isEmpty());
     // The next search is not refused as "still searching"; it fails the same way.
     m_prompter.clear();
+    m_prompter.answer(Prompter::Ok, QStringLiteral("could not be started"));
     findInFiles(*main, "x");
     ASSERT_EQ(m_prompter.messages().size(), 1);
     EXPECT_TRUE(m_prompter.messages().first().startsWith("The searcher '"));
@@ -171,6 +173,7 @@ TEST_F(FindInFiles, SearcherThatCannotStartReleasesTheLock)
     // Without the searcher the command says so and shows no dialog.
     QFile::remove(m_paths->programDir() + "pmfind");
     m_prompter.clear();
+    m_prompter.answer(Prompter::Ok, QStringLiteral("doesn't exist"));
     main->commands().action("mnuExtrasFindInFiles")->trigger();
     EXPECT_EQ(m_prompter.messages(),
               QStringList{"The file '" + m_paths->programDir() +
@@ -212,16 +215,18 @@ TEST_F(FindInFiles, DialogFolderListRules)
     auto *list = d.findChild<QListWidget *>("lstPaths");
     EXPECT_EQ(list->count(), 0);
     EXPECT_FALSE(d.findChild<QCheckBox *>("chkProject")->isEnabled());
-    EXPECT_TRUE(d.addFolder("/srv/www/"));
-    EXPECT_FALSE(d.addFolder("/srv/x/../www"));
+    for (const char *folder : {"/www", "/x", "/WWW"}) ASSERT_TRUE(QDir().mkpath(m_web + folder));
+    EXPECT_TRUE(d.addFolder(m_web + "/www/"));
+    m_prompter.answer(Prompter::Ok, QStringLiteral("added this folder already"));
+    EXPECT_FALSE(d.addFolder(m_web + "/x/../www"));
     EXPECT_EQ(m_prompter.messages(), QStringList{"You added this folder already."});
-    EXPECT_TRUE(d.addFolder("/srv/WWW"));
+    EXPECT_TRUE(d.addFolder(m_web + "/WWW"));
     list->item(1)->setCheckState(Qt::Unchecked);
-    EXPECT_EQ(d.checkedFolders(), QStringList{"/srv/www"});
+    EXPECT_EQ(d.checkedFolders(), QStringList{m_web + "/www"});
     d.findChild<QPushButton *>("cmdFind")->click();
     EXPECT_FALSE(d.Cancel());
     EXPECT_EQ(FfPaths::read(m_paths->profileFile("ffpaths.dat")),
-              (QList<FfPaths::Entry>{{"/srv/www", true}, {"/srv/WWW", false}}));
+              (QList<FfPaths::Entry>{{m_web + "/www", true}, {m_web + "/WWW", false}}));
 }
 
 TEST_F(FindInFiles, OutputPaneTakesTwoHundredThousandLinesQuickly)

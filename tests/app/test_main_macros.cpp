@@ -44,7 +44,6 @@ protected:
         if (!m_main) return;
         for (frmDocument *d : m_main->fileCommands()->documents())
             d->setSave(false);
-        m_prompter.defaultAnswer = Prompter::No;
         m_main->close();
     }
     frmDocument *newDocument(const QString &text)
@@ -84,12 +83,12 @@ protected:
 
 QList<mCodeMax::MacroStep> typing(const char *text)
 {
-    return {{2170, 0, 0, QByteArray(text)}};   // the control's "replace selection"
+    return {{2170, 0, 0, QString::fromUtf8(text)}};   // the control's "replace selection"
 }
 
 } // namespace
 
-// First test of this program: macros.dat is read once per run, with the first document.
+// macros.dat is read once per session, with the first document.
 TEST_F(MainMacros, PartlyDamagedMacrosFileKeepsItsWholeRecordsAndOutlivesTheSession)
 {
     mCodeMax::MacroSlotBytes stored;

@@ -36,7 +36,6 @@ protected:
         if (!m_main) return;
         for (frmDocument *d : m_main->fileCommands()->documents())
             d->setSave(false);
-        m_prompter.defaultAnswer = Prompter::No;
         m_main->close();
     }
     // Puts text in the editor, selects [from, to) on line `line` and runs the action.

@@ -46,7 +46,6 @@ protected:
     {
         for (frmDocument *d : m_main->fileCommands()->documents())
             d->setSave(false);
-        m_prompter.defaultAnswer = Prompter::No;
         m_main->close();
     }
     QString insert(int caret)

@@ -46,7 +46,6 @@ protected:
     {
         if (!m_main) return;
         for (frmDocument *d : files().documents()) d->setSave(false);
-        m_prompter.defaultAnswer = Prompter::No;
         m_main->close();
     }
     FileCommands &files() { return *m_main->fileCommands(); }
@@ -120,6 +119,7 @@ TEST_F(MainPrograms, MissingProgramsGiveTheMessage)
         "This Program doesn't exist.\r\nCheck the Path to this Program in the Options Dialog.";
     for (const char *name : {"mnuViewExt1", "mnuViewFTP", "mnuViewGrafProg"}) {
         m_prompter.clear();
+        m_prompter.answer(Prompter::Ok, message);
         trigger(name);
         EXPECT_EQ(m_prompter.messages(), QStringList({message})) << name;
     }

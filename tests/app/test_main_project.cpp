@@ -31,7 +31,6 @@ protected:
     }
     void TearDown() override
     {
-        m_prompter.defaultAnswer = Prompter::No;
         m_main->close();
     }
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -88,6 +87,7 @@ TEST_F(MainProject, UnreadableFileChangesNothingAndMissingMembersAreDropped)
     savedProject();
     TestEnv::writeAll(path("broken.pmp"), TestEnv::readAll(path("site.pmp")).left(1000));
     m_prompter.clear();
+    m_prompter.answer(Prompter::Ok, QStringLiteral("Fileformat is not supported"));
     EXPECT_EQ(files().LoadNewDoc(path("broken.pmp")), nullptr);
     EXPECT_EQ(m_prompter.messages(),
               QStringList{"This Fileformat is not supported.\nCan't load this File"});
@@ -97,12 +97,15 @@ TEST_F(MainProject, UnreadableFileChangesNothingAndMissingMembersAreDropped)
 
     ASSERT_TRUE(QFile::remove(path("b.htm")));
     m_prompter.clear();
+    m_prompter.answer(Prompter::Ok, QStringLiteral("removed from your project"));
     files().LoadNewDoc(path("site.pmp"));
     EXPECT_EQ(m_prompter.messages(),
               QStringList{"The File '" + path("b.htm") + "' doesn't exist.\n"
                           "This file will be removed from your project."});
     EXPECT_EQ(m_main->project().members(), (QStringList{path("a.htm"), path("c.htm")}));
     EXPECT_FALSE(m_main->project().saved());
+    // Closing the window asks about the changed project.
+    m_prompter.answer(Prompter::No, QStringLiteral("is modified"));
 }
 
 TEST_F(MainProject, ChangedProjectAsksBeforeClosingOrLoadingAnother)
@@ -111,6 +114,7 @@ TEST_F(MainProject, ChangedProjectAsksBeforeClosingOrLoadingAnother)
     TestEnv::writeAll(path("d.htm"), "d");
     m_prompter.clear();
     m_prompter.answer(QStringList{path("d.htm"), path("a.htm")});
+    m_prompter.answer(Prompter::Ok, QStringLiteral("already a member"));
     run("mnuProjectAddFile");
     EXPECT_EQ(m_prompter.messages(),
               QStringList{"The File '" + path("a.htm") + "' is already a member of the project."});

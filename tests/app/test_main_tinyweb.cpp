@@ -74,6 +74,7 @@ protected:
     QString clickTinyWeb()
     {
         m_prompter.clear();
+        m_prompter.answer(Prompter::Ok);
         item("mnuExtrasTinyWeb")->trigger();
         const QStringList said = m_prompter.messages();
         EXPECT_EQ(said.size(), 1);

@@ -42,7 +42,6 @@ protected:
     {
         if (!m_main) return;
         for (frmDocument *d : files().documents()) d->setSave(false);
-        m_prompter.defaultAnswer = Prompter::No;
         m_main->close();
     }
     // Writes tooldef.ini and starts the main window, which builds the Tools menu from it.
@@ -134,6 +133,7 @@ TEST_F(MainTools, OneConsoleToolAtATimeAndStopEndsIt)
            console(quoted(helper) + QStringLiteral(" out done"))});
     run(0);
     ASSERT_TRUE(m_tools->ToolRunning());
+    m_prompter.answer(Prompter::Ok, QStringLiteral("still running a Tool"));
     run(1);
     ASSERT_EQ(m_prompter.messages().size(), 1);
     EXPECT_TRUE(m_prompter.messages().at(0).startsWith(
@@ -159,6 +159,7 @@ TEST_F(MainTools, ToolThatCannotStartSaysWhyAndReleasesTheLock)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         m_prompter.clear();
+        m_prompter.answer(Prompter::Ok, QStringLiteral("This Program doesn't exist."));
         run(i);
         EXPECT_FALSE(m_tools->ToolRunning());
         EXPECT_EQ(m_main->statusPanels()->text(QStringLiteral("Browser")), QString());

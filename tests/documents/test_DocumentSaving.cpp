@@ -68,6 +68,7 @@ TEST_F(DocumentSaving, FullDiskSaveSaysSoAndKeepsTheDocumentModified)
     ::close(fd);
 
     prompter.clear();
+    prompter.answer(Prompter::Ok, QStringLiteral("Can't create file"));
     host.commands->FileSave();
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_TRUE(prompter.messages()[0].startsWith(QStringLiteral("Can't create file '") + path
@@ -165,6 +166,7 @@ TEST_F(DocumentSaving, SpecialFilesAreRefusedBeforeReading)
         for (bool recent : {false, true}) {
             SCOPED_TRACE(std::string(r.name) + (recent ? " from the recent list" : ""));
             prompter.clear();
+            prompter.answer(Prompter::Ok, QStringLiteral("Can't open file"));
             QElapsedTimer timer;
             timer.start();
             if (recent) host.commands->openRecent(r.path);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -77,10 +78,17 @@ TEST_F(DocumentTyping, TheEditorsFindKeysUseTheProgramsSearch)
 {
     frmDocument *doc = newDoc();
     doc->htmText()->setText(QStringLiteral("one two two"));
-    frmFind::setFindString(QStringLiteral("two"));
+    // Find next without a search opens the dialog; its search is what F3 repeats.
     QTest::keyClick(keys(doc), Qt::Key_F3);
+    frmFind *f = doc->window()->findChild<frmFind *>(QStringLiteral("frmFind"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    f->txtFind()->setText(QStringLiteral("two"));
+    f->findNext();
+    f->hide();
     EXPECT_EQ(doc->htmText()->GetSel(true), (EditControl::Range{0, 4, 0, 7}));
     QTest::keyClick(keys(doc), Qt::Key_F3);
+    EXPECT_EQ(doc->htmText()->GetSel(true), (EditControl::Range{0, 8, 0, 11}));
     prompter.answer(Prompter::No);
     QTest::keyClick(keys(doc), Qt::Key_F3);
     EXPECT_EQ(prompter.messages(), QStringList{FindReplace::noMoreMatchesQuestion()});

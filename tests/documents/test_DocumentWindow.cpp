@@ -129,6 +129,7 @@ TEST_F(DocumentWindow, SaveToAReadOnlyFileSystemShowsTheMessageAndKeepsEverythin
     doc->setSave(true);
 
     prompter.answer(Prompter::Yes);        // the close question
+    prompter.answer(Prompter::Ok, QStringLiteral("Can't create file"));
     EXPECT_FALSE(closeDoc(doc));           // the save failed: the window stays
     const QStringList messages = prompter.messages();
     ASSERT_EQ(messages.size(), 2);
@@ -154,6 +155,7 @@ TEST_F(DocumentWindow, FilesThatCannotBeOpenedGiveAMessageAndNoWindow)
     };
     for (const Row &r : rows) {
         prompter.clear();
+        prompter.answer(Prompter::Ok, r.message.left(10));
         EXPECT_EQ(host.commands->LoadNewDoc(r.path), nullptr) << r.name;
         ASSERT_EQ(prompter.messages().size(), 1) << r.name;
         EXPECT_TRUE(prompter.messages()[0].startsWith(r.message)) << r.name;
@@ -251,6 +253,7 @@ TEST_F(DocumentWindow, TemplatesPlaceTheCaretAndLeaveTheTrailerOut)
     // A missing default template: the message, and no window.
     mINI::WriteINI(host.iniFile(), QStringLiteral("Allg"), QStringLiteral("DefaultDoc"),
                    QStringLiteral("gone.htm"));
+    prompter.answer(Prompter::Ok, QStringLiteral("The Default Template"));
     EXPECT_EQ(host.commands->LoadNewDoc(), nullptr);
     EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("The Default Template '")
         + host.appPaths().profileDir() + QStringLiteral("Templates/gone.htm' doesn't exist.")}));
@@ -476,6 +479,7 @@ TEST_F(DocumentWindow, SaveAsRefusesANameAlreadyOpened)
     host.commands->LoadNewDoc(a);
     host.commands->LoadNewDoc(QString(), false, true);
     prompter.answer(a);
+    prompter.answer(Prompter::Ok, QStringLiteral("already opened"));
     EXPECT_FALSE(host.commands->FileSaveAs());
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_TRUE(prompter.messages()[0].startsWith(
@@ -490,6 +494,8 @@ TEST_F(DocumentWindow, OpenDialogStartsWithPagesAndFailedFilesStayOutOfTheRecent
     const QString good = file(QStringLiteral("good.htm"), "<p>good</p>");
     const QString project = file(QStringLiteral("site.pmp"), "PMP02.1");
     prompter.answer(QStringList{binary, missing, good, project});
+    prompter.answer(Prompter::Ok, QStringLiteral("Can't open file"));
+    prompter.answer(Prompter::Ok, QStringLiteral("doesn't exist"));
     host.commands->FileOpen();
     // With no recent file the dialog starts on "HTML Files", not on the projects.
     ASSERT_GE(prompter.asked().size(), 1);
@@ -535,6 +541,7 @@ TEST_F(DocumentWindow, OpenDropDownAndRecentList)
     EXPECT_EQ(menu[2].data, a);
 
     QFile::remove(a);
+    prompter.answer(Prompter::Ok, QStringLiteral("doesn't exist"));
     host.commands->openDropDownChosen(menu[2]);
     EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("The File '") + a
                                                 + QStringLiteral("' doesn't exist.")}));

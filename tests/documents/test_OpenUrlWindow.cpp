@@ -79,6 +79,7 @@ TEST_F(OpenUrlWindow, Utf8PageOpensUnsavedAndErrorsOpenNothing)
     const qsizetype windows = host.docs().size();
     for (const char *path : {"/missing", "/loop"}) {
         prompter.clear();
+        prompter.answer(Prompter::Ok, QStringLiteral("Can't open this Site."));
         EXPECT_EQ(openPage(server.url(path)), nullptr) << path;
         EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("Can't open this Site.")}))
             << path;

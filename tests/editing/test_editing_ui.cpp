@@ -36,7 +36,6 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ini = dir.filePath("pmop.ini");
-        frmFind::setFindString(QString());
         edit.resize(500, 300);
         edit.show();
         EditCommands::Context c;
@@ -126,7 +125,7 @@ TEST_F(EditingTest, FindDialogWalksThroughTheMatchesAndOffersToStartAgain)
     prompter.answer(Prompter::Yes);
     click(f, "cmdFindNext");
     EXPECT_EQ(edit.GetSel(true), (Range{0, 0, 0, 3}));
-    EXPECT_EQ(frmFind::FindString(), "one");
+    EXPECT_EQ(frmFind::FindString(&edit), "one");
     EXPECT_EQ(mINI::GetINIString(ini, "FindReplace", "MatchCase", ""), "0");
 }
 
@@ -164,6 +163,7 @@ TEST_F(EditingTest, TextFoundNowhereIsReportedAndTheSelectionKept)
     EXPECT_EQ(f->txtFind()->text(), "beta") << "starts from the selected text";
     f->txtFind()->setText(QStringLiteral("gamma"));
     prompter.answer(Prompter::Yes);
+    prompter.answer(Prompter::Ok, QStringLiteral("Can't find"));
     click(f, "cmdFindNext");
     ASSERT_EQ(prompter.messages().size(), 2);
     EXPECT_EQ(prompter.messages()[1], "Can't find 'gamma'.");
@@ -228,9 +228,11 @@ TEST_F(EditingTest, ReplaceStepsThroughTheMatchesAndReplaceAllCounts)
     edit.setText(QStringLiteral("x y x x"));
     f->txtFind()->setText(QStringLiteral("x"));
     f->txtReplace()->setText(QStringLiteral("z"));
+    prompter.answer(Prompter::Ok);
     click(f, "cmdReplaceAll");
     EXPECT_EQ(edit.Text(), "z y z z");
     EXPECT_EQ(prompter.messages(), QStringList{"3 replacements made."});
+    prompter.answer(Prompter::Ok);
     click(f, "cmdReplaceAll");
     EXPECT_EQ(prompter.messages().last(), "Can't find 'x'.");
 }
@@ -250,8 +252,10 @@ TEST_F(EditingTest, EditorKeysForFindAndGotoUseTheProgramsDialogs)
     FindReplaceKeys::attach(&edit, ini);
     QWidget *keys = edit.focusProxy();
     edit.setText(QStringLiteral("one two two"));
-    frmFind::setFindString(QStringLiteral("two"));
-    QTest::keyClick(keys, Qt::Key_F3);
+    frmFind *f = dialog();
+    f->txtFind()->setText(QStringLiteral("two"));
+    click(f, "cmdFindNext");
+    f->hide();
     EXPECT_EQ(edit.GetSel(true), (Range{0, 4, 0, 7}));
     QTest::keyClick(keys, Qt::Key_F3);
     EXPECT_EQ(edit.GetSel(true), (Range{0, 8, 0, 11}));
@@ -268,10 +272,33 @@ TEST_F(EditingTest, EditorKeysForFindAndGotoUseTheProgramsDialogs)
         }
     EXPECT_EQ(shown, 1);
 
-    prompter.answer(QStringLiteral("1"));
+    prompter.answer(QStringLiteral("1"), QStringLiteral("Goto Line"));
     QTest::keyClick(keys, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(prompter.asked().last().kind, "text");
     EXPECT_EQ(edit.caretLine(), 0);
+}
+
+// The control's commands run by number (a key table entry, a registered command) reach the
+// same dialogs: the control has none of its own.
+TEST_F(EditingTest, EditorDialogCommandsUseTheProgramsDialogs)
+{
+    FindReplaceKeys::attach(&edit, ini);
+    edit.setText(QStringLiteral("one\r\ntwo\r\nthree"));
+    ASSERT_TRUE(edit.ExecuteCmd(EditControl::CmdReplaceDialog));
+    QList<QDialog *> dialogs;
+    for (QDialog *d : edit.findChildren<QDialog *>())
+        if (d->isVisible()) dialogs.append(d);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs.at(0)->objectName(), "frmFind");
+    EXPECT_TRUE(frmFind::shared(&edit, ini)->txtReplace()->isVisible());
+    dialogs.at(0)->hide();
+
+    prompter.answer(QStringLiteral("9"), QStringLiteral("Goto Line"));
+    prompter.answer(Prompter::Ok);
+    prompter.answer(QStringLiteral("3"), QStringLiteral("Goto Line"));
+    ASSERT_TRUE(edit.ExecuteCmd(EditControl::CmdGotoLine));
+    EXPECT_EQ(edit.caretLine(), 2);
+    EXPECT_EQ(prompter.asked().size(), 3) << "out of range: said so and asked again";
 }
 
 TEST_F(EditingTest, FindDialogFollowsTheFocusedEditorAndGoesWithIt)
@@ -362,6 +389,7 @@ TEST_F(EditingTest, InsertFromFileInsertsTheWholeFileAtTheCaret)
     for (const QString &bad : {picture, dir.filePath("gone.htm")}) {
         prompter.clear();
         prompter.answer(QStringList{bad});
+        prompter.answer(Prompter::Ok, QStringLiteral("Can't insert this file."));
         run("mnuEditInsertFile");
         ASSERT_EQ(prompter.messages().size(), 1);
         EXPECT_TRUE(prompter.messages()[0].startsWith("Can't insert this file.\r\n"

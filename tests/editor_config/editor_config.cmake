@@ -13,9 +13,5 @@ pm_add_test(test_editor_config_ui LABEL gui
     ${CMAKE_CURRENT_LIST_DIR}/test_frmOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_frmFileType.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_HelpView.cpp
-  LIBS pm_editor_config_ui Qt6::Test)
-
-# Key bindings and macros load once per process: these tests have a program of their own.
-pm_add_test(test_mcodemax LABEL gui
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_mCodeMax.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_mCodeMax.cpp
   LIBS pm_editor_config_ui Qt6::Test)

@@ -17,14 +17,14 @@ QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
 
 QList<KeyBinding> sampleBindings()
 {
-    return {{0x42, 0x04000000, 2000},            // Ctrl+B: InsertBR
-            {0x01000030, 0, 2003},               // F1: DisplayHelp
-            {0x5A, 0x04000000, 130}};            // Ctrl+Z: undo
+    return {{Qt::ControlModifier | Qt::Key_B, 2000},     // InsertBR
+            {QKeyCombination(Qt::Key_F1), 2003},       // DisplayHelp
+            {Qt::ControlModifier | Qt::Key_Z, 130}};   // undo
 }
 
 QList<MacroStep> sampleMacro()
 {
-    return {{2170, 0, 0, "x"}, {2300, 0, 0, {}}, {163, 1, -2, QByteArray("\xc3\xa4", 2)}};
+    return {{2170, 0, 0, "x"}, {2300, 0, 0, {}}, {163, 1, -2, QStringLiteral("\u00e4")}};
 }
 
 } // namespace
@@ -100,7 +100,7 @@ TEST(MacrosFile, DamagedRecordCostsOnlyItsSlot)
     MacroSlotBytes ten;
     for (int i = 0; i < MacroSlots; ++i) {
         QList<MacroStep> m = sampleMacro();
-        m[0].text = QByteArray::number(i);
+        m[0].text = QString::number(i);
         ten[i] = encodeMacro(m);
     }
     const QByteArray whole = encodeMacrosFile(ten);

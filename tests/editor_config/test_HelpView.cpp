@@ -120,6 +120,7 @@ TEST(HelpView, WordAtTheCaretOfTheEditor)
     ScriptedPrompter prompter;
     ec.SetSel({1, 0, 1, 0});
     QTemporaryDir dir;
+    prompter.answer(Prompter::Ok, mHelp::msgDefHelpMissing());
     mHelpView::DisplayHelp(&ec, dir.filePath("css.chm"));
     EXPECT_EQ(prompter.messages(), QStringList{mHelp::msgDefHelpMissing()});
 
@@ -138,6 +139,9 @@ TEST(HelpView, MissingFilesGiveTheirMessages)
 {
     QTemporaryDir dir;
     ScriptedPrompter prompter;
+    prompter.answer(Prompter::Ok, mHelp::msgDefHelpMissing());
+    prompter.answer(Prompter::Ok, mHelp::msgDefHelpMissing());
+    prompter.answer(Prompter::Ok, mHelp::msgHelpItemMissing());
     mHelpView::DisplayHelp(dir.filePath("ref.chm"), "table");
     mHelpView::DisplayHelp(dir.filePath("ref.html"), "");
     mHelpView::DisplayHelp("", "table");   // no default help: nothing at all

@@ -136,6 +136,7 @@ TEST_F(FileTypeFixture, NewIsRefusedAt255Entries)
     mHelpFiles::writeHelpFiles(ini, many);
     frmFileType dialog(paths);
     ASSERT_EQ(dialog.list()->count(), 255);
+    prompter.answer(Prompter::Ok, QStringLiteral("must not exceed 255"));
     dialog.cmdNew();
     EXPECT_EQ(dialog.list()->count(), 255);
     ASSERT_EQ(prompter.messages().size(), 1);

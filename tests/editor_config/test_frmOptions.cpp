@@ -141,6 +141,7 @@ TEST_F(OptionsFixture, ApplyWithMissingExplorerPathWritesPartAndKeepsDialogOpen)
     field<QCheckBox>(dialog, "chkExPrevPath")->setChecked(true);   // checked or not
     field<QSpinBox>(dialog, "spnTagLines")->setValue(42);
     QTest::keyClicks(field<QLineEdit>(dialog, "txtIP"), "10.0.0.1");
+    prompter.answer(Prompter::Ok, QStringLiteral("This Path doesn't exist."));
     click(dialog, "cmdOK");
     ASSERT_EQ(prompter.asked().size(), 1);
     EXPECT_EQ(prompter.asked()[0].text, "This Path doesn't exist.");

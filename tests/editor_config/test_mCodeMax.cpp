@@ -32,11 +32,17 @@ struct CodeMaxFixture : ::testing::Test {
     void SetUp() override
     {
         QDir(dir.path()).mkpath("config");
+        endSession();
+    }
+    void TearDown() override { endSession(); }
+    // Each test is a session of its own and leaves the controls as it found them.
+    static void endSession()
+    {
+        UnregisterCommands();
         EditControl::setKeyBindings(EditControl::defaultKeyBindings());
         for (int slot = 0; slot < EditControl::MacroSlots; ++slot) EditControl::setMacro(slot, {});
         mError::setHandler(nullptr);
     }
-    void TearDown() override { mError::setHandler(nullptr); }
 
     void writeTable(const QString &file, const QList<KeyBinding> &bindings)
     {
@@ -49,12 +55,12 @@ struct CodeMaxFixture : ::testing::Test {
     }
 };
 
-const KeyBinding F5ToSpace{quint32(Qt::Key_F5), 0, 2001};
-const KeyBinding F6ToBR{quint32(Qt::Key_F6), 0, 2000};
+const KeyBinding F5ToSpace{QKeyCombination(Qt::Key_F5), 2001};
+const KeyBinding F6ToBR{QKeyCombination(Qt::Key_F6), 2000};
 
 } // namespace
 
-// Must stay the first test of this program: key bindings and macros load once per run.
+// Key bindings and macros load once per session.
 TEST_F(CodeMaxFixture, FirstLoadReadsKeyBindingsAndMacrosOnce)
 {
     writeTable(paths.profileFile("hotkeys.dat"), {F5ToSpace});
@@ -72,6 +78,13 @@ TEST_F(CodeMaxFixture, FirstLoadReadsKeyBindingsAndMacrosOnce)
     EditControl second;
     LoadEditSettings(&second, false, paths);
     EXPECT_TRUE(bound(2001, Qt::Key_F5));
+
+    // The main window ends the session when it closes; the next one reads the files again.
+    UnregisterCommands();
+    EditControl third;
+    LoadEditSettings(&third, false, paths);
+    EXPECT_TRUE(bound(2000, Qt::Key_F6));
+    EXPECT_FALSE(bound(2001, Qt::Key_F5));
 }
 
 TEST_F(CodeMaxFixture, FreshProfileGivesDefaultsAndTheControlsOwnColours)
@@ -329,14 +342,13 @@ TEST_F(CodeMaxFixture, ShippedHotkeysAreTheStartingTable)
                            || !EditControl::commandName(b.command).isEmpty();
         EXPECT_TRUE(known) << b.command;
     }
-    EXPECT_TRUE(bindings->contains(KeyBinding{quint32(Qt::Key_F1), 0, 2003}));
+    EXPECT_TRUE(bindings->contains(KeyBinding{QKeyCombination(Qt::Key_F1), 2003}));
     // "Linebreak" (Ctrl+Enter) and "No Linebreak" (Shift+Enter) as the Format menu says,
     // on both Enter keys.
-    const quint32 ctrl = quint32(Qt::ControlModifier);
-    const quint32 shift = quint32(Qt::ShiftModifier);
-    for (const quint32 key : {quint32(Qt::Key_Return), quint32(Qt::Key_Enter)}) {
-        EXPECT_TRUE(bindings->contains(KeyBinding{key, ctrl, 2000})) << key;
-        EXPECT_TRUE(bindings->contains(KeyBinding{key, shift, 2002})) << key;
-        EXPECT_FALSE(bindings->contains(KeyBinding{key, shift, EditControl::CmdNewLine}));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        EXPECT_TRUE(bindings->contains(KeyBinding{Qt::ControlModifier | key, 2000})) << key;
+        EXPECT_TRUE(bindings->contains(KeyBinding{Qt::ShiftModifier | key, 2002})) << key;
+        EXPECT_FALSE(
+            bindings->contains(KeyBinding{Qt::ShiftModifier | key, EditControl::CmdNewLine}));
     }
 }

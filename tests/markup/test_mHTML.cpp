@@ -400,7 +400,6 @@ TEST_F(LoadWordsTest, MissingFileIsReportedOnceAndConversionsLeaveTheText)
     EXPECT_EQ(mHTML::SC2HTM(u"ä & b"_qs, true), u"ä & b"_qs);
     EXPECT_EQ(mHTML::HTM2SC("&auml;"), "&auml;");
     EXPECT_EQ(reports.size(), 1);
-    EXPECT_TRUE(mHTML::Loaded());
 }
 
 TEST(SpecCharWindow, ListsCharacterTabEntityOrTheMissingFileMessage)

@@ -193,6 +193,7 @@ TEST_F(ColorFixture, ChoosePalLoadsAndRemembersOrRefusesWithTheMessage)
 
     TestEnv::writeAll(dir.filePath("broken.bmp"), "BM not a picture");
     prompter.answer(QStringList{dir.filePath("broken.bmp")});
+    prompter.answer(Prompter::Ok, QStringLiteral("This File is not supported."));
     QTest::mouseClick(bar->button("ChoosePal"), Qt::LeftButton);
     ASSERT_EQ(prompter.asked().size(), 2);
     EXPECT_EQ(prompter.asked().at(0).kind, "openFiles");
@@ -213,6 +214,7 @@ TEST_F(ColorFixture, ChoosePalLoadsAndRemembersOrRefusesWithTheMessage)
 
     // Cancelled: nothing changes.
     prompter.clear();
+    prompter.answer(QVariant(), QStringLiteral("Choose Palette"));
     QTest::mouseClick(bar->button("ChoosePal"), Qt::LeftButton);
     EXPECT_EQ(mINI::GetINIString(ini, "Allg", "ColorPal", ""), palette);
 }
@@ -226,6 +228,7 @@ TEST_F(ColorFixture, ColPickTakesTheChosenColourAndInsertsIt)
     EXPECT_EQ(sliders(), QList<int>({1, 2, 0xAB}));
     EXPECT_EQ(inserted(), QStringList({"#0102AB"}));
 
+    prompter.answer(QVariant());
     QTest::mouseClick(bar->button("ColPick"), Qt::LeftButton);   // cancelled
     EXPECT_EQ(bar->txtColor()->text(), "#0102AB");
     EXPECT_EQ(inserted().size(), 1);

@@ -118,6 +118,7 @@ TEST_F(SpecCharFixture, PositionComesFromWindowsSectionInTwipsAndIsWrittenOnClos
 TEST_F(SpecCharFixture, MissingTableIsReportedAndTheListStaysEmpty)
 {
     const QString gone = dir.filePath("config/SpecChar.txt");
+    prompter.answer(Prompter::Ok, QStringLiteral("Can't find file"));
     frmSpecChar w(gone, ini, &owner);
     EXPECT_EQ(w.lstSpecChar()->count(), 0);
     ASSERT_EQ(prompter.asked().size(), 1);
@@ -149,6 +150,7 @@ TEST(FillCombo, FillsInFileOrderSortsOnlySortedBoxesAndReportsAMissingFile)
     EXPECT_TRUE(prompter.asked().isEmpty());
 
     const QString gone = dir.filePath("metae.txt");
+    prompter.answer(Prompter::Ok, QStringLiteral("not found."));
     EXPECT_FALSE(mMain::FillCombo(gone, &box));
     EXPECT_EQ(box.count(), 4) << "the box is left as it was";
     ASSERT_EQ(prompter.asked().size(), 1);
@@ -173,6 +175,7 @@ TEST(ListFiles, OverlongLinesAreSkippedWithOneMessage)
         TestEnv::writeAll(path, "<A>\r\n" + huge + "\r\n" + atLimit.toLatin1() + "\r\n<B>\r\n<"
                                     + huge + ">\r\n");
         QComboBox box;
+        prompter.answer(Prompter::Ok, QStringLiteral("2 lines longer than"));
         ASSERT_TRUE(mMain::FillCombo(path, &box));
         QStringList items;
         for (int i = 0; i < box.count(); ++i)
@@ -188,6 +191,7 @@ TEST(ListFiles, OverlongLinesAreSkippedWithOneMessage)
     const QString table = dir.filePath("SpecChar.txt");
     TestEnv::writeAll(table, "38\t&amp;\r\n65\t&" + huge + ";\r\n228\t&auml;\r\n");
     QWidget owner;
+    prompter.answer(Prompter::Ok, QStringLiteral("a line longer than"));
     frmSpecChar w(table, dir.filePath("pmop.ini"), &owner);
     EXPECT_EQ(w.lstSpecChar()->count(), 2);
     ASSERT_EQ(prompter.asked().size(), 1);

@@ -211,6 +211,7 @@ TEST_F(PickerFixture, ComboLinesFromSettingsAndMissingListFile)
 
     QFile::remove(dir.filePath("config/Tags.txt"));
     make();
+    prompter.answer(Prompter::Ok, QStringLiteral("not found."));
     list(0)->showPopup();
     list(0)->hidePopup();
     EXPECT_EQ(list(0)->count(), 0);

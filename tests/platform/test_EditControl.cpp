@@ -236,7 +236,6 @@ TEST(EditControl, RegularExpressionsWithEmptyMatches)
 
 TEST(EditControl, LineEndingFlagDecidesNewLinesAndSaving)
 {
-    QTemporaryDir dir;
     EditControl edit;
     edit.setText(QStringLiteral("a\r\nb\nc\rd"));
     for (const bool crlf : {true, false}) {
@@ -245,9 +244,6 @@ TEST(EditControl, LineEndingFlagDecidesNewLinesAndSaving)
         const QString eol = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
         EXPECT_EQ(edit.textForSaving(),
                   QStringLiteral("a%1b%1c%1d").arg(eol));
-        const QString path = dir.filePath(QStringLiteral("x.htm"));
-        ASSERT_TRUE(edit.store(path));
-        EXPECT_EQ(TestEnv::readAll(path), QStringLiteral("a%1b%1c%1d").arg(eol).toUtf8());
     }
     edit.setText(QStringLiteral("ab"));
     edit.SetSel({0, 1, 0, 1});
@@ -270,35 +266,6 @@ TEST(EditControl, WholeTextAsBytesAndWhileReadOnly)
     EXPECT_EQ(edit.LineCount(), 2);
     EXPECT_FALSE(edit.CanUndo());
     EXPECT_TRUE(edit.isReadOnly());
-}
-
-TEST(EditControl, StoreFailureLeavesTheOldFile)
-{
-    QTemporaryDir dir;
-    EditControl edit;
-    edit.setText(QStringLiteral("new"));
-    QString error;
-    EXPECT_FALSE(edit.store(dir.filePath(QStringLiteral("missing/x.htm")), &error));
-    EXPECT_FALSE(error.isEmpty());
-}
-
-TEST(EditControl, LoadDecodesUtf8OrWindows1252)
-{
-    QTemporaryDir dir;
-    const QString utf8 = dir.filePath(QStringLiteral("u.htm"));
-    const QString ansi = dir.filePath(QStringLiteral("a.htm"));
-    TestEnv::writeAll(utf8, QByteArray("\xEF\xBB\xBF\xC3\xA4\xE2\x82\xAC"));
-    TestEnv::writeAll(ansi, QByteArray("\xE4\x80"));
-    EditControl edit;
-    ASSERT_TRUE(edit.load(utf8));
-    EXPECT_EQ(edit.Text(), QStringLiteral("ä€"));
-    ASSERT_TRUE(edit.load(ansi));
-    EXPECT_EQ(edit.Text(), QStringLiteral("ä€"));
-    EXPECT_FALSE(edit.isModified());
-    QString error;
-    EXPECT_FALSE(edit.load(dir.filePath(QStringLiteral("none.htm")), &error));
-    EXPECT_EQ(edit.Text(), QStringLiteral("ä€"));
-    EXPECT_FALSE(error.isEmpty());
 }
 
 // Columns and offsets count QString units, so they index straight into the text.
@@ -653,47 +620,22 @@ TEST(EditControl, SplitPanesShareTheText)
     EXPECT_EQ(edit.Text(), QStringLiteral("<p>one</p>\ntwo!"));
 }
 
-TEST(EditControl, ReplaceDialogFindsAndReplaces)
+// The find, replace and go-to-line dialogs are the program's: the control only says which
+// one was asked for, and shows nothing of its own.
+TEST(EditControl, DialogCommandsAreHandedToTheProgram)
 {
-    ScriptedPrompter prompter;
+    ScriptedPrompter prompter;      // a question of the control's own would fail the test
     EditControl edit;
-    edit.setText(QStringLiteral("a cat and a cat"));
-    edit.SetSel({0, 0, 0, 0});
-    edit.ExecuteCmd(EditControl::CmdReplaceDialog);
-    auto *dialog = edit.findChild<QDialog *>();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->isVisible());
-    const QList<QLineEdit *> fields = dialog->findChildren<QLineEdit *>();
-    ASSERT_EQ(fields.size(), 2);
-    fields.at(0)->setText(QStringLiteral("cat"));
-    fields.at(1)->setText(QStringLiteral("dog"));
-    auto button = [dialog](const QString &text) {
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == text)
-                return b;
-        return static_cast<QPushButton *>(nullptr);
-    };
-    ASSERT_NE(button(QStringLiteral("&Find Next")), nullptr);
-    button(QStringLiteral("&Find Next"))->click();
-    EXPECT_EQ(edit.GetSel(), (R{0, 2, 0, 5}));
-    button(QStringLiteral("&Replace"))->click();
-    EXPECT_EQ(edit.Text(), QStringLiteral("a dog and a cat"));
-    EXPECT_EQ(edit.GetSel(), (R{0, 12, 0, 15}));
-    button(QStringLiteral("&Replace"))->click();
-    EXPECT_EQ(edit.Text(), QStringLiteral("a dog and a dog"));
-    EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("Cannot find the string 'cat'.")});
-}
-
-TEST(EditControl, GotoLineAsksForTheLine)
-{
-    ScriptedPrompter prompter;
-    prompter.answer(QStringLiteral("3"));
-    EditControl edit;
-    edit.setText(QStringLiteral("a\nb\nc\nd"));
-    edit.ExecuteCmd(EditControl::CmdGotoLine, true);
-    EXPECT_EQ(edit.caretLine(), 2);
-    ASSERT_EQ(prompter.asked().size(), 1);
-    EXPECT_EQ(prompter.asked().at(0).kind, QStringLiteral("text"));
+    edit.setText(QStringLiteral("a\nb\nc"));
+    QSignalSpy asked(&edit, &EditControl::DialogCommand);
+    for (const int command : {int(EditControl::CmdFindDialog), int(EditControl::CmdReplaceDialog),
+                              int(EditControl::CmdGotoLine)}) {
+        EXPECT_TRUE(edit.ExecuteCmd(command));
+        ASSERT_EQ(asked.size(), 1) << command;
+        EXPECT_EQ(asked.takeFirst().at(0).toInt(), command);
+    }
+    EXPECT_TRUE(edit.findChildren<QDialog *>().isEmpty());
+    EXPECT_EQ(edit.caretLine(), 0);
 }
 
 class EditShared : public ::testing::Test {

@@ -128,8 +128,6 @@ TEST(PreviewBrowser, EngineIsMadeOnFirstUseAndLoadsAFile)
     EXPECT_TRUE(browser.isEngineCreated());
     ASSERT_TRUE(waitLoaded(done));
     EXPECT_EQ(QUrl(browser.LocationURL()).toLocalFile(), page);
-    EXPECT_EQ(browser.LocationName(), QStringLiteral("my page.htm"));
-    EXPECT_FALSE(browser.Busy());
     ASSERT_FALSE(title.isEmpty());
     EXPECT_EQ(title.last().at(0).toString(), QStringLiteral("my page.htm"));
 
@@ -249,12 +247,16 @@ TEST(PreviewBrowser, PageCannotNavigateOutOfItsFolders)
                 QUrl::fromLocalFile(outside).toString()) + QStringLiteral("},0)</script>"));
         PreviewBrowser browser;
         QSignalSpy done(&browser, &PreviewBrowser::DocumentComplete);
+        QSignalSpy title(&browser, &PreviewBrowser::TitleChange);
         browser.Navigate(page);
         ASSERT_TRUE(waitLoaded(done));
         done.wait(2000);
         QTest::qWait(500);
-        // The refused address may stand in the address bar, over an error page.
-        EXPECT_NE(browser.LocationName(), QStringLiteral("outside.htm")) << how.toStdString();
+        // The refused address may stand in the address bar, over an error page, whose title
+        // may name it for a moment; what is shown in the end is not that page.
+        ASSERT_FALSE(title.isEmpty()) << how.toStdString();
+        EXPECT_NE(title.last().at(0).toString(), QStringLiteral("outside.htm"))
+            << how.toStdString();
     }
 }
 
@@ -273,10 +275,10 @@ TEST(PreviewBrowser, OfflineRefusesWebSockets)
     browser.setOffline(true);
     QSignalSpy title(&browser, &PreviewBrowser::TitleChange);
     browser.Navigate(page);
-    for (int i = 0; i < LoadTimeout / 50 && browser.LocationName() != u"refused"
-                    && browser.LocationName() != u"open"; ++i)
+    const auto shown = [&] { return title.isEmpty() ? QString() : title.last().at(0).toString(); };
+    for (int i = 0; i < LoadTimeout / 50 && shown() != u"refused" && shown() != u"open"; ++i)
         QTest::qWait(50);
-    EXPECT_EQ(browser.LocationName(), QStringLiteral("refused"));
+    EXPECT_EQ(shown(), QStringLiteral("refused"));
     EXPECT_EQ(server.connections, 0);
     EXPECT_FALSE(server.hasPendingConnections());
 }

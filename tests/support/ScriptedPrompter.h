@@ -9,6 +9,9 @@
 
 #include <optional>
 
+// Strict: a question with no scripted answer left fails the running test, and so does an
+// answer still unused when the prompter goes out of scope or clear() is called. A test
+// therefore notices both a question too many and a question that no longer comes.
 class ScriptedPrompter : public Prompter {
 public:
     struct Asked {
@@ -25,10 +28,9 @@ public:
 
     // Answers are consumed in order. A message takes an Answer (int); openFiles a QStringList;
     // saveFile/folder a QString; color a QColor; font a QFont; text a QString. An invalid
-    // QVariant means "cancelled". With no answer left, a message returns defaultAnswer and a
-    // dialog is cancelled.
-    void answer(const QVariant &a) { m_answers.append(a); }
-    Answer defaultAnswer = Ok;
+    // QVariant means "cancelled". With expected set, the question that takes the answer must
+    // contain that text (message text or dialog title), or the test fails.
+    void answer(const QVariant &a, const QString &expected = QString());
     // The state of an open dialog's "Open as read-only" box when it offers one.
     bool readOnlyAnswer = false;
     // The state of an open dialog's extra check box when it offers one; unset leaves the
@@ -39,7 +41,10 @@ public:
 
     const QList<Asked> &asked() const { return m_asked; }
     QStringList messages() const;
-    void clear() { m_asked.clear(); m_answers.clear(); }
+    // Answers not taken yet.
+    qsizetype pending() const { return m_answers.size(); }
+    // Forgets the questions asked so far; fails the test when scripted answers are unused.
+    void clear();
 
     Answer message(const QString &text, Icon icon, Buttons buttons,
                    const QString &title) override;
@@ -52,8 +57,15 @@ public:
                                 const QString &initial) override;
 
 private:
-    QVariant next();
+    struct Scripted {
+        QVariant value;
+        QString expected;
+    };
+    // The answer for the question just recorded; nullopt (and a test failure) when none is
+    // left.
+    std::optional<QVariant> next();
+    void failOnUnused(const char *where);
     QList<Asked> m_asked;
-    QList<QVariant> m_answers;
+    QList<Scripted> m_answers;
     Prompter *m_previous = nullptr;
 };

@@ -68,6 +68,7 @@ protected:
 
 TEST_F(Chooser, AnEmptyFolderIsNamedAndNothingCanBePicked)
 {
+    prompter.answer(Prompter::Ok, QStringLiteral("doesn't exist or it is empty"));
     frmNewFromTemplate f(TemplateStore(root.filePath("none/"), root.filePath("alsonone/")),
                          frmNewFromTemplate::Mode::New, ini);
     EXPECT_EQ(prompter.messages(),
@@ -90,6 +91,8 @@ TEST_F(Chooser, TheDefaultStaysAndRenamesNeverOverwrite)
     EXPECT_EQ(list(f)->currentItem()->text(), "blank.htm");
     EXPECT_EQ(list(f)->currentItem()->foreground().color(), QColor(Qt::red));
 
+    prompter.answer(Prompter::Ok, QStringLiteral("can not be deleted"));
+    prompter.answer(Prompter::Ok, QStringLiteral("can not be renamed"));
     QTest::keyClick(list(f), Qt::Key_Delete);
     EXPECT_FALSE(startRename(f));
     EXPECT_EQ(prompter.messages(),
@@ -99,9 +102,11 @@ TEST_F(Chooser, TheDefaultStaysAndRenamesNeverOverwrite)
     prompter.clear();
 
     select(f, "a.htm");
+    prompter.answer(Prompter::Ok, QStringLiteral("is used by another Template"));
     renameTo(f, "BLANK.htm");
     EXPECT_EQ(prompter.messages(), QStringList({"The name 'BLANK.htm' is used by another "
                                                 "Template, the Default Template."}));
+    prompter.answer(Prompter::Ok, QStringLiteral("is no valid file name"));
     renameTo(f, "../a.htm");
     EXPECT_TRUE(QFileInfo::exists(user + "a.htm"));
     EXPECT_FALSE(QFileInfo::exists(root.filePath("profile/a.htm")));
@@ -113,6 +118,7 @@ TEST_F(Chooser, TheDefaultStaysAndRenamesNeverOverwrite)
     // The shipped a.htm shows again, read-only.
     ASSERT_EQ(list(f)->count(), 3);
     select(f, "a.htm");
+    prompter.answer(Prompter::Ok, QStringLiteral("comes with the program"));
     QTest::keyClick(list(f), Qt::Key_Delete);
     EXPECT_EQ(prompter.messages().last(),
               "This file comes with the program and can not be deleted.");

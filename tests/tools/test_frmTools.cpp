@@ -126,6 +126,7 @@ TEST(frmTools, AtMost255Tools)
     f.actNew->trigger();
     EXPECT_EQ(f.lvTools->count(), 255);
     EXPECT_TRUE(prompter.messages().isEmpty());
+    prompter.answer(Prompter::Ok, QStringLiteral("must not exceed 255"));
     f.actNew->trigger();
     EXPECT_EQ(f.lvTools->count(), 255);
     EXPECT_EQ(prompter.messages(),
