@@ -2,13 +2,15 @@
 // Entry point: reads the command line, hands the files to a running window or fixes the
 // profile folder and the settings file, then shows the main window.
 #include "app/AppPaths.h"
+
 #include "app/CommandLine.h"
 #include "app/ErrPtnr.h"
 #include "app/SafeFile.h"
 #include "app/StartPlan.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
 #include "app/mMain.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/DocumentJournal.h"
 #include "documents/FileCommands.h"
 #include "editor_config/mHelpView.h"
@@ -60,7 +62,7 @@ QStringList commandLineFiles(const CommandLine &line)
 bool wantsOneWindow(const CommandLine &line, const AppPaths &paths)
 {
     return !line.newInstance()
-           && mINI::IsTrue(mINI::GetINIString(paths.iniFile(), "Allg", "OneInstance", "1"));
+           && Setting::flag(paths.iniFile(), Key::AllgOneInstance);
 }
 
 // -1: no window took the files, go on; otherwise the exit code of this start.

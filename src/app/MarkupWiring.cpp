@@ -8,9 +8,10 @@
 #include "app/MacroSteps.h"
 #include "app/MainToolbars.h"
 #include "app/MarkupMenus.h"
-#include "app/mError.h"
 #include "app/frmMain.h"
-#include "app/mINI.h"
+#include "app/mError.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "markup/ColorToolbarWidget.h"
@@ -106,8 +107,7 @@ MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
             [insert](const QString &t) { insert("Picture2_Click", t, QString(), false); });
     c.setHandler("mnuInsertPicture", [this] { insertPicture(); }, docOpen);
     c.setHandler("mnuFormatExtSA", [this] { runStyleSheetProgram(); }, [&main] {
-        return !mINI::GetINIString(main.appPaths().iniFile(), "StyleAss", "Name_0", "")
-                    .isEmpty();
+        return !Setting::text(main.appPaths().iniFile(), Key::StyleAssName).isEmpty();
     });
     connect(MarkupMenus::formatMenu(main.menuBar()), &QMenu::aboutToShow, this,
             &MarkupWiring::updateMenuCaptions);
@@ -118,8 +118,7 @@ MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
 
 void MarkupWiring::updateMenuCaptions()
 {
-    const QString name =
-        mINI::GetINIString(m_main.appPaths().iniFile(), "StyleAss", "Name_0", "");
+    const QString name = Setting::text(m_main.appPaths().iniFile(), Key::StyleAssName);
     m_main.commands().action("mnuFormatExtSA")
         ->setText(name.isEmpty() ? QStringLiteral("Ext. Style Sheets Wizard") : name);
     m_main.commands().refresh(MarkupMenus::formatMenu(m_main.menuBar()));
@@ -205,7 +204,7 @@ bool MarkupWiring::runNamed(const QString &actionName)
 
 void MarkupWiring::runStyleSheetProgram()
 {
-    const QString line = mINI::GetINIString(m_main.appPaths().iniFile(), "StyleAss", "Pfad_0", "");
+    const QString line = Setting::text(m_main.appPaths().iniFile(), Key::StyleAssPath);
     QStringList args = QProcess::splitCommand(line);
     const QString program = args.isEmpty() ? QString() : args.takeFirst();
     if (program.isEmpty() || !QProcess::startDetached(program, args)) {
@@ -227,7 +226,7 @@ void MarkupWiring::insertPicture()
     request.filter = QStringLiteral("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.dib);;"
                                     "All Files (*)");
     request.optionBox = QStringLiteral("Insert Alttext");
-    request.option = mINI::IsTrue(mINI::GetINIString(iniFile, "Allg", "AltText", "1"));
+    request.option = Setting::flag(iniFile, Key::AllgAltText);
     request.picturePreview = true;
     const QStringList chosen = Prompter::instance().openFiles(request);
     if (chosen.isEmpty())

@@ -15,6 +15,13 @@ pm_logic_library(pm_base
     ${PM_BASE_DIR}/projects/mDateien.h ${PM_BASE_DIR}/projects/mDateien.cpp
     ${PM_BASE_DIR}/projects/ProjectFile.h ${PM_BASE_DIR}/projects/ProjectFile.cpp
     ${PM_BASE_DIR}/projects/ProjectModel.h ${PM_BASE_DIR}/projects/ProjectModel.cpp
-    ${PM_BASE_DIR}/markup/AnsiText.h ${PM_BASE_DIR}/markup/AnsiText.cpp)
+    ${PM_BASE_DIR}/markup/AnsiText.h ${PM_BASE_DIR}/markup/AnsiText.cpp
+    ${PM_BASE_DIR}/base/SettingText.h ${PM_BASE_DIR}/base/SettingText.cpp
+    ${PM_BASE_DIR}/base/SettingKey.h ${PM_BASE_DIR}/base/SettingKeys.h
+    ${PM_BASE_DIR}/base/Setting.h ${PM_BASE_DIR}/base/Setting.cpp
+    ${PM_BASE_DIR}/base/SettingsGroup.h ${PM_BASE_DIR}/base/SettingsGroup.cpp
+    ${PM_BASE_DIR}/base/SystemColor.h ${PM_BASE_DIR}/base/SystemColor.cpp
+    ${PM_BASE_DIR}/base/Twips.h ${PM_BASE_DIR}/base/Twips.cpp
+    ${PM_BASE_DIR}/base/ErrorText.h ${PM_BASE_DIR}/base/ErrorText.cpp)
 # The version shown in error protocols when the application sets none.
 target_compile_definitions(pm_base PRIVATE PM_VERSION="${PROJECT_VERSION}")

@@ -5,23 +5,25 @@
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/ConfigWiring.h"
-#include "app/ExtrasWiring.h"
-#include "app/FindWiring.h"
 #include "app/ErrPtnr.h"
+#include "app/ExtrasWiring.h"
 #include "app/FileWiring.h"
-#include "app/ProgramsWiring.h"
-#include "app/ProjectWiring.h"
+#include "app/FindWiring.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/OutputPane.h"
+#include "app/ProgramsWiring.h"
+#include "app/ProjectWiring.h"
 #include "app/ToolsWiring.h"
-#include "app/WorkTimeWiring.h"
 #include "app/ViewCommands.h"
 #include "app/WindowBar.h"
 #include "app/WindowCommands.h"
+#include "app/WorkTimeWiring.h"
 #include "app/mError.h"
-#include "app/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/Twips.h"
 #include "documents/FileCommands.h"
 #include "editor_config/mCodeMax.h"
 #include "markup/frmSpecChar.h"
@@ -65,12 +67,12 @@ frmMain::~frmMain()
 
 int frmMain::twipsX(int twips) const
 {
-    return MainLayout::twipsToPixels(twips, logicalDpiX());
+    return Twips::toPixels(twips, logicalDpiX());
 }
 
 int frmMain::twipsY(int twips) const
 {
-    return MainLayout::twipsToPixels(twips, logicalDpiY());
+    return Twips::toPixels(twips, logicalDpiY());
 }
 
 void frmMain::buildFrame()
@@ -191,8 +193,7 @@ void frmMain::MDIForm_Load(const QStringList &files)
             m_toolbars->picToolbar->setMinimumHeight(twipsY(820));
             m_windowBar->clear();
         }),
-        guarded([&] { LogStatBar = mINI::IsTrue(
-                          mINI::GetINIString(ini, "Log", "StatBar", "1")); }),
+        guarded([&] { LogStatBar = Setting::flag(ini, Key::LogStatBar); }),
         guarded([&] {
             if (!layout.barVisible("Main"))
                 m_toolbars->tbDoc->hide();
@@ -238,8 +239,7 @@ void frmMain::MDIForm_Load(const QStringList &files)
 
 void frmMain::readOptions()
 {
-    m_tagLcase = mINI::IsTrue(
-        mINI::GetINIString(m_paths.iniFile(), "Editor", "TagLCase", "0"));
+    m_tagLcase = Setting::flag(m_paths.iniFile(), Key::EditorTagLCase);
     m_view->SetComboLines();
 }
 
@@ -329,16 +329,12 @@ void frmMain::MDIForm_Unload()
             p.state = isMinimized()   ? MainLayout::Minimized
                       : isMaximized() ? MainLayout::Maximized
                                       : MainLayout::Normal;
-            p.left = MainLayout::pixelsToTwips(x(), logicalDpiX());
-            p.top = MainLayout::pixelsToTwips(y(), logicalDpiY());
-            p.width = MainLayout::pixelsToTwips(width(), logicalDpiX());
-            p.height = MainLayout::pixelsToTwips(height(), logicalDpiY());
-            layout.writePlacement(p);
-        },
-        [&] {
-            layout.writeOutputHeight(
-                MainLayout::pixelsToTwips(m_output->paneHeight(), logicalDpiY()));
-            layout.writeSofortTags(m_toolbars->chkSofortTags->isChecked());
+            p.left = Twips::fromPixels(x(), logicalDpiX());
+            p.top = Twips::fromPixels(y(), logicalDpiY());
+            p.width = Twips::fromPixels(width(), logicalDpiX());
+            p.height = Twips::fromPixels(height(), logicalDpiY());
+            layout.writePlacement(p, Twips::fromPixels(m_output->paneHeight(), logicalDpiY()),
+                                  m_toolbars->chkSofortTags->isChecked());
         },
         [] { ErrPtnr::release(); },
     });

@@ -4,18 +4,19 @@
 #include "documents/FileCommands.h"
 
 #include "app/AppPaths.h"
-#include "app/mINI.h"
+#include "app/SafeFile.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/DocText.h"
 #include "documents/DocumentHost.h"
 #include "documents/RecentFiles.h"
-#include "app/SafeFile.h"
 #include "documents/frmDocument.h"
+#include "documents/frmFileInfo.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
 #include "platform/PreviewBrowser.h"
 #include "platform/Prompter.h"
 #include "platform/Shell.h"
-#include "documents/frmFileInfo.h"
 #include "projects/mDateien.h"
 
 #include <QFileInfo>
@@ -164,10 +165,8 @@ void FileCommands::filesDropped(const QStringList &files)
 
 QString FileCommands::dateTimeText(DateTimeKind kind, const QDateTime &moment) const
 {
-    const QString date = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
-        QStringLiteral("DateFormat"), QStringLiteral("dd.mm.yy"));
-    const QString time = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
-        QStringLiteral("TimeFormat"), QStringLiteral("hh:nn:ss"));
+    const QString date = Setting::text(iniFile(), Key::AllgDateFormat);
+    const QString time = Setting::text(iniFile(), Key::AllgTimeFormat);
     switch (kind) {
     case DateOnly: return DocText::FormatDateTime(date, moment);
     case YearOnly: return DocText::FormatDateTime(QStringLiteral("yyyy"), moment);

@@ -2,6 +2,7 @@
 // "Insert from File...": the dialog's texts and reading the chosen file as text.
 #include "documents/InsertFromFile.h"
 
+#include "base/ErrorText.h"
 #include "markup/AnsiText.h"
 
 #include <QFile>
@@ -57,8 +58,7 @@ Result read(const QString &path)
 
 QString errorMessage(int number, const QString &description)
 {
-    return QStringLiteral("Can't insert this file.\r\n    Errornumber: ") + QString::number(number)
-           + QStringLiteral("\r\n    Errordescription: ") + description;
+    return ErrorText::message(QStringLiteral("Can't insert this file."), description, number);
 }
 
 } // namespace InsertFromFile

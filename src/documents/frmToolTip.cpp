@@ -2,6 +2,7 @@
 // A small floating tip beside the mouse pointer that closes itself a second after its last text.
 #include "documents/frmToolTip.h"
 
+#include "base/Twips.h"
 #include "documents/IntelliSenseText.h"
 
 #include <QCursor>
@@ -30,7 +31,7 @@ frmToolTip::frmToolTip(QWidget *parent)
 int frmToolTip::twips(int t) const
 {
     const QScreen *s = screen();
-    return IntelliSenseText::twipsToPixels(t, s ? s->logicalDotsPerInchX() : 96.0);
+    return Twips::toPixels(t, s ? s->logicalDotsPerInchX() : 96.0);
 }
 
 void frmToolTip::setTText(const QString &text)

@@ -4,7 +4,7 @@
 
 #include "app/mError.h"
 #include "app/mINI.h"
-#include "editor_config/SettingText.h"
+#include "base/SettingText.h"
 
 namespace mCodeMax {
 

@@ -2,8 +2,10 @@
 // Look-ups in the markup command catalogue and the texts of the generated commands.
 #include "markup/MarkupCommands.h"
 
-#include "app/mINI.h"
 #include "app/mMain.h"
+#include "base/ErrorText.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "markup/AnsiText.h"
 #include "markup/InsertEngine.h"
 #include "markup/mColor.h"
@@ -18,11 +20,8 @@ namespace {
 
 const QString q = QStringLiteral("\"");
 
-QString ini(const Context &c, const char *section, const char *key, const char *def)
-{
-    return mINI::GetINIString(c.iniFile, QString::fromLatin1(section), QString::fromLatin1(key),
-                              QString::fromLatin1(def));
-}
+QString dateFormat(const Context &c) { return Setting::text(c.iniFile, Key::AllgDateFormat); }
+QString timeFormat(const Context &c) { return Setting::text(c.iniFile, Key::AllgTimeFormat); }
 
 Texts wrap(const QString &open, const QString &close)
 {
@@ -215,19 +214,20 @@ Texts TextsFor(const Command &command, const Context &c)
     switch (command.gen) {
     case Gen::None: return {};
     case Gen::LineBreak:
-        return single(ini(c, "Editor", "NewLine", "0").trimmed().toInt() == 1
+        return single(Setting::flag(c.iniFile, Key::EditorNewLine)
                           ? QStringLiteral("<BR>\r\n")
                           : QStringLiteral("<BR>"));
     case Gen::OwnHomepage: {
-        QString open = "<A href=" + q + ini(c, "Pers", "Homepage", "") + q + ">";
+        QString open = "<A href=" + q + Setting::text(c.iniFile, Key::PersHomepage) + q + ">";
         if (c.selectionEmpty)
-            open += ini(c, "Pers", "Name", "");
+            open += Setting::text(c.iniFile, Key::PersName);
         return wrap(open, QStringLiteral("</A>"));
     }
     case Gen::OwnEmail: {
-        QString open = "<A href=" + q + "mailto:" + ini(c, "Pers", "Email", "") + q + ">";
+        QString open =
+            "<A href=" + q + "mailto:" + Setting::text(c.iniFile, Key::PersEmail) + q + ">";
         if (c.selectionEmpty)
-            open += ini(c, "Pers", "Name", "");
+            open += Setting::text(c.iniFile, Key::PersName);
         return wrap(open, QStringLiteral("</A>"));
     }
     case Gen::FontDialog:
@@ -253,11 +253,11 @@ Texts TextsFor(const Command &command, const Context &c)
             return {};
         return single(*c.scriptText);
     case Gen::DateTime:
-        return single(FormatDateTime(c.now, ini(c, "Allg", "DateFormat", "dd.mm.yy")) + u' '
-                      + FormatDateTime(c.now, ini(c, "Allg", "TimeFormat", "hh:nn:ss")));
-    case Gen::Date: return single(FormatDateTime(c.now, ini(c, "Allg", "DateFormat", "dd.mm.yy")));
+        return single(FormatDateTime(c.now, dateFormat(c)) + u' '
+                      + FormatDateTime(c.now, timeFormat(c)));
+    case Gen::Date: return single(FormatDateTime(c.now, dateFormat(c)));
     case Gen::Year: return single(FormatDateTime(c.now, QStringLiteral("yyyy")));
-    case Gen::Time: return single(FormatDateTime(c.now, ini(c, "Allg", "TimeFormat", "hh:nn:ss")));
+    case Gen::Time: return single(FormatDateTime(c.now, timeFormat(c)));
     case Gen::PasteTag:
     case Gen::PasteBrace: return picker(c.pickerText);
     case Gen::DivItem: return SplitDivItem(command.index + 1);
@@ -267,8 +267,7 @@ Texts TextsFor(const Command &command, const Context &c)
 
 MenuContext MenuContextFromIni(const QString &iniFile, int docCount)
 {
-    return {docCount, mINI::GetINIString(iniFile, QStringLiteral("StyleAss"),
-                                         QStringLiteral("Name_0"), QString())};
+    return {docCount, Setting::text(iniFile, Key::StyleAssName)};
 }
 
 QList<ItemState> FormatMenuState(const MenuContext &context)
@@ -292,8 +291,7 @@ QList<ItemState> InsertMenuState(const MenuContext &context)
 
 QString ScriptErrorMessage(int number, const QString &description)
 {
-    return QStringLiteral("Can't insert this script.\r\n    Errornumber: ")
-           + QString::number(number) + QStringLiteral("\r\n    Errordescription: ") + description;
+    return ErrorText::message(QStringLiteral("Can't insert this script."), description, number);
 }
 
 ScriptFile ReadScriptFile(const QString &path)

@@ -3,7 +3,8 @@
 #include "markup/mHTML.h"
 
 #include "app/mError.h"
-#include "app/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "markup/AnsiText.h"
 #include "markup/FindChar.h"
 
@@ -60,9 +61,7 @@ void LoadWords()
     State &s = state();
     mError::runSteps(QStringLiteral("mHTML"), QStringLiteral("LoadWords"), {
         [&] {
-            s.table.setExceptions(mINI::GetINIString(s.iniFile, QStringLiteral("Allg"),
-                                                     QStringLiteral("SCExcept"),
-                                                     EntityTable::defaultExceptions()));
+            s.table.setExceptions(Setting::text(s.iniFile, Key::AllgSCExcept));
         },
         [&] {
             QFile file(s.specCharFile);

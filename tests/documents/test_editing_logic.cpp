@@ -2,13 +2,14 @@
 // Rules behind IntelliSense and the editing commands: snippets, typed tags, key decisions,
 // go to line, find options, inserting files and the menu states.
 #include "documents/EditCommandsState.h"
+
+#include "base/Twips.h"
 #include "documents/FindReplace.h"
 #include "documents/InsertFromFile.h"
 #include "documents/IntelliSenseEntries.h"
 #include "documents/IntelliSenseKeys.h"
 #include "documents/IntelliSenseText.h"
 #include "markup/AnsiText.h"
-
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -155,8 +156,8 @@ TEST(IntelliSenseText, ListIsPlacedBelowTheCaretAndKeptOnScreen)
     };
     for (const Row &r : rows)
         EXPECT_EQ(IntelliSenseText::listPosition(r.caret, size, screen), r.at) << r.name;
-    EXPECT_EQ(IntelliSenseText::twipsToPixels(4455, 96), 297);
-    EXPECT_EQ(IntelliSenseText::pixelsToTwips(297, 96), 4455);
+    EXPECT_EQ(Twips::toPixels(4455, 96), 297);
+    EXPECT_EQ(Twips::fromPixels(297, 96), 4455);
 }
 
 // One step of a key script: a key down/press/up and the decision expected.

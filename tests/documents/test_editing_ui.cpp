@@ -2,13 +2,14 @@
 // The editing commands on the real edit control: find, replace and "Find next" with their
 // questions, go to line, insert from file, and the menu commands with their rules.
 #include "documents/EditCommands.h"
+
+#include "app/mINI.h"
+#include "base/Twips.h"
 #include "documents/FindReplace.h"
 #include "documents/FindReplaceKeys.h"
 #include "documents/IntelliSenseText.h"
 #include "documents/frmFind.h"
-#include "app/mINI.h"
 #include "platform/EditControl.h"
-
 #include "support/ScriptedPrompter.h"
 #include "support/TestEnv.h"
 
@@ -184,7 +185,7 @@ TEST_F(EditingTest, OptionsOfTheDialogAreKeptForFindNext)
     f->move(150, 90);
     f->hide();
     EXPECT_EQ(mINI::GetINIString(ini, "Windows", "FindTop", ""),
-              QString::number(IntelliSenseText::pixelsToTwips(
+              QString::number(Twips::fromPixels(
                   90, f->screen()->logicalDotsPerInchX())));
     delete f;
     f = dialog();

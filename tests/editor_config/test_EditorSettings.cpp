@@ -3,7 +3,7 @@
 #include "app/mError.h"
 #include "app/mINI.h"
 #include "editor_config/EditorSettings.h"
-#include "editor_config/SettingText.h"
+#include "base/SettingText.h"
 
 #include <QSet>
 #include <QTemporaryDir>
