@@ -2,6 +2,7 @@
 // The About box's credits: centred lines that scroll upwards and start again from the bottom.
 #include "app/CreditsView.h"
 
+#include "base/Twips.h"
 #include "markup/AnsiText.h"
 
 #include <QFile>
@@ -36,7 +37,7 @@ void CreditsView::setLines(const QStringList &lines)
 
 double CreditsView::step() const
 {
-    return 10.0 * logicalDpiY() / 1440.0;
+    return 10.0 / Twips::perPixel(logicalDpiY());
 }
 
 int CreditsView::textHeight() const

@@ -5,6 +5,7 @@
 #include "app/mError.h"
 #include "app/mINI.h"
 #include "base/SettingText.h"
+#include "base/SettingsGroup.h"
 
 namespace mCodeMax {
 
@@ -129,7 +130,7 @@ void readBehaviour(const QString &iniFile, int index, EditorSettings &s)
     }
 }
 
-void writeBehaviour(const QString &iniFile, int index, const EditorSettings &s)
+void writeBehaviour(SettingsGroup &group, int index, const EditorSettings &s)
 {
     using SettingText::fromSwitch;
     QString t;
@@ -157,7 +158,7 @@ void writeBehaviour(const QString &iniFile, int index, const EditorSettings &s)
     case 20: t = fromSwitch(s.highlight); break;
     default: return;
     }
-    mINI::WriteINI(iniFile, kSection, behaviourKey(index), t);
+    group.setRaw(kSection, behaviourKey(index), t);
 }
 
 void readLook(const QString &iniFile, int index, EditorSettings &s)
@@ -170,12 +171,12 @@ void readLook(const QString &iniFile, int index, EditorSettings &s)
     (k.isFontStyle ? s.fontStyles[k.item] : s.colors[k.item]) = v;
 }
 
-void writeLook(const QString &iniFile, int index, const EditorSettings &s)
+void writeLook(SettingsGroup &group, int index, const EditorSettings &s)
 {
     const LookKey k = lookKey(index);
     const QString key = k.isFontStyle ? fontStyleKey(k.item) : colorKey(k.item);
     const std::optional<qint32> &v = k.isFontStyle ? s.fontStyles[k.item] : s.colors[k.item];
-    mINI::WriteINI(iniFile, kSection, key, v ? QString::number(*v) : QString());
+    group.setRaw(kSection, key, v ? QString::number(*v) : QString());
 }
 
 QStringList colorSchemeCaptions()
@@ -212,8 +213,10 @@ EditorSettings readEditorSettings(const QString &iniFile)
 
 void writeEditorSettings(const QString &iniFile, const EditorSettings &s)
 {
-    for (int i = 0; i < BehaviourKeyCount; ++i) writeBehaviour(iniFile, i, s);
-    for (int i = 0; i < LookKeyCount; ++i) writeLook(iniFile, i, s);
+    SettingsGroup group(iniFile);
+    for (int i = 0; i < BehaviourKeyCount; ++i) writeBehaviour(group, i, s);
+    for (int i = 0; i < LookKeyCount; ++i) writeLook(group, i, s);
+    group.commit();
 }
 
 } // namespace mCodeMax
