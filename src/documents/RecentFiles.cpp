@@ -5,6 +5,7 @@
 #include "app/SafeFile.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
+#include "base/SettingText.h"
 #include "base/SettingsGroup.h"
 
 #include <QFileInfo>
@@ -42,7 +43,9 @@ QString NameFromStored(const QString &stored)
 
 int MaxRecent(const QString &iniFile)
 {
-    const int n = Setting::number(iniFile, Key::AllgMaxRecent);
+    // A count that is no number shows no entries at all, unlike other numbers, which then
+    // read as their default.
+    const int n = SettingText::toWhole(Setting::text(iniFile, Key::AllgMaxRecent)).value_or(0);
     return n > 0 ? std::min(n, MaxRecentLimit) : 0;
 }
 
