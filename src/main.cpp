@@ -9,6 +9,8 @@
 #include "app/frmMain.h"
 #include "base/mINI.h"
 #include "base/mMain.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/DocumentJournal.h"
 #include "documents/FileCommands.h"
 #include "editor_config/mHelpView.h"
@@ -60,7 +62,7 @@ QStringList commandLineFiles(const CommandLine &line)
 bool wantsOneWindow(const CommandLine &line, const AppPaths &paths)
 {
     return !line.newInstance()
-           && mINI::IsTrue(mINI::GetINIString(paths.iniFile(), "Allg", "OneInstance", "1"));
+           && Setting::flag(paths.iniFile(), Key::AllgOneInstance);
 }
 
 // -1: no window took the files, go on; otherwise the exit code of this start.

@@ -3,6 +3,7 @@
 #include "app/CreditsView.h"
 
 #include "base/AnsiText.h"
+#include "base/Twips.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -36,7 +37,7 @@ void CreditsView::setLines(const QStringList &lines)
 
 double CreditsView::step() const
 {
-    return 10.0 * logicalDpiY() / 1440.0;
+    return 10.0 / Twips::perPixel(logicalDpiY());
 }
 
 int CreditsView::textHeight() const

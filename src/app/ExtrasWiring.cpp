@@ -7,6 +7,8 @@
 #include "app/MainMenus.h"
 #include "app/frmMain.h"
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
 #include "tools/UpdateCheck.h"
@@ -18,10 +20,6 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QUrl>
-
-namespace {
-const QString kServer = QStringLiteral("Server");
-}
 
 ExtrasWiring::ExtrasWiring(frmMain &main, const QString &updateAddress)
     : QObject(&main), m_main(main), m_updateAddress(updateAddress)
@@ -55,8 +53,7 @@ void ExtrasWiring::extrasAboutToShow()
     m_main.commands().action("mnuExtrasServerAdd")->setChecked(
         !m_main.project().name().isEmpty()
             ? m_main.project().replaceRoot()
-            : mINI::IsTrue(mINI::GetINIString(m_main.appPaths().iniFile(), kServer,
-                                              QStringLiteral("Replace"), QStringLiteral("0"))));
+            : Setting::flag(m_main.appPaths().iniFile(), Key::ServerReplace));
     showTinyState(m_tiny && m_tiny->TinyRunning());
 }
 
@@ -105,8 +102,7 @@ void ExtrasWiring::mnuExtrasUseServer_Click()
         m_main.project().setReplaceRoot(replace);
         return;
     }
-    mINI::WriteINI(m_main.appPaths().iniFile(), kServer, QStringLiteral("Replace"),
-                   replace ? QStringLiteral("1") : QStringLiteral("0"));
+    Setting::writeFlag(m_main.appPaths().iniFile(), Key::ServerReplace, replace);
 }
 
 void ExtrasWiring::mnuExtrasUpdate_Click()

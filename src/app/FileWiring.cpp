@@ -12,6 +12,8 @@
 #include "app/StartPlan.h"
 #include "app/frmMain.h"
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/FileCommands.h"
 #include "documents/OpenUrlCommand.h"
 #include "documents/RecentFiles.h"
@@ -95,8 +97,8 @@ void FileWiring::openStartDocuments(const QStringList &files)
 {
     const QString ini = m_main.appPaths().iniFile();
     const StartPlan plan = StartPlan::make(
-        files, mINI::GetINIString(ini, "Allg", "Start", "0"),
-        RecentFiles::NameFromStored(mINI::GetINIString(ini, "Recent", "0", "")),
+        files, Setting::text(ini, Key::AllgStart),
+        RecentFiles::NameFromStored(Setting::text(ini, Key::RecentFile, 0)),
         [](const QString &file) { return !file.isEmpty() && SafeFile::info(file).isFile; });
     switch (plan.kind()) {
     case StartPlan::Files:

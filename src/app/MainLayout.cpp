@@ -3,8 +3,10 @@
 #include "app/MainLayout.h"
 
 #include "base/mINI.h"
-
 #include <cmath>
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
 
 const QStringList &MainLayout::tabKeys()
 {
@@ -18,94 +20,62 @@ const QStringList &MainLayout::restoredTabKeys()
     return keys;
 }
 
-int MainLayout::toInt(const QString &value, int def)
-{
-    bool ok = false;
-    const int n = value.trimmed().toInt(&ok);
-    if (ok)
-        return n;
-    // Decimal text with a fraction still counts by its whole part.
-    const double d = value.trimmed().toDouble(&ok);
-    return ok ? static_cast<int>(d) : def;
-}
-
-QString MainLayout::get(const QString &section, const QString &key, const QString &def) const
-{
-    return mINI::GetINIString(m_ini, section, key, def);
-}
-
 bool MainLayout::barVisible(const QString &key) const
 {
-    return mINI::IsTrue(get("ToolBar", key, "-1"));
+    return Setting::flag(m_ini, Key::ToolBarVisible, key);
 }
 
 void MainLayout::setBarVisible(const QString &key, bool visible) const
 {
-    mINI::WriteINI(m_ini, "ToolBar", key, visible ? "-1" : "0");
+    Setting::writeFlag(m_ini, Key::ToolBarVisible, visible, key);
 }
 
 MainLayout::Placement MainLayout::placement() const
 {
     Placement p;
-    p.left = toInt(get("Windows", "MainLeft", "1000"), 1000);
-    p.top = toInt(get("Windows", "MainTop", "1000"), 1000);
-    p.width = toInt(get("Windows", "MainWidth", "13000"), 13000);
-    p.height = toInt(get("Windows", "MainHeight", "9800"), 9800);
-    p.state = toInt(get("Windows", "MainWinState", "0"), 0);
+    p.left = Setting::number(m_ini, Key::WindowsMainLeft);
+    p.top = Setting::number(m_ini, Key::WindowsMainTop);
+    p.width = Setting::number(m_ini, Key::WindowsMainWidth);
+    p.height = Setting::number(m_ini, Key::WindowsMainHeight);
+    p.state = Setting::number(m_ini, Key::WindowsMainWinState);
     return p;
 }
 
-void MainLayout::writePlacement(const Placement &p) const
+void MainLayout::writePlacement(const Placement &p, int outputHeight,
+                                std::optional<bool> sofortTags) const
 {
+    SettingsGroup group(m_ini);
     if (p.state == Normal) {
-        mINI::WriteINI(m_ini, "Windows", "MainLeft", QString::number(p.left));
-        mINI::WriteINI(m_ini, "Windows", "MainTop", QString::number(p.top));
-        mINI::WriteINI(m_ini, "Windows", "MainWidth", QString::number(p.width));
-        mINI::WriteINI(m_ini, "Windows", "MainHeight", QString::number(p.height));
+        group.setNumber(Key::WindowsMainLeft, p.left);
+        group.setNumber(Key::WindowsMainTop, p.top);
+        group.setNumber(Key::WindowsMainWidth, p.width);
+        group.setNumber(Key::WindowsMainHeight, p.height);
     }
-    if (p.state != Minimized)
-        mINI::WriteINI(m_ini, "Windows", "MainWinState", QString::number(p.state));
+    if (p.state != Minimized) group.setNumber(Key::WindowsMainWinState, p.state);
+    if (outputHeight >= 0) group.setNumber(Key::SettingsOutputHeight, outputHeight);
+    if (sofortTags) group.setFlag(Key::SettingsSofortTags, *sofortTags);
+    group.commit();
 }
 
 int MainLayout::outputHeight() const
 {
-    return toInt(get("Settings", "OutputHeight", "1700"), 1700);
-}
-
-void MainLayout::writeOutputHeight(int twips) const
-{
-    mINI::WriteINI(m_ini, "Settings", "OutputHeight", QString::number(twips));
+    return Setting::number(m_ini, Key::SettingsOutputHeight);
 }
 
 bool MainLayout::sofortTags() const
 {
-    return mINI::IsTrue(get("Settings", "SofortTags", "0"));
-}
-
-void MainLayout::writeSofortTags(bool on) const
-{
-    mINI::WriteINI(m_ini, "Settings", "SofortTags", on ? "1" : "0");
+    return Setting::flag(m_ini, Key::SettingsSofortTags);
 }
 
 MainLayout::Explorer MainLayout::explorer() const
 {
     Explorer e;
-    e.show = mINI::IsTrue(get("Explorer", "Show", "1"));
-    e.docked = mINI::IsTrue(get("Explorer", "ExDocked", "1"));
-    e.left = toInt(get("Explorer", "ExLeft", "10"), 10);
-    e.top = toInt(get("Explorer", "ExTop", "10"), 10);
-    e.width = toInt(get("Explorer", "ExWidth", "3000"), 3000);
-    e.height = toInt(get("Explorer", "ExHeight", "7000"), 7000);
-    e.align = toInt(get("Explorer", "AlignEx", "3"), 3);
+    e.show = Setting::flag(m_ini, Key::ExplorerShow);
+    e.docked = Setting::flag(m_ini, Key::ExplorerExDocked);
+    e.left = Setting::number(m_ini, Key::ExplorerExLeft);
+    e.top = Setting::number(m_ini, Key::ExplorerExTop);
+    e.width = Setting::number(m_ini, Key::ExplorerExWidth);
+    e.height = Setting::number(m_ini, Key::ExplorerExHeight);
+    e.align = Setting::number(m_ini, Key::ExplorerAlignEx);
     return e;
-}
-
-int MainLayout::twipsToPixels(int twips, double dpi)
-{
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
-}
-
-int MainLayout::pixelsToTwips(int pixels, double dpi)
-{
-    return dpi > 0 ? static_cast<int>(std::lround(pixels * 1440.0 / dpi)) : pixels * 15;
 }

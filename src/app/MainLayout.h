@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class MainLayout {
 public:
     // Window states as the settings file stores them.
@@ -25,21 +27,20 @@ public:
     // The tabs whose visibility the start-up restores (Color is only written).
     static const QStringList &restoredTabKeys();
 
-    static int toInt(const QString &value, int def);
-
     // ToolBar/<key>, default shown.
     bool barVisible(const QString &key) const;
     // Writes "-1" or "0".
     void setBarVisible(const QString &key, bool visible) const;
 
     Placement placement() const;
-    // Position and size only for a normal window; the state unless minimised.
-    void writePlacement(const Placement &p) const;
+    // Position and size only for a normal window; the state unless minimised; with them, in
+    // one write, the output pane's height (twips, when not negative) and the check box
+    // "Insert immediately" (when given).
+    void writePlacement(const Placement &p, int outputHeight = -1,
+                        std::optional<bool> sofortTags = std::nullopt) const;
 
     int outputHeight() const;                    // twips
-    void writeOutputHeight(int twips) const;
     bool sofortTags() const;
-    void writeSofortTags(bool on) const;
 
     struct Explorer {
         bool show = true;
@@ -49,10 +50,6 @@ public:
     };
     Explorer explorer() const;
 
-    static int twipsToPixels(int twips, double dpi);
-    static int pixelsToTwips(int pixels, double dpi);
-
 private:
-    QString get(const QString &section, const QString &key, const QString &def) const;
     QString m_ini;
 };

@@ -12,6 +12,8 @@
 #include "app/MainMenus.h"
 #include "app/frmMain.h"
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "markup/ColorToolbarWidget.h"
@@ -121,8 +123,7 @@ MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
 
 void MarkupWiring::updateMenuCaptions()
 {
-    const QString name =
-        mINI::GetINIString(m_main.appPaths().iniFile(), "StyleAss", "Name_0", "");
+    const QString name = Setting::text(m_main.appPaths().iniFile(), Key::StyleAssName);
     m_main.commands().action("mnuFormatExtSA")
         ->setText(name.isEmpty() ? QStringLiteral("Ext. Style Sheets Wizard") : name);
     m_main.commands().refresh(m_main.menus().menu("mnuFormat"));
@@ -208,7 +209,7 @@ bool MarkupWiring::runNamed(const QString &actionName)
 
 void MarkupWiring::runStyleSheetProgram()
 {
-    const QString line = mINI::GetINIString(m_main.appPaths().iniFile(), "StyleAss", "Pfad_0", "");
+    const QString line = Setting::text(m_main.appPaths().iniFile(), Key::StyleAssPath);
     QStringList args = QProcess::splitCommand(line);
     const QString program = args.isEmpty() ? QString() : args.takeFirst();
     if (program.isEmpty() || !QProcess::startDetached(program, args)) {
@@ -230,7 +231,7 @@ void MarkupWiring::insertPicture()
     request.filter = QStringLiteral("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.dib);;"
                                     "All Files (*)");
     request.optionBox = QStringLiteral("Insert Alttext");
-    request.option = mINI::IsTrue(mINI::GetINIString(iniFile, "Allg", "AltText", "1"));
+    request.option = Setting::flag(iniFile, Key::AllgAltText);
     request.picturePreview = true;
     const QStringList chosen = Prompter::instance().openFiles(request);
     if (chosen.isEmpty())

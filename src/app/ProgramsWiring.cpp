@@ -9,6 +9,11 @@
 #include "app/MainMenus.h"
 #include "app/frmMain.h"
 #include "base/mINI.h"
+#include "base/ErrorText.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
+#include "base/Twips.h"
 #include "documents/FileCommands.h"
 #include "documents/PreviewRules.h"
 #include "documents/frmDocument.h"
@@ -30,12 +35,6 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace {
-
-const QString kClipboard = QStringLiteral("Clipboard");
-
-} // namespace
-
 ProgramsWiring::ProgramsWiring(frmMain &main) : QObject(&main), m_main(main)
 {
     CommandSet::Handlers &c = m_handlers;
@@ -55,8 +54,7 @@ ProgramsWiring::ProgramsWiring(frmMain &main) : QObject(&main), m_main(main)
     // The main window going away takes an open clipboard window with it: it opens again at the
     // next start.
     main.installEventFilter(this);
-    if (mINI::IsTrue(mINI::GetINIString(main.appPaths().iniFile(), kClipboard,
-                                        QStringLiteral("Show"), QStringLiteral("0"))))
+    if (Setting::flag(main.appPaths().iniFile(), Key::ClipboardShow))
         QTimer::singleShot(0, this, [this] {
             if (!m_clipboard) showClipboard();
         });
@@ -90,9 +88,8 @@ QString ProgramsWiring::writeBrowserCopy()
     Document::Error error;
     if (!doc->document().saveCopy(copy, doc->htmText()->textForSaving(), &error)) {
         Prompter::instance().message(
-            QStringLiteral("Can't create file '") + copy + QStringLiteral("' because of...")
-                + QStringLiteral("\r\n\r\n    Errornumber: ") + QString::number(error.number)
-                + QStringLiteral("\r\n    Errordescription: ") + error.description,
+            ErrorText::message(ErrorText::fileHeadline(QStringLiteral("Can't create file"), copy),
+                               error.description, error.number),
             Prompter::Critical, Prompter::OkOnly);
         return QString();
     }
@@ -103,8 +100,7 @@ QString ProgramsWiring::writeBrowserCopy()
 void ProgramsWiring::mnuViewExt_Click(int n)
 {
     const QString command =
-        mINI::GetINIString(m_main.appPaths().iniFile(), QStringLiteral("Browser"),
-                           QStringLiteral("Pfad_%1").arg(n), QString());
+        Setting::text(m_main.appPaths().iniFile(), Key::BrowserPath, n);
     const QString copy = writeBrowserCopy();
     const QString address =
         copy.isEmpty() ? QString() : QUrl::fromLocalFile(copy).toString(QUrl::FullyEncoded);
@@ -113,9 +109,7 @@ void ProgramsWiring::mnuViewExt_Click(int n)
 
 void ProgramsWiring::mnuViewFTP_Click()
 {
-    const QString command = mINI::GetINIString(
-        m_main.appPaths().iniFile(), QStringLiteral("FTP_Prog"), QStringLiteral("Pfad_0"),
-        QString());
+    const QString command = Setting::text(m_main.appPaths().iniFile(), Key::FtpProgPath);
     const frmDocument *doc =
         m_main.fileCommands() ? m_main.fileCommands()->activeDocument() : nullptr;
     const QString file =
@@ -126,9 +120,7 @@ void ProgramsWiring::mnuViewFTP_Click()
 
 void ProgramsWiring::mnuViewGrafProg_Click()
 {
-    const QString command = mINI::GetINIString(
-        m_main.appPaths().iniFile(), QStringLiteral("Grafik"), QStringLiteral("Pfad_0"),
-        QString());
+    const QString command = Setting::text(m_main.appPaths().iniFile(), Key::GrafikPath);
     startProgram(ExternalProgram::graphics(command));
 }
 
@@ -182,17 +174,12 @@ void ProgramsWiring::mnuViewClipboard_Click()
 void ProgramsWiring::showClipboard()
 {
     const QString ini = m_main.appPaths().iniFile();
-    auto twips = [&](const char *key, const char *def) {
-        return mINI::GetINIString(ini, kClipboard, QLatin1String(key), QLatin1String(def))
-            .trimmed()
-            .toInt();
-    };
     m_clipboard = new frmClipboard(&m_main);
     const double dx = m_main.logicalDpiX(), dy = m_main.logicalDpiY();
-    m_clipboard->setGeometry(MainLayout::twipsToPixels(twips("Left", "500"), dx),
-                             MainLayout::twipsToPixels(twips("Top", "500"), dy),
-                             MainLayout::twipsToPixels(twips("Width", "5000"), dx),
-                             MainLayout::twipsToPixels(twips("Height", "3000"), dy));
+    m_clipboard->setGeometry(Twips::toPixels(Setting::number(ini, Key::ClipboardLeft), dx),
+                             Twips::toPixels(Setting::number(ini, Key::ClipboardTop), dy),
+                             Twips::toPixels(Setting::number(ini, Key::ClipboardWidth), dx),
+                             Twips::toPixels(Setting::number(ini, Key::ClipboardHeight), dy));
     connect(m_clipboard, &frmClipboard::closed, this, &ProgramsWiring::clipboardClosed);
     m_clipboard->show();
     if (QAction *a = m_main.commands().action("mnuViewClipboard")) a->setChecked(true);
@@ -204,14 +191,13 @@ void ProgramsWiring::clipboardClosed()
     const QString ini = m_main.appPaths().iniFile();
     const QRect g = m_clipboard->geometry();
     const double dx = m_main.logicalDpiX(), dy = m_main.logicalDpiY();
-    auto write = [&](const char *key, const QString &value) {
-        mINI::WriteINI(ini, kClipboard, QLatin1String(key), value);
-    };
-    write("Show", m_mainClosing ? QStringLiteral("1") : QStringLiteral("0"));
-    write("Left", QString::number(MainLayout::pixelsToTwips(g.x(), dx)));
-    write("Top", QString::number(MainLayout::pixelsToTwips(g.y(), dy)));
-    write("Width", QString::number(MainLayout::pixelsToTwips(g.width(), dx)));
-    write("Height", QString::number(MainLayout::pixelsToTwips(g.height(), dy)));
+    SettingsGroup group(ini);
+    group.setFlag(Key::ClipboardShow, m_mainClosing);
+    group.setNumber(Key::ClipboardLeft, Twips::fromPixels(g.x(), dx));
+    group.setNumber(Key::ClipboardTop, Twips::fromPixels(g.y(), dy));
+    group.setNumber(Key::ClipboardWidth, Twips::fromPixels(g.width(), dx));
+    group.setNumber(Key::ClipboardHeight, Twips::fromPixels(g.height(), dy));
+    group.commit();
     if (QAction *a = m_main.commands().action("mnuViewClipboard")) a->setChecked(false);
     m_clipboard = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/frmMain.h"
+#include "base/ErrorText.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"
@@ -73,11 +74,11 @@ void TemplateWiring::saveAsTemplate()
             (doc->htmText()->textForSaving() + TemplateText::trailer(sel.startLine, sel.startCol))
                 .toUtf8();
         if (store.save(name, bytes) != TemplateStore::Result::Done)
-            Prompter::instance().message(QStringLiteral("Can't create file '") + path
-                                             + QStringLiteral("' because of...\r\n\r\n"
-                                                              "    Errordescription: ")
-                                             + store.error(),
-                                         Prompter::Critical, Prompter::OkOnly);
+            Prompter::instance().message(
+                ErrorText::message(
+                    ErrorText::fileHeadline(QStringLiteral("Can't create file"), path),
+                    store.error()),
+                Prompter::Critical, Prompter::OkOnly);
         return;
     }
 }

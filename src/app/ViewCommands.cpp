@@ -12,6 +12,8 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "markup/TagPickerWidget.h"
 #include "widgets/StatusPanels.h"
 
@@ -52,16 +54,19 @@ void ViewCommands::updateViewMenu()
     const QString ini = m_main.appPaths().iniFile();
     for (int i = 0; i < 3; ++i) {
         QAction *a = c.action(QStringLiteral("mnuViewExt%1").arg(i));
-        const QString name =
-            mINI::GetINIString(ini, "Browser", QStringLiteral("Name_%1").arg(i), "");
+        const QString name = Setting::text(ini, Key::BrowserName, i);
         a->setText(name.isEmpty() ? QStringLiteral("External Browser %1").arg(i + 1) : name);
     }
-    const struct { const char *action, *section, *fallback; } programs[] = {
-        {"mnuViewGrafProg", "Grafik", "Graphicprogram"},
-        {"mnuViewFTP", "FTP_Prog", "FTP Program"}};
+    const struct {
+        const char *action;
+        const SettingKey &name;
+        const char *fallback;
+    } programs[] = {
+        {"mnuViewGrafProg", Key::GrafikName, "Graphicprogram"},
+        {"mnuViewFTP", Key::FtpProgName, "FTP Program"}};
     for (const auto &p : programs) {
         QAction *a = c.action(p.action);
-        const QString name = mINI::GetINIString(ini, p.section, "Name_0", "");
+        const QString name = Setting::text(ini, p.name);
         a->setText(name.isEmpty() ? QString::fromLatin1(p.fallback) : name);
     }
     MainToolbars &tb = m_main.toolbars();

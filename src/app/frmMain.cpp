@@ -13,13 +13,15 @@
 #include "app/ExtrasWiring.h"
 #include "app/FindWiring.h"
 #include "app/ErrPtnr.h"
+#include "app/ExtrasWiring.h"
 #include "app/FileWiring.h"
-#include "app/ProgramsWiring.h"
-#include "app/ProjectWiring.h"
+#include "app/FindWiring.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/OutputPane.h"
+#include "app/ProgramsWiring.h"
+#include "app/ProjectWiring.h"
 #include "app/ToolsWiring.h"
 #include "app/WizardWiring.h"
 #include "app/WorkTimeWiring.h"
@@ -28,6 +30,9 @@
 #include "app/WindowCommands.h"
 #include "base/mError.h"
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/Twips.h"
 #include "documents/FileCommands.h"
 #include "editor_config/mCodeMax.h"
 #include "markup/frmSpecChar.h"
@@ -74,12 +79,12 @@ frmMain::~frmMain()
 
 int frmMain::twipsX(int twips) const
 {
-    return MainLayout::twipsToPixels(twips, logicalDpiX());
+    return Twips::toPixels(twips, logicalDpiX());
 }
 
 int frmMain::twipsY(int twips) const
 {
-    return MainLayout::twipsToPixels(twips, logicalDpiY());
+    return Twips::toPixels(twips, logicalDpiY());
 }
 
 void frmMain::buildFrame()
@@ -239,8 +244,7 @@ void frmMain::MDIForm_Load(const QStringList &files)
             m_toolbars->picToolbar->setMinimumHeight(twipsY(820));
             m_windowBar->clear();
         }),
-        guarded([&] { LogStatBar = mINI::IsTrue(
-                          mINI::GetINIString(ini, "Log", "StatBar", "1")); }),
+        guarded([&] { LogStatBar = Setting::flag(ini, Key::LogStatBar); }),
         guarded([&] {
             if (!layout.barVisible("Main"))
                 m_toolbars->tbDoc->hide();
@@ -286,8 +290,7 @@ void frmMain::MDIForm_Load(const QStringList &files)
 
 void frmMain::readOptions()
 {
-    m_tagLcase = mINI::IsTrue(
-        mINI::GetINIString(m_paths.iniFile(), "Editor", "TagLCase", "0"));
+    m_tagLcase = Setting::flag(m_paths.iniFile(), Key::EditorTagLCase);
     m_view->SetComboLines();
 }
 
@@ -372,16 +375,12 @@ void frmMain::MDIForm_Unload()
             p.state = isMinimized()   ? MainLayout::Minimized
                       : isMaximized() ? MainLayout::Maximized
                                       : MainLayout::Normal;
-            p.left = MainLayout::pixelsToTwips(x(), logicalDpiX());
-            p.top = MainLayout::pixelsToTwips(y(), logicalDpiY());
-            p.width = MainLayout::pixelsToTwips(width(), logicalDpiX());
-            p.height = MainLayout::pixelsToTwips(height(), logicalDpiY());
-            layout.writePlacement(p);
-        },
-        [&] {
-            layout.writeOutputHeight(
-                MainLayout::pixelsToTwips(m_output->paneHeight(), logicalDpiY()));
-            layout.writeSofortTags(m_toolbars->chkSofortTags->isChecked());
+            p.left = Twips::fromPixels(x(), logicalDpiX());
+            p.top = Twips::fromPixels(y(), logicalDpiY());
+            p.width = Twips::fromPixels(width(), logicalDpiX());
+            p.height = Twips::fromPixels(height(), logicalDpiY());
+            layout.writePlacement(p, Twips::fromPixels(m_output->paneHeight(), logicalDpiY()),
+                                  m_toolbars->chkSofortTags->isChecked());
         },
         [] { ErrPtnr::release(); },
     });

@@ -12,6 +12,13 @@ pm_logic_library(pm_base
     ${CMAKE_CURRENT_LIST_DIR}/ErrProtocol.h ${CMAKE_CURRENT_LIST_DIR}/ErrProtocol.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mMain.h ${CMAKE_CURRENT_LIST_DIR}/mMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mDateien.h ${CMAKE_CURRENT_LIST_DIR}/mDateien.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/AnsiText.h ${CMAKE_CURRENT_LIST_DIR}/AnsiText.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/AnsiText.h ${CMAKE_CURRENT_LIST_DIR}/AnsiText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SettingText.h ${CMAKE_CURRENT_LIST_DIR}/SettingText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SettingKey.h ${CMAKE_CURRENT_LIST_DIR}/SettingKeys.h
+    ${CMAKE_CURRENT_LIST_DIR}/Setting.h ${CMAKE_CURRENT_LIST_DIR}/Setting.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SettingsGroup.h ${CMAKE_CURRENT_LIST_DIR}/SettingsGroup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SystemColor.h ${CMAKE_CURRENT_LIST_DIR}/SystemColor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Twips.h ${CMAKE_CURRENT_LIST_DIR}/Twips.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ErrorText.h ${CMAKE_CURRENT_LIST_DIR}/ErrorText.cpp)
 # The version shown in error protocols when the application sets none.
 target_compile_definitions(pm_base PRIVATE PM_VERSION="${PROJECT_VERSION}")

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <deque>
 #include <list>
 #include <optional>
 #include <utility>
@@ -225,16 +226,106 @@ QString oneLine(QString s)
     return s;
 }
 
-int store(const QString &file, const QString &sectionIn, const QString &keyIn,
-          const QString &valueIn)
-{
-    const QString section = oneLine(sectionIn).trimmed();
-    const QString key = oneLine(keyIn).trimmed();
-    const QString value = oneLine(valueIn);
-    if (section.isEmpty() || key.isEmpty() || key.contains(u'=')) return 0;
+// The lines of a settings file with an index of its sections and keys, so that a group of
+// writes costs one pass over the file. Each change is the one a single write would make:
+// the first section of a name and its first key of a name are changed in place, a new key
+// goes after the section's last line with content, a new section at the end of the file.
+class Editor {
+public:
+    explicit Editor(const QString &text)
+    {
+        QStringList lines = text.split(u'\n');
+        const bool endsWithBreak = text.isEmpty() || text.endsWith(u'\n');
+        if (endsWithBreak) lines.removeLast();
+        m_crlf = !lines.isEmpty() && lines.first().endsWith(u'\r');
+        if (!endsWithBreak && !lines.last().endsWith(u'\r')) lines.last() += cr();
+        Block *current = &m_head;
+        for (QString &line : lines) {
+            if (const auto name = sectionName(line)) {
+                m_blocks.push_back(Block{std::move(line), {}, {}, 0});
+                current = &m_blocks.back();
+                const QString folded = foldCase(*sectionName(current->header));
+                if (!m_index.contains(folded)) m_index.insert(folded, m_blocks.size() - 1);
+                continue;
+            }
+            current->lines.append(std::move(line));
+            const QString &added = current->lines.last();
+            if (!trimmed(added).isEmpty()) current->lastContent = current->lines.size();
+            QStringView k, v;
+            if (current != &m_head && keyLine(added, &k, &v)) {
+                const QString folded = foldCase(k);
+                if (!current->keys.contains(folded))
+                    current->keys.insert(folded, current->lines.size() - 1);
+            }
+        }
+    }
 
-    QString text;
+    void set(const QString &section, const QString &key, const QString &value)
+    {
+        const QString wantSection = foldCase(section);
+        const QString wantKey = foldCase(key);
+        const auto found = m_index.constFind(wantSection);
+        if (found == m_index.constEnd()) {
+            Block *last = m_blocks.empty() ? &m_head : &m_blocks.back();
+            const bool anyLine = !m_blocks.empty() || !m_head.lines.isEmpty();
+            const QString &lastLine =
+                last->lines.isEmpty() ? last->header : last->lines.last();
+            if (anyLine && !trimmed(lastLine).isEmpty()) last->lines.append(cr());
+            m_blocks.push_back(Block{'[' + section + ']' + cr(), {key + '=' + value + cr()},
+                                     {{wantKey, 0}}, 1});
+            m_index.insert(wantSection, m_blocks.size() - 1);
+            return;
+        }
+        Block &b = m_blocks[*found];
+        if (const auto k = b.keys.constFind(wantKey); k != b.keys.constEnd()) {
+            QString &line = b.lines[*k];
+            const bool lineCr = line.endsWith(u'\r');
+            line = line.left(line.indexOf(u'=') + 1) + value +
+                   (lineCr ? QStringLiteral("\r") : QString());
+            return;
+        }
+        // Key lines all lie at or before the last line with content, so their indexes stay.
+        b.lines.insert(b.lastContent, key + '=' + value + cr());
+        b.keys.insert(wantKey, b.lastContent);
+        ++b.lastContent;
+    }
+
+    QByteArray bytes() const
+    {
+        QString out;
+        auto add = [&](const QString &line) {
+            out += line;
+            out += u'\n';
+        };
+        for (const QString &line : m_head.lines) add(line);
+        for (const Block &b : m_blocks) {
+            add(b.header);
+            for (const QString &line : b.lines) add(line);
+        }
+        return out.toUtf8();
+    }
+
+private:
+    struct Block {
+        QString header;
+        QStringList lines;
+        QHash<QString, qsizetype> keys;  // folded key -> its first line in lines
+        qsizetype lastContent = 0;       // lines before the section's next key line
+    };
+    QString cr() const { return m_crlf ? QStringLiteral("\r") : QString(); }
+
+    bool m_crlf = false;
+    Block m_head;  // the lines before the first section
+    std::deque<Block> m_blocks;
+    QHash<QString, size_t> m_index;  // folded section name -> its first block
+};
+
+// Writes every entry with one read and one replacement of the file. Entries with an empty
+// section or key, or a key holding "=", are left out and make the result 0.
+int store(const QString &file, const QList<mINI::Entry> &entries)
+{
     QByteArray oldBytes;
+    QString text;
     const bool existed = QFileInfo::exists(file);
     if (existed) {
         if (!QFileInfo(file).isFile()) return 0;  // a folder, a pipe or a device
@@ -243,49 +334,24 @@ int store(const QString &file, const QString &sectionIn, const QString &keyIn,
         oldBytes = std::move(*old);
         text = decode(oldBytes);
     }
-    QStringList lines = text.split(u'\n');
-    const bool endsWithBreak = text.isEmpty() || text.endsWith(u'\n');
-    if (endsWithBreak) lines.removeLast();
-    const bool crlf = !lines.isEmpty() && lines.first().endsWith(u'\r');
-    const QString cr = crlf ? QStringLiteral("\r") : QString();
-    if (!endsWithBreak && !lines.last().endsWith(u'\r')) lines.last() += cr;
-
-    const QString wantSection = foldCase(section);
-    const QString wantKey = foldCase(key);
-    qsizetype sectionAt = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto name = sectionName(lines[i]);
-        if (name && foldCase(*name) == wantSection) {
-            sectionAt = i;
-            break;
+    Editor editor(text);
+    int result = 1;
+    bool any = false;
+    for (const mINI::Entry &e : entries) {
+        const QString section = oneLine(e.section).trimmed();
+        const QString key = oneLine(e.key).trimmed();
+        if (section.isEmpty() || key.isEmpty() || key.contains(u'=')) {
+            result = 0;
+            continue;
         }
+        editor.set(section, key, oneLine(e.value));
+        any = true;
     }
-    if (sectionAt < 0) {
-        if (!lines.isEmpty() && !trimmed(lines.last()).isEmpty()) lines.append(cr);
-        lines.append('[' + section + ']' + cr);
-        lines.append(key + '=' + value + cr);
-    } else {
-        qsizetype lastContent = sectionAt;
-        bool replaced = false;
-        for (qsizetype i = sectionAt + 1; i < lines.size(); ++i) {
-            const QString &line = lines[i];
-            if (sectionName(line)) break;
-            if (!trimmed(line).isEmpty()) lastContent = i;
-            QStringView k, v;
-            if (keyLine(line, &k, &v) && foldCase(k) == wantKey) {
-                const bool lineCr = line.endsWith(u'\r');
-                lines[i] = line.left(line.indexOf(u'=') + 1) + value +
-                           (lineCr ? QStringLiteral("\r") : QString());
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) lines.insert(lastContent + 1, key + '=' + value + cr);
-    }
+    if (!any) return result;
 
-    const QByteArray bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    const QByteArray bytes = editor.bytes();
     // Writers store their values whether they changed or not; an unchanged file is left alone.
-    if (existed && bytes == oldBytes && QFileInfo(file).isWritable()) return 1;
+    if (existed && bytes == oldBytes && QFileInfo(file).isWritable()) return result;
     // A full disk or a crash leaves the old file as it was; nobody looks at the result, so the
     // reason goes to the log.
     cache().drop(file);
@@ -294,7 +360,7 @@ int store(const QString &file, const QString &sectionIn, const QString &keyIn,
     cache().drop(file);
     if (!ok) qWarning("pennimore: settings not saved to %s: %s", qUtf8Printable(file),
                       qUtf8Printable(error.description));
-    return ok ? 1 : 0;
+    return ok ? result : 0;
 }
 
 } // namespace
@@ -315,18 +381,16 @@ int WriteINI(const QString &file, const QString &section, const QString &key,
 {
     int result = 0;
     mError::runSteps(QStringLiteral("mINI"), QStringLiteral("WriteINI"),
-                     {[&] { result = store(file, section, key, value); }});
+                     {[&] { result = store(file, {{section, key, value}}); }});
     return result;
 }
 
-bool IsTrue(const QString &value)
+int WriteINIGroup(const QString &file, const QList<Entry> &entries)
 {
-    bool ok = false;
-    const QString text = value.trimmed();
-    const int n = text.toInt(&ok);
-    if (ok) return n != 0;
-    const double d = text.toDouble(&ok);
-    return ok && static_cast<int>(d) != 0;
+    int result = 0;
+    mError::runSteps(QStringLiteral("mINI"), QStringLiteral("WriteINIGroup"),
+                     {[&] { result = store(file, entries); }});
+    return result;
 }
 
 } // namespace mINI

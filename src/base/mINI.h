@@ -2,6 +2,7 @@
 // Reading and writing keys of the program's INI settings files.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace mINI {
@@ -18,8 +19,14 @@ QString GetINIString(const QString &file, const QString &section, const QString 
 int WriteINI(const QString &file, const QString &section, const QString &key,
              const QString &value);
 
-// A truth value as the settings store it: any non-zero number is true ("-1", "1"); text that
-// is no number, and "0", are false. A decimal fraction counts by its whole part.
-bool IsTrue(const QString &value);
+struct Entry {
+    QString section;
+    QString key;
+    QString value;
+};
+// Writes every entry as WriteINI would one after the other, with one read and one atomic
+// replacement of the file: the file is the same, and a failed write leaves the old one.
+// Returns non-zero when every entry was written.
+int WriteINIGroup(const QString &file, const QList<Entry> &entries);
 
 } // namespace mINI

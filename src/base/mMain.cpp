@@ -4,6 +4,8 @@
 
 #include "base/mError.h"
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 
 #include <QList>
 #include <QMutex>
@@ -109,8 +111,7 @@ QString FileLCase(const QString &link, const QString &iniFile)
 {
     QString result = link;
     mError::runSteps(QStringLiteral("mMain"), QStringLiteral("FileLCase"), {[&] {
-        const QString value = mINI::GetINIString(iniFile, QStringLiteral("Allg"),
-                                                 QStringLiteral("LCFiles"), QStringLiteral("0"));
+        const QString value = Setting::text(iniFile, Key::AllgLCFiles);
         bool ok = false;
         const double number = value.trimmed().toDouble(&ok);
         if (!ok) throw mError::PmError(13, QStringLiteral("Type mismatch"));

@@ -6,6 +6,10 @@
 #include "base/SafeFile.h"
 #include "base/mError.h"
 #include "base/mINI.h"
+#include "base/ErrorText.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/Twips.h"
 #include "documents/DocText.h"
 #include "documents/CommandViewRole.h"
 #include "documents/DocumentInsertion.h"
@@ -15,13 +19,13 @@
 #include "documents/Workspace.h"
 #include "documents/FileTypes.h"
 #include "documents/RecentFiles.h"
-#include "templates/TemplateStore.h"
-#include "templates/TemplateText.h"
 #include "documents/frmDocument.h"
 #include "markup/mHTML.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
+#include "templates/TemplateStore.h"
+#include "templates/TemplateText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,7 +68,6 @@ FileCommands::FileCommands(DocumentHost host, QObject *parent)
 FileCommands::~FileCommands() = default;
 
 QString FileCommands::iniFile() const { return m_host.paths.iniFile(); }
-
 
 // --- documents ----------------------------------------------------------------------------
 
@@ -163,9 +166,7 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
             // folder names no template.
             TemplateStore store = TemplateStore::templates(m_host.paths);
             store.seed();
-            const QString name = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
-                                                    QStringLiteral("DefaultDoc"),
-                                                    QStringLiteral("blank.htm"));
+            const QString name = Setting::text(iniFile(), Key::AllgDefaultDoc);
             file = store.pathOf(name);
             missing = file.isEmpty();
             if (missing) file = store.userDir() + name;
@@ -197,9 +198,9 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
             doc->closeWithoutQuestion();
             NormalCursor normal;
             Prompter::instance().message(
-                QStringLiteral("Can't open file '") + clean + QStringLiteral("' because of...")
-                    + kCrLf + kCrLf + QStringLiteral("    Errordescription: ")
-                    + error.description,
+                ErrorText::message(
+                    ErrorText::fileHeadline(QStringLiteral("Can't open file"), clean),
+                    error.description),
                 Prompter::Critical, Prompter::OkOnly);
             return finishLoad(nullptr);
         }
@@ -242,17 +243,14 @@ frmDocument *FileCommands::createWindow()
     auto *doc = new frmDocument(*this);
     QMdiSubWindow *sub = m_host.area->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    const double tpp = 1440.0 / qMax(1, sub->logicalDpiX());
-    auto px = [&](const char *key, const char *def) {
-        const QString v = mINI::GetINIString(iniFile(), QStringLiteral("Windows"),
-                                             QString::fromLatin1(key), QString::fromLatin1(def));
-        return int(std::lround(v.trimmed().toDouble() / tpp));
+    const double dpi = qMax(1, sub->logicalDpiX());
+    const QString ini = iniFile();
+    auto px = [&](const SettingKey &key) {
+        return Twips::toPixels(Setting::number(ini, key), dpi);
     };
-    sub->setGeometry(px("DocLeft", "120"), px("DocTop", "120"), qMax(120, px("DocWidth", "9090")),
-                     qMax(90, px("DocHeight", "6500")));
-    const QString state = mINI::GetINIString(iniFile(), QStringLiteral("Windows"),
-                                             QStringLiteral("DocWinState"), QStringLiteral("0"));
-    if (state.trimmed() == u"2") sub->showMaximized();
+    sub->setGeometry(px(Key::WindowsDocLeft), px(Key::WindowsDocTop),
+                     qMax(120, px(Key::WindowsDocWidth)), qMax(90, px(Key::WindowsDocHeight)));
+    if (Setting::number(ini, Key::WindowsDocWinState) == 2) sub->showMaximized();
     else sub->show();
     m_host.area->setActiveSubWindow(sub);
     return doc;
@@ -326,8 +324,7 @@ void FileCommands::FileOpen()
         request.filterIndex = FileTypes::HtmlEntry - 1;
     }
     const QStringList chosen = Prompter::instance().openFiles(request);
-    const QString graphExt = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
-        QStringLiteral("GraphExt"), QStringLiteral(".jpg.gif.bmp.png.dib"));
+    const QString graphExt = Setting::text(iniFile(), Key::AllgGraphExt);
     for (const QString &file : chosen) {
         const QString suffix = QFileInfo(file).suffix();
         if (!suffix.isEmpty()
@@ -478,10 +475,8 @@ void FileCommands::FileSaveAll()
 
 bool FileCommands::BackupFile(const QString &name)
 {
-    const QString backup = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
-                                              QStringLiteral("Backup"), QStringLiteral("0"));
     const SafeFile::Info info = SafeFile::info(name);
-    if (backup.trimmed().toInt() == 0 || !info.isFile) return true;
+    if (!Setting::flag(iniFile(), Key::AllgBackup) || !info.isFile) return true;
     // A copy, not a rename: the file itself stays in place until the save replaces it, so a
     // failed save still leaves it, and the save keeps its owner and mode.
     SafeFile::Error error;

@@ -5,6 +5,9 @@
 
 #include "base/AppPaths.h"
 #include "base/mINI.h"
+#include "base/SafeFile.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/DocText.h"
 #include "documents/CommandViewRole.h"
 #include "documents/DocumentInsertion.h"
@@ -12,6 +15,7 @@
 #include "documents/RecentFiles.h"
 #include "base/SafeFile.h"
 #include "documents/frmDocument.h"
+#include "documents/frmFileInfo.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
 #include "platform/PreviewBrowser.h"
@@ -166,10 +170,8 @@ void FileCommands::filesDropped(const QStringList &files)
 
 QString FileCommands::dateTimeText(DateTimeKind kind, const QDateTime &moment) const
 {
-    const QString date = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
-        QStringLiteral("DateFormat"), QStringLiteral("dd.mm.yy"));
-    const QString time = mINI::GetINIString(iniFile(), QStringLiteral("Allg"),
-        QStringLiteral("TimeFormat"), QStringLiteral("hh:nn:ss"));
+    const QString date = Setting::text(iniFile(), Key::AllgDateFormat);
+    const QString time = Setting::text(iniFile(), Key::AllgTimeFormat);
     switch (kind) {
     case DateOnly: return DocText::FormatDateTime(date, moment);
     case YearOnly: return DocText::FormatDateTime(QStringLiteral("yyyy"), moment);

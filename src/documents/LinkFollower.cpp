@@ -4,6 +4,8 @@
 
 #include "base/AppPaths.h"
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/DocumentHost.h"
 #include "documents/FileCommands.h"
 #include "documents/LinkRules.h"
@@ -47,8 +49,7 @@ void editColour(frmDocument *doc, const QString &word)
 
 void openPicture(const QString &iniFile, const QString &file)
 {
-    const QString command = mINI::GetINIString(iniFile, QStringLiteral("Grafik"),
-                                               QStringLiteral("Pfad_0"), QString());
+    const QString command = Setting::text(iniFile, Key::GrafikPath);
     const QStringList parts = LinkRules::graphicsCommand(command, file);
     if (parts.isEmpty() || !QProcess::startDetached(parts.first(), parts.mid(1))) {
         Prompter::instance().message(
@@ -109,9 +110,7 @@ void OpenFileFromLink(FileCommands &files, frmDocument *doc, const QPoint *pos)
         mDateien::ShellOpen(doc, link);
         return;
     }
-    const QString graphExt = mINI::GetINIString(iniFile, QStringLiteral("Allg"),
-                                                QStringLiteral("GraphExt"),
-                                                QStringLiteral(".jpg.gif.bmp.png.dib"));
+    const QString graphExt = Setting::text(iniFile, Key::AllgGraphExt);
     if (LinkRules::isPicture(link, graphExt)) {
         openPicture(iniFile, mDateien::GetShortFileName(link));
         return;

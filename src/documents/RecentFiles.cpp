@@ -4,6 +4,10 @@
 
 #include "base/SafeFile.h"
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingText.h"
+#include "base/SettingsGroup.h"
 
 #include <QFileInfo>
 
@@ -40,10 +44,10 @@ QString NameFromStored(const QString &stored)
 
 int MaxRecent(const QString &iniFile)
 {
-    bool ok = false;
-    const int n = mINI::GetINIString(iniFile, QStringLiteral("Allg"), QStringLiteral("MaxRecent"),
-                                     QStringLiteral("19")).trimmed().toInt(&ok);
-    return ok && n > 0 ? std::min(n, MaxRecentLimit) : 0;
+    // A count that is no number shows no entries at all, unlike other numbers, which then
+    // read as their default.
+    const int n = SettingText::toWhole(Setting::text(iniFile, Key::AllgMaxRecent)).value_or(0);
+    return n > 0 ? std::min(n, MaxRecentLimit) : 0;
 }
 
 QStringList Read(const QString &iniFile)
@@ -51,8 +55,7 @@ QStringList Read(const QString &iniFile)
     const int n = MaxRecent(iniFile);
     QStringList entries;
     for (int i = 0; i <= n; ++i)
-        entries << NameFromStored(
-            mINI::GetINIString(iniFile, kSection, QString::number(i), QString()));
+        entries << NameFromStored(Setting::text(iniFile, Key::RecentFile, i));
     return entries;
 }
 
@@ -74,8 +77,9 @@ void Update(const QString &iniFile, const QString &name)
 {
     if (name.isEmpty()) return;
     const QStringList written = Updated(Read(iniFile), name, MaxRecent(iniFile));
-    for (int i = 0; i < written.size(); ++i)
-        mINI::WriteINI(iniFile, kSection, QString::number(i), StoredText(written[i]));
+    SettingsGroup group(iniFile);
+    for (int i = 0; i < written.size(); ++i) group.set(Key::RecentFile, StoredText(written[i]), i);
+    group.commit();
 }
 
 DropDownOrder OrderForDropDown(const QStringList &entries)
@@ -96,19 +100,22 @@ DropDownOrder OrderForDropDown(const QStringList &entries)
 void RemoveNotExisting(const QString &iniFile)
 {
     const QStringList entries = Read(iniFile);
+    SettingsGroup group(iniFile);
     for (int i = 0; i < entries.size(); ++i) {
         if (!entries[i].isEmpty() && !SafeFile::exists(entries[i]))
-            mINI::WriteINI(iniFile, kSection, QString::number(i), QString());
+            group.set(Key::RecentFile, QString(), i);
     }
+    group.commit();
 }
 
 void RemoveAll(const QString &iniFile)
 {
     const QStringList entries = Read(iniFile);
+    SettingsGroup group(iniFile);
     for (int i = 0; i < entries.size(); ++i) {
-        if (!entries[i].isEmpty())
-            mINI::WriteINI(iniFile, kSection, QString::number(i), QString());
+        if (!entries[i].isEmpty()) group.set(Key::RecentFile, QString(), i);
     }
+    group.commit();
 }
 
 } // namespace RecentFiles

@@ -4,6 +4,9 @@
 
 #include "base/SafeFile.h"
 #include "base/mINI.h"
+#include "base/ErrorText.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/WorkTime.h"
 #include "base/mDateien.h"
 
@@ -43,17 +46,14 @@ QString writableFolder(const QString &folder, const QString &programDir,
 Settings read(const QString &iniFile, const QString &programDir)
 {
     const QString dir = mDateien::AddBackslash(programDir);
-    auto get = [&](const char *key, const QString &def) {
-        return mINI::GetINIString(iniFile, QStringLiteral("Log"), QLatin1String(key), def);
-    };
     Settings s;
-    s.enable = mINI::IsTrue(get("Enable", QStringLiteral("0")));
-    s.statBar = mINI::IsTrue(get("StatBar", QStringLiteral("1")));
-    s.option = get("Option", QStringLiteral("0")).trimmed().toInt() == 0 ? 0 : 1;
-    s.filename = get("Filename", dir + QStringLiteral("pmlog.txt"));
-    s.docFolder = mINI::IsTrue(get("DocFolder", QStringLiteral("0")));
-    s.folder = get("Folder", dir);
-    s.prefix = get("Prefix", QStringLiteral("pmlog_"));
+    s.enable = Setting::flag(iniFile, Key::LogEnable);
+    s.statBar = Setting::flag(iniFile, Key::LogStatBar);
+    s.option = Setting::number(iniFile, Key::LogOption) == 0 ? 0 : 1;
+    s.filename = Setting::path(iniFile, Key::LogFilename, dir);
+    s.docFolder = Setting::flag(iniFile, Key::LogDocFolder);
+    s.folder = Setting::path(iniFile, Key::LogFolder, dir);
+    s.prefix = Setting::text(iniFile, Key::LogPrefix);
     return s;
 }
 
@@ -130,9 +130,7 @@ bool append(const QString &file, const QByteArray &bytes, int *errorNumber,
 
 QString failureMessage(int errorNumber, const QString &errorText)
 {
-    return QStringLiteral("Can't write to Log-File.") + kCrLf
-           + QStringLiteral("    Errornumber: ") + QString::number(errorNumber) + kCrLf
-           + QStringLiteral("    Errordescription: ") + errorText;
+    return ErrorText::message(QStringLiteral("Can't write to Log-File."), errorText, errorNumber);
 }
 
 } // namespace WorkLog

@@ -6,6 +6,11 @@
 #include "base/mINI.h"
 #include "documents/BrowserBarRole.h"
 #include "documents/CommandViewRole.h"
+#include "base/ErrorText.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
+#include "base/Twips.h"
 #include "documents/DocText.h"
 #include "documents/DocumentHost.h"
 #include "documents/DocumentInsertion.h"
@@ -19,6 +24,7 @@
 #include "documents/StatusBarRole.h"
 #include "documents/WindowBarRole.h"
 #include "documents/Workspace.h"
+#include "editor_config/ColorNumber.h"
 #include "editor_config/HelpFiles.h"
 #include "editor_config/mCodeMax.h"
 #include "editor_config/mHelpView.h"
@@ -44,34 +50,6 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-// Colours as the settings store them: "&H00BBGGRR" or decimal; with the high bit set, a
-// system colour by index.
-QColor settingsColor(const QString &value, const QPalette &palette)
-{
-    QString t = value.trimmed();
-    bool ok = false;
-    qint64 v = 0;
-    if (t.startsWith(u"&H", Qt::CaseInsensitive)) {
-        t = t.mid(2);
-        if (t.endsWith(u'&')) t.chop(1);
-        v = t.toLongLong(&ok, 16);
-    } else {
-        v = t.toLongLong(&ok);
-    }
-    if (!ok) return palette.color(QPalette::Button);
-    if (v & 0x80000000LL) {
-        switch (v & 0xFF) {
-        case 8: return palette.color(QPalette::WindowText);
-        case 18: return palette.color(QPalette::ButtonText);
-        case 23: return palette.color(QPalette::ToolTipText);
-        case 24: return palette.color(QPalette::ToolTipBase);
-        default: return palette.color(QPalette::Button);
-        }
-    }
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
 
 } // namespace
 
@@ -164,20 +142,13 @@ frmDocument::~frmDocument()
 
 QString frmDocument::iniFile() const { return m_host.paths.iniFile(); }
 
-QString frmDocument::ini(const QString &section, const QString &key, const QString &def) const
-{
-    return mINI::GetINIString(iniFile(), section, key, def);
-}
-
 void frmDocument::Form_Load()
 {
     // FileCommands places the window on its sub-window before this runs; the preview
     // browser is made when first shown, so a window that never previews costs nothing.
-    m_convSpecChar = mINI::IsTrue(ini(QStringLiteral("Editor"), QStringLiteral("ConvSpChar"),
-                                QStringLiteral("1")));
+    m_convSpecChar = Setting::flag(iniFile(), Key::EditorConvSpChar);
     applyRulerSettings();
-    m_linkTips = mINI::IsTrue(ini(QStringLiteral("Editor"), QStringLiteral("TooltipsFile"),
-                                  QStringLiteral("1")));
+    m_linkTips = Setting::flag(iniFile(), Key::EditorTooltipsFile);
     m_host.workspace.addDocument(&m_document);
     m_edit->setOvertype(m_host.workspace.GlobalOvertype());
     m_edit->setLineEndingCRLF(m_commands.EnableCRLF());
@@ -186,20 +157,18 @@ void frmDocument::Form_Load()
 
 void frmDocument::applyRulerSettings()
 {
-    m_rulerVisible = mINI::IsTrue(ini(QStringLiteral("Editor"), QStringLiteral("RulerVisible"),
-                                QStringLiteral("1")));
+    const QString file = iniFile();
+    m_rulerVisible = Setting::flag(file, Key::EditorRulerVisible);
     m_ruler1->setVisible(m_rulerVisible);
     m_ruler2->setVisible(m_rulerVisible);
     m_corner->setVisible(m_rulerVisible);
-    m_ruler1->setRulerMode(ini(QStringLiteral("Editor"), QStringLiteral("RulerMode"),
-                               QStringLiteral("2")).toInt());
-    m_ruler2->setRulerMode(ini(QStringLiteral("Editor"), QStringLiteral("RulerMode2"),
-                               QStringLiteral("2")).toInt());
+    m_ruler1->setRulerMode(Setting::number(file, Key::EditorRulerMode));
+    m_ruler2->setRulerMode(Setting::number(file, Key::EditorRulerMode2));
     const QPalette pal = palette();
-    m_ruler1->setBackColor(settingsColor(ini(QStringLiteral("Editor"),
-        QStringLiteral("RulerBackColor"), QStringLiteral("&H8000000F")), pal));
-    m_ruler1->setForeColor(settingsColor(ini(QStringLiteral("Editor"),
-        QStringLiteral("RulerForeColor"), QStringLiteral("0")), pal));
+    m_ruler1->setBackColor(
+        ColorNumber::toColor(Setting::color(file, Key::EditorRulerBackColor), pal));
+    m_ruler1->setForeColor(
+        ColorNumber::toColor(Setting::color(file, Key::EditorRulerForeColor), pal));
     m_ruler2->setBackColor(m_ruler1->BackColor());
     m_ruler2->setForeColor(m_ruler1->ForeColor());
 }
@@ -312,10 +281,8 @@ bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
     if (!saved) {
         NormalCursor normal;
         Prompter::instance().message(
-            QStringLiteral("Can't create file '") + path + QStringLiteral("' because of...")
-                + kCrLf + kCrLf + QStringLiteral("    Errornumber: ")
-                + QString::number(error.number) + kCrLf
-                + QStringLiteral("    Errordescription: ") + error.description,
+            ErrorText::message(ErrorText::fileHeadline(QStringLiteral("Can't create file"), path),
+                               error.description, error.number),
             Prompter::Critical, Prompter::OkOnly);
         return false;
     }
@@ -441,8 +408,7 @@ void frmDocument::onRegisteredCmd(int command)
 {
     switch (command) {
     case 2000: {
-        const bool newLine = ini(QStringLiteral("Editor"), QStringLiteral("NewLine"),
-                                 QStringLiteral("0")).trimmed() == u"1";
+        const bool newLine = Setting::flag(iniFile(), Key::EditorNewLine);
         m_commands.insertion().EinfuegenOne(QStringLiteral("<BR>")
                                             + (newLine ? kCrLf : QString()));
         break;
@@ -488,7 +454,7 @@ void frmDocument::Form_Activate()
                                     ReadOnly() ? QStringLiteral("READ") : QString());
     m_host.windowBar.windowBarSelect(caption());
     m_host.browserBar.setOfflineCheck(m_browser ? m_browser->Offline()
-        : mINI::IsTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"), QStringLiteral("1"))));
+                                                : Setting::flag(iniFile(), Key::AllgOffline));
     RefreshDisp();
     m_host.windowBar.ListWindows();
     askReloadIfChangedOnDisk();
@@ -512,9 +478,9 @@ bool frmDocument::askReloadIfChangedOnDisk()
             reloaded = true;
         } else {
             Prompter::instance().message(
-                QStringLiteral("Can't open file '") + Filename()
-                    + QStringLiteral("' because of...") + kCrLf + kCrLf
-                    + QStringLiteral("    Errordescription: ") + error.description,
+                ErrorText::message(
+                    ErrorText::fileHeadline(QStringLiteral("Can't open file"), Filename()),
+                    error.description),
                 Prompter::Critical, Prompter::OkOnly);
         }
     }
@@ -585,27 +551,24 @@ void frmDocument::Form_Unload()
     }
     m_commands.UpdateItems();
 
-    const QString file = iniFile();
-    const QString ed = QStringLiteral("Editor");
-    mINI::WriteINI(file, ed, QStringLiteral("RulerMode"), QString::number(m_ruler1->RulerMode()));
-    mINI::WriteINI(file, ed, QStringLiteral("RulerMode2"), QString::number(m_ruler2->RulerMode()));
+    SettingsGroup group(iniFile());
+    group.setNumber(Key::EditorRulerMode, m_ruler1->RulerMode());
+    group.setNumber(Key::EditorRulerMode2, m_ruler2->RulerMode());
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        const double tpp = 1440.0 / qMax(1, logicalDpiX());
-        auto twips = [tpp](int px) { return QString::number(std::lround(px * tpp)); };
-        const QString win = QStringLiteral("Windows");
+        const double dpi = qMax(1, logicalDpiX());
+        auto twips = [dpi](int px) { return Twips::fromPixels(px, dpi); };
         const bool minimized = sub->isMinimized();
         const bool maximized = sub->isMaximized();
         if (!minimized && !maximized) {
             const QRect g = sub->geometry();
-            mINI::WriteINI(file, win, QStringLiteral("DocLeft"), twips(g.x()));
-            mINI::WriteINI(file, win, QStringLiteral("DocTop"), twips(g.y()));
-            mINI::WriteINI(file, win, QStringLiteral("DocWidth"), twips(g.width()));
-            mINI::WriteINI(file, win, QStringLiteral("DocHeight"), twips(g.height()));
+            group.setNumber(Key::WindowsDocLeft, twips(g.x()));
+            group.setNumber(Key::WindowsDocTop, twips(g.y()));
+            group.setNumber(Key::WindowsDocWidth, twips(g.width()));
+            group.setNumber(Key::WindowsDocHeight, twips(g.height()));
         }
-        if (!minimized)
-            mINI::WriteINI(file, win, QStringLiteral("DocWinState"),
-                           maximized ? QStringLiteral("2") : QStringLiteral("0"));
+        if (!minimized) group.setNumber(Key::WindowsDocWinState, maximized ? 2 : 0);
     }
+    group.commit();
     m_host.windowBar.windowBarRemove(caption());
     m_host.windowBar.ListWindows();
 }

@@ -132,7 +132,6 @@ private:
     // False when the text needs another encoding than the file's and the user said No.
     bool keepEncodingOrAsk(const QString &path);
     QString iniFile() const;
-    QString ini(const QString &section, const QString &key, const QString &def) const;
     bool isActiveDocument() const;
 
     FileCommands &m_commands;

@@ -4,6 +4,9 @@
 
 #include "base/ServerAddress.h"
 #include "base/mINI.h"
+#include "base/ErrorText.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/DocumentHost.h"
 #include "editing/IntelliSense.h"
 #include "documents/BrowserBarRole.h"
@@ -25,9 +28,6 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-
 // A new temporary file "pm....tmp"; it stays as the companion ".tmp" that closing deletes.
 QString newTemporaryFile()
 {
@@ -44,8 +44,7 @@ PreviewBrowser *frmDocument::webDoc()
 {
     if (!m_browser) {
         m_browser = new PreviewBrowser(this);
-        m_browser->setOffline(mINI::IsTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"),
-                                         QStringLiteral("1"))));
+        m_browser->setOffline(Setting::flag(iniFile(), Key::AllgOffline));
         m_stack->addWidget(m_browser);
         connectBrowser();
     }
@@ -161,10 +160,9 @@ void frmDocument::onTabChanged(int index)
     if (!written) {
         NormalCursor normal;
         Prompter::instance().message(
-            QStringLiteral("Can't create file '") + m_previewFile
-                + QStringLiteral("' because of...") + kCrLf + kCrLf
-                + QStringLiteral("    Errornumber: ") + QString::number(error.number) + kCrLf
-                + QStringLiteral("    Errordescription: ") + error.description,
+            ErrorText::message(
+                ErrorText::fileHeadline(QStringLiteral("Can't create file"), m_previewFile),
+                error.description, error.number),
             Prompter::Critical, Prompter::OkOnly);
     }
     PreviewBrowser *browser = webDoc();
@@ -177,13 +175,11 @@ void frmDocument::onTabChanged(int index)
     in.psReplaceRoot = project.replaceRoot();
     in.psRootDir = project.rootDir();
     in.psServerAdd = project.serverAdd();
-    in.serverReplace = mINI::IsTrue(ini(QStringLiteral("Server"), QStringLiteral("Replace"),
-                                  QStringLiteral("0")));
-    in.serverRoot = ini(QStringLiteral("Server"), QStringLiteral("Root"), QString());
-    in.serverAddress = ini(QStringLiteral("Server"), QStringLiteral("Address"),
-                           ServerAddress::defaultAddress());
-    in.offlineSetting = mINI::IsTrue(ini(QStringLiteral("Allg"), QStringLiteral("Offline"),
-                                   QStringLiteral("1")));
+    const QString file = iniFile();
+    in.serverReplace = Setting::flag(file, Key::ServerReplace);
+    in.serverRoot = Setting::text(file, Key::ServerRoot);
+    in.serverAddress = Setting::text(file, Key::ServerAddress);
+    in.offlineSetting = Setting::flag(file, Key::AllgOffline);
     const PreviewRules::Address address = PreviewRules::AddressFor(in);
     browser->setOffline(!address.online);
     // The page's files come from its own folder tree and, in a project, the site's root.
@@ -207,9 +203,8 @@ void frmDocument::deletePreviewFiles()
         QFile f(file);
         if (f.exists() && !f.remove()) {
             Prompter::instance().message(
-                QStringLiteral("Can't delete temporary file.") + kCrLf
-                    + QStringLiteral("    Errornumber: ") + QString::number(int(f.error()))
-                    + kCrLf + QStringLiteral("    Errordescription: ") + f.errorString(),
+                ErrorText::message(QStringLiteral("Can't delete temporary file."),
+                                   f.errorString(), int(f.error())),
                 Prompter::Exclamation, Prompter::OkOnly);
         }
     }

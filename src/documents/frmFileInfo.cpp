@@ -4,6 +4,8 @@
 
 #include "base/SafeFile.h"
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/DocInfo.h"
 #include "documents/frmDocument.h"
 #include "markup/mHTML.h"
@@ -116,8 +118,7 @@ void frmFileInfo::Show(frmDocument &doc, const QString &iniFile, QWidget *parent
 
 void frmFileInfo::fill()
 {
-    const int speed = mINI::GetINIString(m_iniFile, QStringLiteral("FileInfo"),
-                                         QStringLiteral("Speed"), QStringLiteral("0")).toInt();
+    const int speed = Setting::number(m_iniFile, Key::FileInfoSpeed);
     for (QComboBox *list : m_speed)
         list->setCurrentIndex(speed >= 0 && speed < list->count() ? speed : 0);
 
@@ -160,7 +161,6 @@ void frmFileInfo::computeTimes()
 
 void frmFileInfo::done(int result)
 {
-    mINI::WriteINI(m_iniFile, QStringLiteral("FileInfo"), QStringLiteral("Speed"),
-                   QString::number(m_speed[0]->currentIndex()));
+    Setting::writeNumber(m_iniFile, Key::FileInfoSpeed, m_speed[0]->currentIndex());
     QDialog::done(result);
 }

@@ -3,37 +3,30 @@
 #include "editing/FindReplace.h"
 
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
 
 namespace FindReplace {
 
 namespace {
-
-bool isOn(const QString &value)
-{
-    bool ok = false;
-    const int n = value.trimmed().toInt(&ok);
-    return ok && n != 0;
-}
-
-const QString kSection = QStringLiteral("FindReplace");
 
 } // namespace
 
 Options readOptions(const QString &iniFile)
 {
     Options o;
-    o.matchCase = isOn(mINI::GetINIString(iniFile, kSection, QStringLiteral("MatchCase"),
-                                           QStringLiteral("0")));
-    o.wholeWord = isOn(mINI::GetINIString(iniFile, kSection, QStringLiteral("WholeWord"),
-                                           QStringLiteral("0")));
+    o.matchCase = Setting::flag(iniFile, Key::FindReplaceMatchCase);
+    o.wholeWord = Setting::flag(iniFile, Key::FindReplaceWholeWord);
     return o;
 }
 
 void writeOptions(const QString &iniFile, const Options &options)
 {
-    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    mINI::WriteINI(iniFile, kSection, QStringLiteral("MatchCase"), flag(options.matchCase));
-    mINI::WriteINI(iniFile, kSection, QStringLiteral("WholeWord"), flag(options.wholeWord));
+    SettingsGroup group(iniFile);
+    group.setFlag(Key::FindReplaceMatchCase, options.matchCase);
+    group.setFlag(Key::FindReplaceWholeWord, options.wholeWord);
+    group.commit();
 }
 
 QString initialFindText(const QString &selText, const QString &lastFindString)

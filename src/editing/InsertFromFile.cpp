@@ -3,6 +3,7 @@
 #include "editing/InsertFromFile.h"
 
 #include "base/AnsiText.h"
+#include "base/ErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -57,8 +58,7 @@ Result read(const QString &path)
 
 QString errorMessage(int number, const QString &description)
 {
-    return QStringLiteral("Can't insert this file.\r\n    Errornumber: ") + QString::number(number)
-           + QStringLiteral("\r\n    Errordescription: ") + description;
+    return ErrorText::message(QStringLiteral("Can't insert this file."), description, number);
 }
 
 } // namespace InsertFromFile

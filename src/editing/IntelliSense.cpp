@@ -6,6 +6,8 @@
 #include "base/mINI.h"
 #include "editing/IntelliSenseText.h"
 #include "editing/frmIntelli.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,22 +19,14 @@ QPointer<frmIntelli> s_list;
 IntelliSense *s_owner = nullptr;
 int s_instances = 0;
 
-bool iniOn(const QString &ini, const QString &key)
-{
-    bool ok = false;
-    const int v = mINI::GetINIString(ini, QStringLiteral("Editor"), key, QStringLiteral("1"))
-                      .trimmed().toInt(&ok);
-    return ok && v != 0;
-}
-
 } // namespace
 
 IntelliSense::IntelliSense(EditControl *editor, Context context, QObject *parent)
     : QObject(parent), m_editor(editor), m_context(std::move(context))
 {
     ++s_instances;
-    m_keys.setIntelliOn(iniOn(m_context.iniFile, QStringLiteral("IntelliSense")));
-    m_keys.setConvSpecChar(iniOn(m_context.iniFile, QStringLiteral("ConvSpChar")));
+    m_keys.setIntelliOn(Setting::flag(m_context.iniFile, Key::EditorIntelliSense));
+    m_keys.setConvSpecChar(Setting::flag(m_context.iniFile, Key::EditorConvSpChar));
     connect(editor, &EditControl::KeyDown, this, &IntelliSense::onKeyDown);
     connect(editor, &EditControl::KeyPress, this, &IntelliSense::onKeyPress);
     connect(editor, &EditControl::KeyUp, this, &IntelliSense::onKeyUp);

@@ -52,14 +52,4 @@ QPoint listPosition(const QRect &caretGlobal, const QSize &listSize, const QRect
     return {left, top};
 }
 
-int twipsToPixels(int twips, double dpi)
-{
-    return int(std::lround(twips * dpi / 1440.0));
-}
-
-int pixelsToTwips(int pixels, double dpi)
-{
-    return dpi > 0 ? int(std::lround(pixels * 1440.0 / dpi)) : pixels * 15;
-}
-
 } // namespace IntelliSenseText

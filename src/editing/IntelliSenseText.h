@@ -37,8 +37,4 @@ Plan planInsert(const IntelliEntry &entry, int caretLine, int caretColumn, int f
 // goes above the caret line instead.
 QPoint listPosition(const QRect &caretGlobal, const QSize &listSize, const QRect &screen);
 
-// Settings keep sizes in twips (1440 per inch).
-int twipsToPixels(int twips, double dpi);
-int pixelsToTwips(int pixels, double dpi);
-
 } // namespace IntelliSenseText

@@ -4,6 +4,10 @@
 
 #include "base/mINI.h"
 #include "editing/IntelliSenseText.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
+#include "base/Twips.h"
 #include "platform/EditControl.h"
 #include "platform/Prompter.h"
 
@@ -156,17 +160,11 @@ double frmFind::dpi() const
 
 void frmFind::restorePosition()
 {
-    bool okLeft = false;
-    bool okTop = false;
-    const QString section = QStringLiteral("Windows");
-    const int left = mINI::GetINIString(m_iniFile, section, QStringLiteral("FindLeft"), {})
-                         .toInt(&okLeft);
-    const int top = mINI::GetINIString(m_iniFile, section, QStringLiteral("FindTop"), {})
-                        .toInt(&okTop);
-    if (!okLeft || !okTop)
+    const auto left = Setting::maybeNumber(m_iniFile, Key::WindowsFindLeft);
+    const auto top = Setting::maybeNumber(m_iniFile, Key::WindowsFindTop);
+    if (!left || !top)
         return;
-    const QPoint at(IntelliSenseText::twipsToPixels(left, dpi()),
-                    IntelliSenseText::twipsToPixels(top, dpi()));
+    const QPoint at(Twips::toPixels(*left, dpi()), Twips::toPixels(*top, dpi()));
     // A position from another screen layout must not hide the dialog.
     const QScreen *s = screen();
     if (!s || s->availableGeometry().contains(at))
@@ -175,11 +173,10 @@ void frmFind::restorePosition()
 
 void frmFind::hideEvent(QHideEvent *event)
 {
-    const QString section = QStringLiteral("Windows");
-    mINI::WriteINI(m_iniFile, section, QStringLiteral("FindLeft"),
-                   QString::number(IntelliSenseText::pixelsToTwips(x(), dpi())));
-    mINI::WriteINI(m_iniFile, section, QStringLiteral("FindTop"),
-                   QString::number(IntelliSenseText::pixelsToTwips(y(), dpi())));
+    SettingsGroup group(m_iniFile);
+    group.setNumber(Key::WindowsFindLeft, Twips::fromPixels(x(), dpi()));
+    group.setNumber(Key::WindowsFindTop, Twips::fromPixels(y(), dpi()));
+    group.commit();
     QDialog::hideEvent(event);
 }
 

@@ -4,6 +4,10 @@
 
 #include "base/mINI.h"
 #include "editing/IntelliSenseText.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
+#include "base/Twips.h"
 #include "platform/Prompter.h"
 
 #include <QFontMetrics>
@@ -14,8 +18,8 @@
 #include <QWindow>
 #include <QVBoxLayout>
 
-using IntelliSenseText::pixelsToTwips;
-using IntelliSenseText::twipsToPixels;
+using Twips::fromPixels;
+using Twips::toPixels;
 
 frmIntelli::frmIntelli(const QString &tagsFile, const QString &iniFile)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
@@ -44,16 +48,11 @@ frmIntelli::frmIntelli(const QString &tagsFile, const QString &iniFile)
     if (!overlong.isEmpty())
         Prompter::instance().message(overlong, Prompter::Exclamation, Prompter::OkOnly);
 
-    const auto setting = [&](const char *key, const char *def) {
-        bool ok = false;
-        const int v = mINI::GetINIString(iniFile, QStringLiteral("Editor"),
-                                         QString::fromLatin1(key), QString::fromLatin1(def))
-                          .trimmed().toInt(&ok);
-        return ok && v > 0 ? v : QString::fromLatin1(def).toInt();
-    };
     const double d = dpi();
-    resize(std::max(60, twipsToPixels(setting("IntelliSenseWidth", "4455"), d)),
-           std::max(40, twipsToPixels(setting("IntelliSenseHeight", "2370"), d)));
+    resize(std::max(60, Twips::toPixels(
+                            Setting::positive(iniFile, Key::EditorIntelliSenseWidth), d)),
+           std::max(40, Twips::toPixels(
+                            Setting::positive(iniFile, Key::EditorIntelliSenseHeight), d)));
     m_loadedSize = size();
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *) { emit insertRequested(false); });
@@ -64,10 +63,10 @@ frmIntelli::~frmIntelli()
     if (size() == m_loadedSize)
         return;
     const double d = dpi();
-    mINI::WriteINI(m_iniFile, QStringLiteral("Editor"), QStringLiteral("IntelliSenseHeight"),
-                   QString::number(pixelsToTwips(height(), d)));
-    mINI::WriteINI(m_iniFile, QStringLiteral("Editor"), QStringLiteral("IntelliSenseWidth"),
-                   QString::number(pixelsToTwips(width(), d)));
+    SettingsGroup group(m_iniFile);
+    group.setNumber(Key::EditorIntelliSenseHeight, Twips::fromPixels(height(), d));
+    group.setNumber(Key::EditorIntelliSenseWidth, Twips::fromPixels(width(), d));
+    group.commit();
 }
 
 double frmIntelli::dpi() const

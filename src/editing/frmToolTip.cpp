@@ -3,6 +3,7 @@
 #include "editing/frmToolTip.h"
 
 #include "editing/IntelliSenseText.h"
+#include "base/Twips.h"
 
 #include <QCursor>
 #include <QFontMetrics>
@@ -30,7 +31,7 @@ frmToolTip::frmToolTip(QWidget *parent)
 int frmToolTip::twips(int t) const
 {
     const QScreen *s = screen();
-    return IntelliSenseText::twipsToPixels(t, s ? s->logicalDotsPerInchX() : 96.0);
+    return Twips::toPixels(t, s ? s->logicalDotsPerInchX() : 96.0);
 }
 
 void frmToolTip::setTText(const QString &text)

@@ -5,6 +5,8 @@
 #include "base/mError.h"
 #include "base/mINI.h"
 #include "editor_config/SettingText.h"
+#include "base/SettingText.h"
+#include "base/SettingsGroup.h"
 
 namespace mCodeMax {
 
@@ -129,7 +131,7 @@ void readBehaviour(const QString &iniFile, int index, EditorSettings &s)
     }
 }
 
-void writeBehaviour(const QString &iniFile, int index, const EditorSettings &s)
+void writeBehaviour(SettingsGroup &group, int index, const EditorSettings &s)
 {
     using SettingText::fromSwitch;
     QString t;
@@ -157,7 +159,7 @@ void writeBehaviour(const QString &iniFile, int index, const EditorSettings &s)
     case 20: t = fromSwitch(s.highlight); break;
     default: return;
     }
-    mINI::WriteINI(iniFile, kSection, behaviourKey(index), t);
+    group.setRaw(kSection, behaviourKey(index), t);
 }
 
 void readLook(const QString &iniFile, int index, EditorSettings &s)
@@ -170,12 +172,12 @@ void readLook(const QString &iniFile, int index, EditorSettings &s)
     (k.isFontStyle ? s.fontStyles[k.item] : s.colors[k.item]) = v;
 }
 
-void writeLook(const QString &iniFile, int index, const EditorSettings &s)
+void writeLook(SettingsGroup &group, int index, const EditorSettings &s)
 {
     const LookKey k = lookKey(index);
     const QString key = k.isFontStyle ? fontStyleKey(k.item) : colorKey(k.item);
     const std::optional<qint32> &v = k.isFontStyle ? s.fontStyles[k.item] : s.colors[k.item];
-    mINI::WriteINI(iniFile, kSection, key, v ? QString::number(*v) : QString());
+    group.setRaw(kSection, key, v ? QString::number(*v) : QString());
 }
 
 QStringList colorSchemeCaptions()
@@ -212,8 +214,10 @@ EditorSettings readEditorSettings(const QString &iniFile)
 
 void writeEditorSettings(const QString &iniFile, const EditorSettings &s)
 {
-    for (int i = 0; i < BehaviourKeyCount; ++i) writeBehaviour(iniFile, i, s);
-    for (int i = 0; i < LookKeyCount; ++i) writeLook(iniFile, i, s);
+    SettingsGroup group(iniFile);
+    for (int i = 0; i < BehaviourKeyCount; ++i) writeBehaviour(group, i, s);
+    for (int i = 0; i < LookKeyCount; ++i) writeLook(group, i, s);
+    group.commit();
 }
 
 } // namespace mCodeMax

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+class SettingsGroup;
+
 namespace mCodeMax {
 
 // Colour items of the edit control, by their number.
@@ -82,9 +84,10 @@ LookKey lookKey(int index);
 void readBehaviour(const QString &iniFile, int index, EditorSettings &s);
 // Reads one colour or font-style key; an absent or empty key leaves the entry unset.
 void readLook(const QString &iniFile, int index, EditorSettings &s);
-void writeBehaviour(const QString &iniFile, int index, const EditorSettings &s);
+// The writers add the key to group; the caller writes the group to the file once.
+void writeBehaviour(SettingsGroup &group, int index, const EditorSettings &s);
 // Writes one colour or font-style key; an unset entry is written empty.
-void writeLook(const QString &iniFile, int index, const EditorSettings &s);
+void writeLook(SettingsGroup &group, int index, const EditorSettings &s);
 
 // The program's commands registered with the edit control (number, name, description).
 struct RegisteredCommand {

@@ -5,6 +5,9 @@
 #include "base/mINI.h"
 #include "editor_config/SettingText.h"
 #include "base/mDateien.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,32 +19,23 @@ namespace mOptions {
 
 namespace {
 
-struct Reader {
-    const QString &ini;
-    QString text(const char *sec, const char *key, const QString &def) const
-    {
-        return mINI::GetINIString(ini, QLatin1String(sec), QLatin1String(key), def);
-    }
-    bool check(const char *sec, const char *key, bool def) const
-    {
-        return SettingText::toTruth(text(sec, key, SettingText::fromCheck(def))).value_or(def);
-    }
-    int number(const char *sec, const char *key, int def) const
-    {
-        return SettingText::toWhole(text(sec, key, QString::number(def))).value_or(def);
-    }
+// The name and path keys of each row of the page "Programs".
+struct ProgramKeys {
+    const SettingKey &name;
+    const SettingKey &path;
+    int n;
 };
-
-} // namespace
-
-QString programSection(int row)
+ProgramKeys programKeys(int row)
 {
-    static const char *const sections[ProgramRows] = {"Browser", "Browser",  "Browser",
-                                                      "FTP_Prog", "Grafik", "StyleAss"};
-    return QLatin1String(sections[row]);
+    switch (row) {
+    case 3: return {Key::FtpProgName, Key::FtpProgPath, -1};
+    case 4: return {Key::GrafikName, Key::GrafikPath, -1};
+    case 5: return {Key::StyleAssName, Key::StyleAssPath, -1};
+    default: return {Key::BrowserName, Key::BrowserPath, row};
+    }
 }
 
-int programNumber(int row) { return row < 3 ? row : 0; }
+} // namespace
 
 OptionsData defaults(const QString &programDir)
 {
@@ -56,136 +50,138 @@ OptionsData defaults(const QString &programDir)
 
 OptionsData readOptions(const QString &iniFile, const QString &programDir)
 {
-    const OptionsData def = defaults(programDir);
-    const Reader r{iniFile};
-    OptionsData d = def;
+    using namespace Setting;
+    const QString &f = iniFile;
+    OptionsData d = defaults(programDir);
     // Kept to what the spin box offers: a huge stored number would overflow the count shown.
-    d.recentShown = recentShown(std::clamp(
-        r.number("Allg", "MaxRecent", recentStored(def.recentShown)), 0,
-        recentStored(RecentShownMax)));
-    d.start = r.number("Allg", "Start", def.start);
-    d.dateFormat = r.text("Allg", "DateFormat", def.dateFormat);
-    d.timeFormat = r.text("Allg", "TimeFormat", def.timeFormat);
-    d.webOffline = r.check("Allg", "Offline", def.webOffline);
-    d.backup = r.check("Allg", "Backup", def.backup);
-    d.tagLines = r.number("Settings", "CboLines", def.tagLines);
-    d.scExcept = r.text("Allg", "SCExcept", def.scExcept);
-    d.graphExt = r.text("Allg", "GraphExt", def.graphExt);
+    d.recentShown = recentShown(std::clamp(number(f, Key::AllgMaxRecent), 0,
+                                           recentStored(RecentShownMax)));
+    d.start = number(f, Key::AllgStart);
+    d.dateFormat = text(f, Key::AllgDateFormat);
+    d.timeFormat = text(f, Key::AllgTimeFormat);
+    d.webOffline = flag(f, Key::AllgOffline);
+    d.backup = flag(f, Key::AllgBackup);
+    d.tagLines = number(f, Key::SettingsCboLines);
+    d.scExcept = text(f, Key::AllgSCExcept);
+    d.graphExt = text(f, Key::AllgGraphExt);
 
-    d.enLog = r.check("Log", "Enable", def.enLog);
-    d.logStat = r.check("Log", "StatBar", def.logStat);
-    d.logOption = r.number("Log", "Option", def.logOption) == 0 ? 0 : 1;
-    d.logFile = r.text("Log", "Filename", def.logFile);
-    d.logFolder = r.text("Log", "Folder", def.logFolder);
-    d.docFolder = r.check("Log", "DocFolder", def.docFolder);
-    d.logPrefix = r.text("Log", "Prefix", def.logPrefix);
+    d.enLog = flag(f, Key::LogEnable);
+    d.logStat = flag(f, Key::LogStatBar);
+    d.logOption = number(f, Key::LogOption) == 0 ? 0 : 1;
+    d.logFile = path(f, Key::LogFilename, programDir);
+    d.logFolder = path(f, Key::LogFolder, programDir);
+    // The dialog offers "Folder from Document" checked where the work log itself reads "0".
+    d.docFolder = flag(f, Key::LogDocFolder.withDefault("1"));
+    d.logPrefix = text(f, Key::LogPrefix);
 
-    d.tooltip = r.check("Editor", "TooltipsFile", def.tooltip);
-    d.intelliSense = r.check("Editor", "IntelliSense", def.intelliSense);
-    d.specChar = r.check("Editor", "ConvSpChar", def.specChar);
-    d.newLine = r.check("Editor", "NewLine", def.newLine);
-    d.lowerCFile = r.check("Allg", "LCFiles", def.lowerCFile);
-    d.picDim = r.check("Allg", "PicDim", def.picDim);
-    d.alt = r.check("Allg", "AltText", def.alt);
-    d.tagLCase = r.check("Editor", "TagLCase", def.tagLCase);
-    d.ruler = r.check("Editor", "RulerVisible", def.ruler);
-    d.rulerBackColor = SettingText::toWhole(r.text("Editor", "RulerBackColor", "&H8000000F"))
-                           .value_or(def.rulerBackColor);
-    d.rulerForeColor = r.number("Editor", "RulerForeColor", def.rulerForeColor);
+    d.tooltip = flag(f, Key::EditorTooltipsFile);
+    d.intelliSense = flag(f, Key::EditorIntelliSense);
+    d.specChar = flag(f, Key::EditorConvSpChar);
+    d.newLine = flag(f, Key::EditorNewLine);
+    d.lowerCFile = flag(f, Key::AllgLCFiles);
+    d.picDim = flag(f, Key::AllgPicDim);
+    d.alt = flag(f, Key::AllgAltText);
+    d.tagLCase = flag(f, Key::EditorTagLCase);
+    d.ruler = flag(f, Key::EditorRulerVisible);
+    d.rulerBackColor = color(f, Key::EditorRulerBackColor);
+    d.rulerForeColor = color(f, Key::EditorRulerForeColor);
 
-    d.persName = r.text("Pers", "Name", QString());
-    d.email = r.text("Pers", "Email", QString());
-    d.homepage = r.text("Pers", "Homepage", QString());
+    d.persName = text(f, Key::PersName);
+    d.email = text(f, Key::PersEmail);
+    d.homepage = text(f, Key::PersHomepage);
 
     for (int row = 0; row < ProgramRows; ++row) {
-        const QString sec = programSection(row);
-        const QString n = QString::number(programNumber(row));
-        d.programs[row].name = mINI::GetINIString(iniFile, sec, "Name_" + n, QString());
-        d.programs[row].path = mINI::GetINIString(iniFile, sec, "Pfad_" + n, QString());
+        const ProgramKeys k = programKeys(row);
+        d.programs[row].name = text(f, k.name, k.n);
+        d.programs[row].path = text(f, k.path, k.n);
     }
 
-    d.exPrevPath = r.check("Explorer", "PrevPath", def.exPrevPath);
-    d.exDefPath = r.text("Explorer", "DefPath", def.exDefPath);
-    d.exLastType = r.check("Explorer", "LastType", def.exLastType);
-    d.defExt = r.number("Explorer", "DefExt", def.defExt);
-    d.exAction = r.check("Explorer", "OpenOp", def.exAction);
-    d.exOption = r.number("Explorer", "ExOption", def.exOption) == 0 ? 0 : 1;
+    d.exPrevPath = flag(f, Key::ExplorerPrevPath);
+    d.exDefPath = path(f, Key::ExplorerDefPath, programDir);
+    d.exLastType = flag(f, Key::ExplorerLastType);
+    d.defExt = number(f, Key::ExplorerDefExt);
+    d.exAction = flag(f, Key::ExplorerOpenOp);
+    d.exOption = number(f, Key::ExplorerExOption) == 0 ? 0 : 1;
 
-    d.replaceRoot = r.check("Server", "Replace", def.replaceRoot);
-    d.rootDir = r.text("Server", "Root", def.rootDir);
-    d.domain = r.text("Server", "Address", def.domain);
-    d.logDir = r.text("Server", "LogDir", def.logDir);
-    d.port = r.text("Server", "Port", def.port);
-    d.ip = r.text("Server", "IP", def.ip);
+    d.replaceRoot = flag(f, Key::ServerReplace);
+    d.rootDir = text(f, Key::ServerRoot);
+    d.domain = text(f, Key::ServerAddress);
+    d.logDir = path(f, Key::ServerLogDir, programDir);
+    d.port = text(f, Key::ServerPort);
+    d.ip = text(f, Key::ServerIP);
     return d;
 }
 
 ApplyResult applyOptions(const OptionsData &d, const WriteFn &write)
 {
-    using SettingText::fromCheck;
-    auto w = [&](const char *sec, const char *key, const QString &value) {
-        write(QLatin1String(sec), QLatin1String(key), value);
+    auto w = [&](const SettingKey &key, const QString &value, int n = -1) {
+        write(key.sectionName(), key.keyName(n), value);
     };
-    auto num = [](int n) { return QString::number(n); };
+    auto check = [&](const SettingKey &key, bool on) { w(key, Setting::stored(key, on)); };
+    auto num = [&](const SettingKey &key, qint64 n) { w(key, Setting::stored(key, n)); };
 
-    w("Allg", "MaxRecent", num(recentStored(d.recentShown)));
-    w("Allg", "Start", num(d.start));
-    w("Allg", "SCExcept", d.scExcept);
-    w("Allg", "GraphExt", d.graphExt);
-    w("Allg", "Offline", fromCheck(d.webOffline));
-    w("Allg", "DateFormat", d.dateFormat);
-    w("Allg", "TimeFormat", d.timeFormat);
-    w("Allg", "Backup", fromCheck(d.backup));
-    w("Log", "Enable", fromCheck(d.enLog));
-    w("Log", "Filename", d.logFile);
-    w("Log", "StatBar", fromCheck(d.logStat));
-    w("Log", "Folder", d.logFolder);
-    w("Log", "Option", num(d.logOption == 0 ? 0 : 1));
-    w("Log", "DocFolder", fromCheck(d.docFolder));
-    w("Log", "Prefix", d.logPrefix);
-    w("Editor", "TooltipsFile", fromCheck(d.tooltip));
-    w("Editor", "IntelliSense", fromCheck(d.intelliSense));
-    w("Editor", "ConvSpChar", fromCheck(d.specChar));
-    w("Editor", "NewLine", fromCheck(d.newLine));
-    w("Allg", "LCFiles", fromCheck(d.lowerCFile));
-    w("Allg", "PicDim", fromCheck(d.picDim));
-    w("Allg", "AltText", fromCheck(d.alt));
-    w("Editor", "RulerVisible", fromCheck(d.ruler));
-    w("Editor", "RulerBackColor", num(d.rulerBackColor));
-    w("Editor", "RulerForeColor", num(d.rulerForeColor));
-    w("Editor", "TagLCase", fromCheck(d.tagLCase));
-    w("Settings", "CboLines", num(d.tagLines));
+    num(Key::AllgMaxRecent, recentStored(d.recentShown));
+    num(Key::AllgStart, d.start);
+    w(Key::AllgSCExcept, d.scExcept);
+    w(Key::AllgGraphExt, d.graphExt);
+    check(Key::AllgOffline, d.webOffline);
+    w(Key::AllgDateFormat, d.dateFormat);
+    w(Key::AllgTimeFormat, d.timeFormat);
+    check(Key::AllgBackup, d.backup);
+    check(Key::LogEnable, d.enLog);
+    w(Key::LogFilename, d.logFile);
+    check(Key::LogStatBar, d.logStat);
+    w(Key::LogFolder, d.logFolder);
+    num(Key::LogOption, d.logOption == 0 ? 0 : 1);
+    check(Key::LogDocFolder, d.docFolder);
+    w(Key::LogPrefix, d.logPrefix);
+    check(Key::EditorTooltipsFile, d.tooltip);
+    check(Key::EditorIntelliSense, d.intelliSense);
+    check(Key::EditorConvSpChar, d.specChar);
+    check(Key::EditorNewLine, d.newLine);
+    check(Key::AllgLCFiles, d.lowerCFile);
+    check(Key::AllgPicDim, d.picDim);
+    check(Key::AllgAltText, d.alt);
+    check(Key::EditorRulerVisible, d.ruler);
+    num(Key::EditorRulerBackColor, d.rulerBackColor);
+    num(Key::EditorRulerForeColor, d.rulerForeColor);
+    check(Key::EditorTagLCase, d.tagLCase);
+    num(Key::SettingsCboLines, d.tagLines);
     for (int row = 0; row < ProgramRows; ++row) {
-        const QString n = QString::number(programNumber(row));
-        write(programSection(row), "Pfad_" + n, d.programs[row].path);
-        write(programSection(row), "Name_" + n, d.programs[row].name);
+        const ProgramKeys k = programKeys(row);
+        w(k.path, d.programs[row].path, k.n);
+        w(k.name, d.programs[row].name, k.n);
     }
-    w("Pers", "Name", d.persName);
-    w("Pers", "Email", d.email);
-    w("Pers", "Homepage", d.homepage);
+    w(Key::PersName, d.persName);
+    w(Key::PersEmail, d.email);
+    w(Key::PersHomepage, d.homepage);
 
     if (!mDateien::DirExists(d.exDefPath)) return ApplyResult::PathMissing;
 
-    w("Explorer", "PrevPath", fromCheck(d.exPrevPath));
-    w("Explorer", "DefPath", d.exDefPath);
-    w("Explorer", "DefExt", num(d.defExt));
-    w("Explorer", "LastType", fromCheck(d.exLastType));
-    w("Explorer", "OpenOp", fromCheck(d.exAction));
-    w("Explorer", "ExOption", num(d.exOption));
-    w("Server", "Replace", fromCheck(d.replaceRoot));
-    w("Server", "Root", d.rootDir);
-    w("Server", "Address", d.domain);
-    w("Server", "LogDir", d.logDir);
-    w("Server", "Port", d.port);
-    w("Server", "IP", d.ip);
+    check(Key::ExplorerPrevPath, d.exPrevPath);
+    w(Key::ExplorerDefPath, d.exDefPath);
+    num(Key::ExplorerDefExt, d.defExt);
+    check(Key::ExplorerLastType, d.exLastType);
+    check(Key::ExplorerOpenOp, d.exAction);
+    num(Key::ExplorerExOption, d.exOption);
+    check(Key::ServerReplace, d.replaceRoot);
+    w(Key::ServerRoot, d.rootDir);
+    w(Key::ServerAddress, d.domain);
+    w(Key::ServerLogDir, d.logDir);
+    w(Key::ServerPort, d.port);
+    w(Key::ServerIP, d.ip);
     return ApplyResult::Applied;
 }
 
 ApplyResult applyOptions(const QString &iniFile, const OptionsData &d)
 {
-    return applyOptions(d, [&](const QString &sec, const QString &key, const QString &value) {
-        mINI::WriteINI(iniFile, sec, key, value);
-    });
+    SettingsGroup group(iniFile);
+    const ApplyResult result =
+        applyOptions(d, [&](const QString &sec, const QString &key, const QString &value) {
+            group.setRaw(sec, key, value);
+        });
+    group.commit();
+    return result;
 }
 
 QList<ProgramRow> findBrowsers(const QString &pathEnv)

@@ -21,8 +21,6 @@ struct ProgramRow {
 // Rows of the page "Programs": three browsers, FTP program, graphics program, style sheets
 // wizard.
 constexpr int ProgramRows = 6;
-QString programSection(int row);   // "Browser", "FTP_Prog", "Grafik", "StyleAss"
-int programNumber(int row);        // the number after "Name_" / "Pfad_"
 
 struct OptionsData {
     // General

@@ -2,7 +2,6 @@
 # pm_editor_config: editor settings, key bindings and macros files, options and help files.
 pm_logic_library(pm_editor_config
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/SettingText.h ${CMAKE_CURRENT_LIST_DIR}/SettingText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorSettings.h ${CMAKE_CURRENT_LIST_DIR}/EditorSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KeyTable.h ${CMAKE_CURRENT_LIST_DIR}/KeyTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorFiles.h ${CMAKE_CURRENT_LIST_DIR}/EditorFiles.cpp

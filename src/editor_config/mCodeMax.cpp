@@ -4,6 +4,7 @@
 
 #include "base/AppPaths.h"
 #include "base/mError.h"
+#include "base/SettingsGroup.h"
 #include "editor_config/ColorNumber.h"
 #include "editor_config/EditorFiles.h"
 #include "platform/EditControl.h"
@@ -168,11 +169,14 @@ void SaveEditSettings(EditControl *editControl, const AppPaths &paths)
     const QString ini = paths.iniFile();
     Hourglass busy;
     const EditorSettings s = settingsOf(editControl);
+    // Every key goes into one group: the file is written once, after the last key.
+    SettingsGroup group(ini);
     bool going = true;
     for (int i = 0; going && i < BehaviourKeyCount; ++i)
-        going = step(proc, [&] { writeBehaviour(ini, i, s); });
+        going = step(proc, [&] { writeBehaviour(group, i, s); });
     for (int i = 0; going && i < LookKeyCount; ++i)
-        going = step(proc, [&] { writeLook(ini, i, s); });
+        going = step(proc, [&] { writeLook(group, i, s); });
+    group.commit();
     if (!going) return;
     step(proc, [&] {
         if (!writeHotkeys(hotkeysFile(paths), encodeKeyTable(EditControl::KeyBindings())))

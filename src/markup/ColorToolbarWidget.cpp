@@ -4,6 +4,8 @@
 #include "markup/ColorToolbarWidget.h"
 
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "markup/ColorTools.h"
 #include "platform/Prompter.h"
 
@@ -222,9 +224,7 @@ void ColorToolbarWidget::insert()
 
 void ColorToolbarWidget::ChoosePal()
 {
-    const QString current = mINI::GetINIString(
-        m_iniFile, QStringLiteral("Allg"), QStringLiteral("ColorPal"),
-        QDir(m_programDir).filePath(QStringLiteral("config/pal.bmp")));
+    const QString current = Setting::path(m_iniFile, Key::AllgColorPal, m_programDir);
     Prompter::FileRequest request;
     request.title = ColorTools::kChoosePalTitle;
     request.directory = current.isEmpty() ? m_programDir : QFileInfo(current).absolutePath();

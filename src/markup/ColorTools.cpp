@@ -3,6 +3,8 @@
 #include "markup/ColorTools.h"
 
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 
 #include <QFileInfo>
 
@@ -25,18 +27,13 @@ QString ColorTextOf(int red, int green, int blue)
 
 QString PaletteFile(const QString &iniFile, const QString &programDir)
 {
-    QString dir = programDir;
-    if (!dir.isEmpty() && !dir.endsWith(u'/'))
-        dir += u'/';
-    const QString path = mINI::GetINIString(iniFile, QStringLiteral("Allg"),
-                                            QStringLiteral("ColorPal"),
-                                            dir + QStringLiteral("config/pal.bmp"));
+    const QString path = Setting::path(iniFile, Key::AllgColorPal, programDir);
     return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
 void WritePaletteFile(const QString &iniFile, const QString &path)
 {
-    mINI::WriteINI(iniFile, QStringLiteral("Allg"), QStringLiteral("ColorPal"), path);
+    Setting::write(iniFile, Key::AllgColorPal, path);
 }
 
 } // namespace ColorTools

@@ -3,6 +3,7 @@
 #include "markup/EntityTable.h"
 
 #include "base/AnsiText.h"
+#include "base/SettingKeys.h"
 #include "markup/FindChar.h"
 #include "markup/HtmlEntityNames.h"
 
@@ -67,7 +68,7 @@ EntityTable &EntityTable::operator=(const EntityTable &other)
 
 QString EntityTable::defaultExceptions()
 {
-    return QStringLiteral("<>\"");
+    return Key::AllgSCExcept.defaultText();
 }
 
 QList<EntityTable::Entry> EntityTable::parse(const QString &text, QList<BadLine> *bad)

@@ -5,6 +5,9 @@
 #include "base/mINI.h"
 #include "base/mMain.h"
 #include "base/AnsiText.h"
+#include "base/ErrorText.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "markup/InsertEngine.h"
 #include "markup/mColor.h"
 #include "base/mDateien.h"
@@ -18,11 +21,8 @@ namespace {
 
 const QString q = QStringLiteral("\"");
 
-QString ini(const Context &c, const char *section, const char *key, const char *def)
-{
-    return mINI::GetINIString(c.iniFile, QString::fromLatin1(section), QString::fromLatin1(key),
-                              QString::fromLatin1(def));
-}
+QString dateFormat(const Context &c) { return Setting::text(c.iniFile, Key::AllgDateFormat); }
+QString timeFormat(const Context &c) { return Setting::text(c.iniFile, Key::AllgTimeFormat); }
 
 Texts wrap(const QString &open, const QString &close)
 {
@@ -160,19 +160,20 @@ Texts TextsFor(const Command &command, const Context &c)
     switch (command.gen) {
     case Gen::None: return {};
     case Gen::LineBreak:
-        return single(ini(c, "Editor", "NewLine", "0").trimmed().toInt() == 1
+        return single(Setting::flag(c.iniFile, Key::EditorNewLine)
                           ? QStringLiteral("<BR>\r\n")
                           : QStringLiteral("<BR>"));
     case Gen::OwnHomepage: {
-        QString open = "<A href=" + q + ini(c, "Pers", "Homepage", "") + q + ">";
+        QString open = "<A href=" + q + Setting::text(c.iniFile, Key::PersHomepage) + q + ">";
         if (c.selectionEmpty)
-            open += ini(c, "Pers", "Name", "");
+            open += Setting::text(c.iniFile, Key::PersName);
         return wrap(open, QStringLiteral("</A>"));
     }
     case Gen::OwnEmail: {
-        QString open = "<A href=" + q + "mailto:" + ini(c, "Pers", "Email", "") + q + ">";
+        QString open =
+            "<A href=" + q + "mailto:" + Setting::text(c.iniFile, Key::PersEmail) + q + ">";
         if (c.selectionEmpty)
-            open += ini(c, "Pers", "Name", "");
+            open += Setting::text(c.iniFile, Key::PersName);
         return wrap(open, QStringLiteral("</A>"));
     }
     case Gen::FontDialog:
@@ -198,11 +199,11 @@ Texts TextsFor(const Command &command, const Context &c)
             return {};
         return single(*c.scriptText);
     case Gen::DateTime:
-        return single(FormatDateTime(c.now, ini(c, "Allg", "DateFormat", "dd.mm.yy")) + u' '
-                      + FormatDateTime(c.now, ini(c, "Allg", "TimeFormat", "hh:nn:ss")));
-    case Gen::Date: return single(FormatDateTime(c.now, ini(c, "Allg", "DateFormat", "dd.mm.yy")));
+        return single(FormatDateTime(c.now, dateFormat(c)) + u' '
+                      + FormatDateTime(c.now, timeFormat(c)));
+    case Gen::Date: return single(FormatDateTime(c.now, dateFormat(c)));
     case Gen::Year: return single(FormatDateTime(c.now, QStringLiteral("yyyy")));
-    case Gen::Time: return single(FormatDateTime(c.now, ini(c, "Allg", "TimeFormat", "hh:nn:ss")));
+    case Gen::Time: return single(FormatDateTime(c.now, timeFormat(c)));
     case Gen::PasteTag:
     case Gen::PasteBrace: return picker(c.pickerText);
     case Gen::DivItem: return SplitDivItem(command.index + 1);
@@ -212,8 +213,7 @@ Texts TextsFor(const Command &command, const Context &c)
 
 QString ScriptErrorMessage(int number, const QString &description)
 {
-    return QStringLiteral("Can't insert this script.\r\n    Errornumber: ")
-           + QString::number(number) + QStringLiteral("\r\n    Errordescription: ") + description;
+    return ErrorText::message(QStringLiteral("Can't insert this script."), description, number);
 }
 
 ScriptFile ReadScriptFile(const QString &path)

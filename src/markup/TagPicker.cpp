@@ -6,15 +6,6 @@
 
 namespace TagPicker {
 
-namespace {
-bool nonZero(const QString &value)
-{
-    bool ok = false;
-    const long long n = value.trimmed().toLongLong(&ok);
-    return ok && n != 0;
-}
-} // namespace
-
 QString ListFile(int list)
 {
     return list == 0 ? QStringLiteral("Tags.txt") : QStringLiteral("braces.txt");
@@ -52,24 +43,6 @@ int TypeAheadIndex(const QStringList &entries, QChar typed)
             return i;
     }
     return -1;
-}
-
-bool ReadSofortTags(const QString &iniFile)
-{
-    return nonZero(mINI::GetINIString(iniFile, QStringLiteral("Settings"),
-                                      QStringLiteral("SofortTags"), QStringLiteral("0")));
-}
-
-void WriteSofortTags(const QString &iniFile, bool checked)
-{
-    mINI::WriteINI(iniFile, QStringLiteral("Settings"), QStringLiteral("SofortTags"),
-                   checked ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-bool ReadTagLcase(const QString &iniFile)
-{
-    return nonZero(mINI::GetINIString(iniFile, QStringLiteral("Editor"),
-                                      QStringLiteral("TagLCase"), QStringLiteral("0")));
 }
 
 } // namespace TagPicker

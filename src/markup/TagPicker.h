@@ -24,10 +24,4 @@ QString ToolTipFor(const QString &entry, int entryWidthTwips, int listWidthTwips
 // (ignoring case), else the first starting with the character; -1 when none.
 int TypeAheadIndex(const QStringList &entries, QChar typed);
 
-// Settings/SofortTags: the check box, read at start ("0" default), written at exit.
-bool ReadSofortTags(const QString &iniFile);
-void WriteSofortTags(const QString &iniFile, bool checked);
-// Editor/TagLCase: any non-zero number means tag names in lower case.
-bool ReadTagLcase(const QString &iniFile);
-
 } // namespace TagPicker

@@ -4,6 +4,9 @@
 #include "markup/TagPickerWidget.h"
 
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/Twips.h"
 #include "markup/DropDownCombo.h"
 #include "markup/FillCombo.h"
 #include "markup/MarkupCommands.h"
@@ -17,12 +20,6 @@
 #include <QToolButton>
 
 namespace {
-int toTwips(int pixels, const QWidget *w)
-{
-    const double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96.0;
-    return static_cast<int>(pixels * 1440.0 / dpi);
-}
-
 bool isEnter(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -97,12 +94,7 @@ void TagPickerWidget::setPasteActions(QAction *pasteTag, QAction *pasteBrace)
 
 void TagPickerWidget::SetComboLines()
 {
-    bool ok = false;
-    const int lines = mINI::GetINIString(m_iniFile, QStringLiteral("Settings"),
-                                         QStringLiteral("CboLines"), QStringLiteral("20"))
-                          .trimmed()
-                          .toInt(&ok);
-    m_cbo[0]->setMaxVisibleItems(ok && lines > 0 ? lines : 20);
+    m_cbo[0]->setMaxVisibleItems(Setting::positive(m_iniFile, Key::SettingsCboLines));
 }
 
 void TagPickerWidget::FillList(int list)
@@ -146,8 +138,10 @@ void TagPickerWidget::updateTip(int list)
 {
     DropDownCombo *cbo = m_cbo[list];
     const QString entry = cbo->currentText();
-    const int entryWidth = toTwips(cbo->fontMetrics().horizontalAdvance(entry), cbo);
-    cbo->setToolTip(TagPicker::ToolTipFor(entry, entryWidth, toTwips(cbo->width(), cbo)));
+    const double dpi = cbo->logicalDpiX();
+    const int entryWidth = Twips::fromPixels(cbo->fontMetrics().horizontalAdvance(entry), dpi);
+    cbo->setToolTip(
+        TagPicker::ToolTipFor(entry, entryWidth, Twips::fromPixels(cbo->width(), dpi)));
 }
 
 void TagPickerWidget::chosen(int list, int index)

@@ -3,6 +3,10 @@
 #include "markup/frmSpecChar.h"
 
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
+#include "base/Twips.h"
 #include "markup/mHTML.h"
 #include "platform/Prompter.h"
 
@@ -16,18 +20,7 @@
 #include <QStyle>
 
 namespace {
-const QString kWindows = QStringLiteral("Windows");
-const QString kLeft = QStringLiteral("SpecCharLeft");
-const QString kTop = QStringLiteral("SpecCharTop");
 constexpr int kTabStop = 80;   // the list's default tab stop: where the entities start
-
-int readTwips(const QString &ini, const QString &key)
-{
-    bool ok = false;
-    const int v = mINI::GetINIString(ini, kWindows, key, QStringLiteral("500")).trimmed()
-                      .toInt(&ok);
-    return ok ? v : 500;
-}
 } // namespace
 
 frmSpecChar::frmSpecChar(const QString &specCharFile, const QString &iniFile, QWidget *owner)
@@ -77,8 +70,8 @@ void frmSpecChar::Form_Load(const QString &specCharFile)
         if (!list.warning.isEmpty())
             Prompter::instance().message(list.warning, Prompter::Exclamation, Prompter::OkOnly);
     }
-    QPoint pos(static_cast<int>(readTwips(m_iniFile, kLeft) * dpi() / 1440.0),
-               static_cast<int>(readTwips(m_iniFile, kTop) * dpi() / 1440.0));
+    QPoint pos(Twips::toPixels(Setting::number(m_iniFile, Key::WindowsSpecCharLeft), dpi()),
+               Twips::toPixels(Setting::number(m_iniFile, Key::WindowsSpecCharTop), dpi()));
     // A position saved on a screen that is gone would hide the window: keep it on a screen.
     const QScreen *s = QGuiApplication::screenAt(pos);
     if (!s && QGuiApplication::primaryScreen()) {
@@ -114,7 +107,9 @@ void frmSpecChar::keyPressEvent(QKeyEvent *event)
 void frmSpecChar::closeEvent(QCloseEvent *event)
 {
     const double d = dpi();
-    mINI::WriteINI(m_iniFile, kWindows, kLeft, QString::number(qRound(x() * 1440.0 / d)));
-    mINI::WriteINI(m_iniFile, kWindows, kTop, QString::number(qRound(y() * 1440.0 / d)));
+    SettingsGroup group(m_iniFile);
+    group.setNumber(Key::WindowsSpecCharLeft, Twips::fromPixels(x(), d));
+    group.setNumber(Key::WindowsSpecCharTop, Twips::fromPixels(y(), d));
+    group.commit();
     QWidget::closeEvent(event);
 }

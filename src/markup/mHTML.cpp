@@ -5,6 +5,8 @@
 #include "base/mError.h"
 #include "base/mINI.h"
 #include "base/AnsiText.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "markup/FindChar.h"
 
 #include <QFile>
@@ -60,9 +62,7 @@ void LoadWords()
     State &s = state();
     mError::runSteps(QStringLiteral("mHTML"), QStringLiteral("LoadWords"), {
         [&] {
-            s.table.setExceptions(mINI::GetINIString(s.iniFile, QStringLiteral("Allg"),
-                                                     QStringLiteral("SCExcept"),
-                                                     EntityTable::defaultExceptions()));
+            s.table.setExceptions(Setting::text(s.iniFile, Key::AllgSCExcept));
         },
         [&] {
             QFile file(s.specCharFile);

@@ -3,6 +3,8 @@
 
 #include "base/mINI.h"
 #include "base/mMain.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "projects/cPicDim.h"
 #include "base/mDateien.h"
 
@@ -11,15 +13,6 @@
 #include <QUrl>
 
 namespace {
-
-bool settingOn(const QString &iniFile, const char *key, const char *fallback)
-{
-    const QString value = mINI::GetINIString(iniFile, QStringLiteral("Allg"),
-                                             QString::fromLatin1(key), QString::fromLatin1(fallback));
-    bool ok = false;
-    const double number = value.trimmed().toDouble(&ok);
-    return ok && number != 0;
-}
 
 QString escapeAttribute(const QString &text)
 {
@@ -89,12 +82,12 @@ QString MakePictureTag(const QString &file, const QString &docFilename, const QS
     QString size;
     int width = 0;
     int height = 0;
-    if (settingOn(iniFile, "PicDim", "1") && GetPictureSize(file, width, height) && width > 0 &&
-        height > 0) {
+    if (Setting::flag(iniFile, Key::AllgPicDim) && GetPictureSize(file, width, height)
+        && width > 0 && height > 0) {
         size = QStringLiteral(" width=\"%1\" height=\"%2\"").arg(width).arg(height);
     }
     QString alt;
-    if (altText.value_or(settingOn(iniFile, "AltText", "1"))) {
+    if (altText.value_or(Setting::flag(iniFile, Key::AllgAltText))) {
         alt = QStringLiteral(" alt=\"%1 - %2kb\"")
                   .arg(escapeAttribute(info.fileName()))
                   .arg(PictureSizeKb(info.size()));

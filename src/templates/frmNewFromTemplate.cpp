@@ -4,6 +4,10 @@
 
 #include "base/mINI.h"
 #include "base/AnsiText.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
+#include "base/Twips.h"
 #include "platform/Hourglass.h"
 #include "platform/PreviewBrowser.h"
 #include "platform/Prompter.h"
@@ -30,21 +34,10 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Windows");
 // Twips the name box adds to the window's height in save mode.
 constexpr int kSaveExtra = 735;
 // A preview reads no more of a file than this.
 constexpr qint64 kPreviewBytes = 256 * 1024;
-
-int toPixels(int twips, double dpi) { return qRound(twips * dpi / 1440.0); }
-int toTwips(int pixels, double dpi) { return qRound(pixels * 1440.0 / dpi); }
-
-int iniNumber(const QString &ini, const QString &key, int fallback)
-{
-    bool ok = false;
-    const int v = mINI::GetINIString(ini, kSection, key, QString::number(fallback)).toInt(&ok);
-    return ok && v > 0 ? v : fallback;
-}
 
 } // namespace
 
@@ -166,16 +159,15 @@ frmNewFromTemplate::frmNewFromTemplate(const TemplateStore &store, Mode mode,
     connect(lvTemplate, &QListWidget::itemChanged, this, &frmNewFromTemplate::finishRename);
 
     if (mode != Mode::Script)
-        m_default = mINI::GetINIString(m_iniFile, QStringLiteral("Allg"),
-                                       QStringLiteral("DefaultDoc"), QStringLiteral("blank.htm"));
+        m_default = Setting::text(m_iniFile, Key::AllgDefaultDoc);
 
     // The size, in twips as stored; save mode adds the name box's height.
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
-    setMinimumSize(toPixels(5655, dpiX), toPixels(save ? 5490 : 4815, dpiY));
-    resize(toPixels(iniNumber(m_iniFile, QStringLiteral("NewWidth"), 4800), dpiX),
-           toPixels(iniNumber(m_iniFile, QStringLiteral("NewHeight"), 3750)
-                        + (save ? kSaveExtra : 0), dpiY));
+    setMinimumSize(Twips::toPixels(5655, dpiX), Twips::toPixels(save ? 5490 : 4815, dpiY));
+    resize(Twips::toPixels(Setting::positive(m_iniFile, Key::WindowsNewWidth), dpiX),
+           Twips::toPixels(Setting::positive(m_iniFile, Key::WindowsNewHeight)
+                               + (save ? kSaveExtra : 0), dpiY));
 
     if (!m_store.seed())
         Prompter::instance().message(m_store.error(), Prompter::Critical, Prompter::OkOnly);
@@ -304,10 +296,10 @@ void frmNewFromTemplate::storeSize()
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
     const int extra = m_mode == Mode::Save ? kSaveExtra : 0;
-    mINI::WriteINI(m_iniFile, kSection, QStringLiteral("NewWidth"),
-                   QString::number(toTwips(width(), dpiX)));
-    mINI::WriteINI(m_iniFile, kSection, QStringLiteral("NewHeight"),
-                   QString::number(qMax(1, toTwips(height(), dpiY) - extra)));
+    SettingsGroup group(m_iniFile);
+    group.setNumber(Key::WindowsNewWidth, Twips::fromPixels(width(), dpiX));
+    group.setNumber(Key::WindowsNewHeight, qMax(1, Twips::fromPixels(height(), dpiY) - extra));
+    group.commit();
 }
 
 void frmNewFromTemplate::keyPressEvent(QKeyEvent *event)
@@ -424,7 +416,7 @@ void frmNewFromTemplate::asDefault()
 {
     const QString name = currentName();
     if (name.isEmpty()) return;
-    mINI::WriteINI(m_iniFile, QStringLiteral("Allg"), QStringLiteral("DefaultDoc"), name);
+    Setting::write(m_iniFile, Key::AllgDefaultDoc, name);
     m_default = name;
     updateMarks();
 }

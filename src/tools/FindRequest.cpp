@@ -4,19 +4,13 @@
 
 #include "base/SafeFile.h"
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
 
 #include <QFile>
 
 namespace {
-
-const QString kSection = QStringLiteral("FindInFiles");
-
-QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
-
-bool readFlag(const QString &ini, const char *key, bool def)
-{
-    return mINI::IsTrue(mINI::GetINIString(ini, kSection, QLatin1String(key), flag(def)));
-}
 
 // A value ends at the line end: what follows a line break cannot be written.
 QByteArray firstLine(const QString &text)
@@ -53,26 +47,27 @@ void appendList(QByteArray &out, const QStringList &paths, bool countFirst)
 FindRequest FindRequest::load(const QString &iniFile)
 {
     FindRequest r;
-    r.findWhat = mINI::GetINIString(iniFile, kSection, QStringLiteral("FindWhat"), QString());
-    r.fileFilter =
-        mINI::GetINIString(iniFile, kSection, QStringLiteral("FileFilter"), r.fileFilter);
-    r.matchCase = readFlag(iniFile, "MatchCase", r.matchCase);
-    r.project = readFlag(iniFile, "Project", r.project);
-    r.clear = readFlag(iniFile, "Clear", r.clear);
-    r.dispLines = readFlag(iniFile, "DispLines", r.dispLines);
-    r.idle = readFlag(iniFile, "Idle", r.idle);
+    r.findWhat = Setting::text(iniFile, Key::FindInFilesFindWhat);
+    r.fileFilter = Setting::text(iniFile, Key::FindInFilesFileFilter);
+    r.matchCase = Setting::flag(iniFile, Key::FindInFilesMatchCase);
+    r.project = Setting::flag(iniFile, Key::FindInFilesProject);
+    r.clear = Setting::flag(iniFile, Key::FindInFilesClear);
+    r.dispLines = Setting::flag(iniFile, Key::FindInFilesDispLines);
+    r.idle = Setting::flag(iniFile, Key::FindInFilesIdle);
     return r;
 }
 
 void FindRequest::save(const QString &iniFile) const
 {
-    mINI::WriteINI(iniFile, kSection, QStringLiteral("FindWhat"), findWhat);
-    mINI::WriteINI(iniFile, kSection, QStringLiteral("FileFilter"), fileFilter);
-    mINI::WriteINI(iniFile, kSection, QStringLiteral("MatchCase"), flag(matchCase));
-    mINI::WriteINI(iniFile, kSection, QStringLiteral("Project"), flag(project));
-    mINI::WriteINI(iniFile, kSection, QStringLiteral("Clear"), flag(clear));
-    mINI::WriteINI(iniFile, kSection, QStringLiteral("DispLines"), flag(dispLines));
-    mINI::WriteINI(iniFile, kSection, QStringLiteral("Idle"), flag(idle));
+    SettingsGroup group(iniFile);
+    group.set(Key::FindInFilesFindWhat, findWhat);
+    group.set(Key::FindInFilesFileFilter, fileFilter);
+    group.setFlag(Key::FindInFilesMatchCase, matchCase);
+    group.setFlag(Key::FindInFilesProject, project);
+    group.setFlag(Key::FindInFilesClear, clear);
+    group.setFlag(Key::FindInFilesDispLines, dispLines);
+    group.setFlag(Key::FindInFilesIdle, idle);
+    group.commit();
 }
 
 QByteArray FindRequest::requestText(const QStringList &dirs,

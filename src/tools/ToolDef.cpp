@@ -4,6 +4,7 @@
 
 #include "base/SafeFile.h"
 #include "base/mINI.h"
+#include "base/SettingText.h"
 
 namespace ToolFile {
 
@@ -11,6 +12,9 @@ namespace {
 // A default no stored value can have (values never hold control characters), so a missing
 // key is told apart from an empty one.
 const QString kMissing = QStringLiteral("\x01");
+
+// The tools file's truth values read as the settings' do; unreadable text is false.
+bool truth(const QString &text) { return SettingText::toTruth(text).value_or(false); }
 
 int boundedNumber(const QString &text, int def, int low, int high)
 {
@@ -40,13 +44,13 @@ QList<ToolDef> LoadTools(const QString &iniFile)
         t.Name = name == kMissing ? QString() : name;
         t.Command = command == kMissing ? QString() : command;
         t.Window = boundedNumber(get("Window", QStringLiteral("1")), 1, 0, 5);
-        t.Wait = mINI::IsTrue(get("Wait", QStringLiteral("0")));
-        t.DosFormat = mINI::IsTrue(get("DosFormat", QStringLiteral("1")));
-        t.Console = mINI::IsTrue(get("Console", QStringLiteral("0")));
+        t.Wait = truth(get("Wait", QStringLiteral("0")));
+        t.DosFormat = truth(get("DosFormat", QStringLiteral("1")));
+        t.Console = truth(get("Console", QStringLiteral("0")));
         t.CFilter = get("CFilter", QString());
         t.Dir = get("Dir", QString());
-        t.Backup = mINI::IsTrue(get("Backup", QStringLiteral("0")));
-        t.PromptSave = mINI::IsTrue(get("PromptSave", QStringLiteral("0")));
+        t.Backup = truth(get("Backup", QStringLiteral("0")));
+        t.PromptSave = truth(get("PromptSave", QStringLiteral("0")));
         t.Save = boundedNumber(get("Save", QStringLiteral("0")), 0, 0, 2);
         tools.append(t);
     }

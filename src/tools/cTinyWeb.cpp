@@ -3,6 +3,8 @@
 #include "cTinyWeb.h"
 
 #include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "tools/StdShell.h"
 
 #include <QDir>
@@ -61,11 +63,8 @@ bool cTinyWeb::StartTiny(QString *why)
     };
     if (m_running || m_shell->isRunning()) return failed(tr("TinyWeb is already running."));
 
-    auto ini = [this](const char *key, const QString &def = QString()) {
-        return mINI::GetINIString(m_iniFile, QStringLiteral("Server"), QLatin1String(key), def)
-            .trimmed();
-    };
-    const QString root = ini("Root");
+    auto ini = [this](const SettingKey &key) { return Setting::text(m_iniFile, key).trimmed(); };
+    const QString root = ini(Key::ServerRoot);
     if (root.isEmpty())
         return failed(tr("No homepage folder is set (Programoptions, Server)."));
     const QFileInfo rootInfo(root);
@@ -75,14 +74,14 @@ bool cTinyWeb::StartTiny(QString *why)
     if (!rootArg.endsWith(QLatin1Char('/'))) rootArg += QLatin1Char('/');
 
     QStringList args{rootArg};
-    const QString port = ini("Port");
-    const QString ip = ini("IP");
+    const QString port = ini(Key::ServerPort);
+    const QString ip = ini(Key::ServerIP);
     if (!port.isEmpty() || !ip.isEmpty()) args << port; // an empty port: tiny's default
     if (!ip.isEmpty()) args << ip;
 
     // tiny's working folder; where it cannot be made (a read-only program folder) the
     // served folder stands in.
-    QString workDir = ini("LogDir", m_programDir + QStringLiteral("tinyweb/log"));
+    QString workDir = Setting::path(m_iniFile, Key::ServerLogDir, m_programDir).trimmed();
     if (workDir.isEmpty() || !QDir().mkpath(workDir)) workDir = rootInfo.absoluteFilePath();
 
     m_output.clear();

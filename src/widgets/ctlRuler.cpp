@@ -2,6 +2,8 @@
 // The ruler beside a document's editor: unit ticks and a mark that follows the mouse.
 #include "widgets/ctlRuler.h"
 
+#include "base/Twips.h"
+
 #include <QActionGroup>
 #include <QMenu>
 #include <QMouseEvent>
@@ -29,8 +31,7 @@ QStringList ctlRuler::unitCaptions()
 
 double ctlRuler::twipsPerPixel() const
 {
-    const int dpi = logicalDpiX();
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
+    return Twips::perPixel(logicalDpiX());
 }
 
 double ctlRuler::unitLengthFor(int mode, double twipsPerPixel)

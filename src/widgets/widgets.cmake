@@ -2,4 +2,5 @@
 # pm_widgets: small reusable controls.
 pm_ui_library(pm_widgets
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/ctlRuler.h ${CMAKE_CURRENT_LIST_DIR}/ctlRuler.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ctlRuler.h ${CMAKE_CURRENT_LIST_DIR}/ctlRuler.cpp
+  DEPS pm_base)

@@ -9,6 +9,7 @@
 #include "app/WindowBar.h"
 #include "app/frmMain.h"
 #include "base/mINI.h"
+#include "base/Twips.h"
 #include "editor_config/frmHelp.h"
 #include "widgets/StatusPanels.h"
 
@@ -75,10 +76,10 @@ TEST_F(MainFrame, StartWithoutSettingsShowsTheDefaultLayout)
 {
     auto main = start();
     const double dx = main->logicalDpiX(), dy = main->logicalDpiY();
-    EXPECT_EQ(main->pos(), QPoint(MainLayout::twipsToPixels(1000, dx),
-                                  MainLayout::twipsToPixels(1000, dy)));
-    EXPECT_EQ(main->size(), QSize(MainLayout::twipsToPixels(13000, dx),
-                                  MainLayout::twipsToPixels(9800, dy)));
+    EXPECT_EQ(main->pos(), QPoint(Twips::toPixels(1000, dx),
+                                  Twips::toPixels(1000, dy)));
+    EXPECT_EQ(main->size(), QSize(Twips::toPixels(13000, dx),
+                                  Twips::toPixels(9800, dy)));
     EXPECT_FALSE(main->isMaximized());
     MainToolbars &tb = main->toolbars();
     EXPECT_TRUE(tb.tbDoc->isVisible());
@@ -104,7 +105,7 @@ TEST_F(MainFrame, StartWithoutSettingsShowsTheDefaultLayout)
     EXPECT_EQ(sb->indexOf("ModTime"), 9);
     EXPECT_EQ(sb->text(2), "Pos:");
     EXPECT_EQ(sb->text(5), "CAPS");
-    EXPECT_GE(sb->panelWidth(4), MainLayout::twipsToPixels(1200, dx));
+    EXPECT_GE(sb->panelWidth(4), Twips::toPixels(1200, dx));
     EXPECT_GE(sb->panelWidth(4), sb->fontMetrics().horizontalAdvance("Not modified"));
     // Buttons that need a document are off without one.
     for (const char *name : {"mnuFileSaveAll", "mnuFileClose", "tbDocPrint", "mnuEditCut"})
@@ -170,7 +171,7 @@ TEST_F(MainFrame, ClosingWritesThePlacementByWindowState)
 {
     {
         auto main = start();
-        main->move(MainLayout::twipsToPixels(1500, main->logicalDpiX()), main->y());
+        main->move(Twips::toPixels(1500, main->logicalDpiX()), main->y());
         main->close();
     }
     EXPECT_EQ(key("Windows", "MainLeft"), "1500");
@@ -362,7 +363,7 @@ TEST_F(MainFrame, OutputPaneTakesAndKeepsItsHeight)
         c.action("mnuViewOutput")->trigger();
         EXPECT_TRUE(main->outputPane()->isVisible());
         EXPECT_EQ(main->outputPane()->height(),
-                  MainLayout::twipsToPixels(3000, main->logicalDpiY()));
+                  Twips::toPixels(3000, main->logicalDpiY()));
         main->outputPane()->txtOut()->setPlainText("cc -c x.c");
         main->findChild<QMenu *>("mnuView")->aboutToShow();
         EXPECT_TRUE(c.action("mnuViewOutput")->isChecked());

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start documents, window navigation and the main window's layout keys, without windows.
 #include "app/CommandLine.h"
+
 #include "app/MainLayout.h"
 #include "app/StartPlan.h"
 #include "app/WindowList.h"
 #include "base/mINI.h"
+#include "base/Twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,6 +215,6 @@ TEST(MainLayout, BarsReadAnyNonZeroNumberAsShown)
     EXPECT_TRUE(layout.barVisible("List"));
     layout.setBarVisible("List", true);
     EXPECT_EQ(mINI::GetINIString(ini, "ToolBar", "List", ""), "-1");
-    EXPECT_EQ(MainLayout::twipsToPixels(1440, 96), 96);
-    EXPECT_EQ(MainLayout::pixelsToTwips(96, 96), 1440);
+    EXPECT_EQ(Twips::toPixels(1440, 96), 96);
+    EXPECT_EQ(Twips::fromPixels(96, 96), 1440);
 }

@@ -17,3 +17,6 @@ pm_add_test(test_safefile LABEL core
 pm_add_test(test_mdateien LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_mDateien.cpp
   LIBS pm_base)
+pm_add_test(test_settings LABEL core
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_settings.cpp
+  LIBS pm_base)

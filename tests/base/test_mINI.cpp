@@ -223,15 +223,47 @@ TEST(IniRobust, FullDiskLeavesOldFileIntact)
               QStringList({"filler", "pmop.ini"}));
 }
 
+// A group write is the same file as writing its keys one after the other: in place, new keys
+// at the end of their section, new sections at the end, CR LF kept, the first of duplicate
+// sections and keys changed, comments and odd lines kept.
+TEST(IniGroup, SameFileAsKeyByKeyWrites)
+{
+    const QByteArray start =
+        "; comment\r\n[Allg]\r\nStart=1\r\n\r\n[Pers]\r\nName=Ann\r\nName=Bob\r\n"
+        "no equals\r\n\r\n[allg]\r\nStart=9\r\n[Empty]";
+    const QList<mINI::Entry> entries = {
+        {"Allg", "Start", "2"},      {"allg", "NEW", "x"},    {"Pers", "name", "Cy"},
+        {"Fresh", "A", "1"},         {"Fresh", "B", "2"},     {"Empty", "K", "v"},
+        {"Allg", "Start", "3"},      {"Pers", "Mail", "a@b"}, {"Bad", "k=v", "no"},
+        {"Line", "Br", "a\nb"},
+    };
+    for (const QByteArray &initial : {start, QByteArray(), QByteArray("[A]\nK=1")}) {
+        QTemporaryDir dir;
+        const QString one = dir.filePath("one.ini"), group = dir.filePath("group.ini");
+        if (!initial.isNull()) {
+            TestEnv::writeAll(one, initial);
+            TestEnv::writeAll(group, initial);
+        }
+        int oneResult = 1;
+        for (const mINI::Entry &e : entries)
+            oneResult &= WriteINI(one, e.section, e.key, e.value) != 0;
+        EXPECT_EQ(mINI::WriteINIGroup(group, entries) != 0, bool(oneResult));
+        EXPECT_EQ(TestEnv::readAll(group), TestEnv::readAll(one)) << initial.constData();
+    }
+}
+
+TEST(IniGroup, FailedWriteLeavesOldFile)
+{
+    Mounted fs("size=1m");
+    if (!fs.ok()) GTEST_SKIP() << "cannot mount a tmpfs (needs root and mount)";
+    const QString file = fs.path("pmop.ini");
+    const QByteArray old = "[Allg]\nStart=1\n";
+    TestEnv::writeAll(file, old);
+    ASSERT_TRUE(fs.remountReadOnly());
+    EXPECT_EQ(mINI::WriteINIGroup(file, {{"Allg", "Start", "2"}, {"New", "K", "v"}}), 0);
+    EXPECT_EQ(TestEnv::readAll(file), old);
+    EXPECT_EQ(GetINIString(file, "Allg", "Start", ""), "1");
+}
+
 } // namespace
 
-TEST(mINI, IsTrueTakesAnyNonZeroNumber)
-{
-    const struct {
-        const char *value;
-        bool truth;
-    } rows[] = {{"-1", true}, {"1", true}, {" 2 ", true}, {"0", false}, {"", false},
-                {"yes", false}, {"1.5", true}, {"0.5", false}};
-    for (const auto &r : rows)
-        EXPECT_EQ(mINI::IsTrue(QString::fromLatin1(r.value)), r.truth) << r.value;
-}

@@ -8,7 +8,7 @@
 #include "editing/IntelliSenseKeys.h"
 #include "editing/IntelliSenseText.h"
 #include "base/AnsiText.h"
-
+#include "base/Twips.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -155,8 +155,8 @@ TEST(IntelliSenseText, ListIsPlacedBelowTheCaretAndKeptOnScreen)
     };
     for (const Row &r : rows)
         EXPECT_EQ(IntelliSenseText::listPosition(r.caret, size, screen), r.at) << r.name;
-    EXPECT_EQ(IntelliSenseText::twipsToPixels(4455, 96), 297);
-    EXPECT_EQ(IntelliSenseText::pixelsToTwips(297, 96), 4455);
+    EXPECT_EQ(Twips::toPixels(4455, 96), 297);
+    EXPECT_EQ(Twips::fromPixels(297, 96), 4455);
 }
 
 // One step of a key script: a key down/press/up and the decision expected.

@@ -8,8 +8,8 @@
 #include "editing/frmFind.h"
 #include "base/mINI.h"
 #include "app/CommandTable.h"
+#include "base/Twips.h"
 #include "platform/EditControl.h"
-
 #include "support/ScriptedPrompter.h"
 #include "support/TestEnv.h"
 
@@ -196,7 +196,7 @@ TEST_F(EditingTest, OptionsOfTheDialogAreKeptForFindNext)
     f->move(150, 90);
     f->hide();
     EXPECT_EQ(mINI::GetINIString(ini, "Windows", "FindTop", ""),
-              QString::number(IntelliSenseText::pixelsToTwips(
+              QString::number(Twips::fromPixels(
                   90, f->screen()->logicalDotsPerInchX())));
     delete f;
     f = dialog();

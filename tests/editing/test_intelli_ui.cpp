@@ -8,9 +8,9 @@
 #include "base/mError.h"
 #include "base/mINI.h"
 #include "markup/InsertApplier.h"
+#include "base/Twips.h"
 #include "markup/InsertEngine.h"
 #include "platform/EditControl.h"
-
 #include "support/TestEnv.h"
 
 #include <QAbstractScrollArea>
@@ -303,7 +303,7 @@ TEST_F(IntelliTest, OneListServesAllEditorsAndItsSizeIsWrittenWhenTheLastGoes)
     frmIntelli *first = list();
     ASSERT_TRUE(first);
     const double dpi = first->screen()->logicalDotsPerInchX();
-    EXPECT_EQ(first->width(), IntelliSenseText::twipsToPixels(4455, dpi));
+    EXPECT_EQ(first->width(), Twips::toPixels(4455, dpi));
     // The other editor takes the list over; ours no longer counts it as shown.
     QTest::keyClicks(other.focusProxy(), QStringLiteral("<"));
     EXPECT_EQ(list(), first);
@@ -317,9 +317,9 @@ TEST_F(IntelliTest, OneListServesAllEditorsAndItsSizeIsWrittenWhenTheLastGoes)
     intelli.reset();
     EXPECT_EQ(list(), nullptr);
     EXPECT_EQ(mINI::GetINIString(ini, "Editor", "IntelliSenseWidth", ""),
-              QString::number(IntelliSenseText::pixelsToTwips(400, dpi)));
+              QString::number(Twips::fromPixels(400, dpi)));
     EXPECT_EQ(mINI::GetINIString(ini, "Editor", "IntelliSenseHeight", ""),
-              QString::number(IntelliSenseText::pixelsToTwips(250, dpi)));
+              QString::number(Twips::fromPixels(250, dpi)));
 }
 
 TEST_F(IntelliTest, MissingSnippetFileShowsFileNotFoundAndInsertsNothing)
@@ -343,7 +343,7 @@ TEST(frmToolTip, ClosesItselfASecondAfterTheLastText)
     QSignalSpy closed(&tip, &frmToolTip::closed);
     const QPoint pointer(800, 300);
     tip.setTText(QStringLiteral("#FF8000"), pointer);
-    const int gap = IntelliSenseText::twipsToPixels(200, tip.screen()->logicalDotsPerInchX());
+    const int gap = Twips::toPixels(200, tip.screen()->logicalDotsPerInchX());
     EXPECT_EQ(tip.geometry().right() + 1, pointer.x() - gap);
     EXPECT_EQ(tip.y(), pointer.y());
     EXPECT_GT(tip.width(), tip.fontMetrics().horizontalAdvance(QStringLiteral("#FF8000")));

@@ -3,7 +3,7 @@
 #include "base/mError.h"
 #include "base/mINI.h"
 #include "editor_config/EditorSettings.h"
-#include "editor_config/SettingText.h"
+#include "base/SettingText.h"
 
 #include <QSet>
 #include <QTemporaryDir>

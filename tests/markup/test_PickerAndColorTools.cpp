@@ -32,25 +32,6 @@ TEST(TagPicker, ChoicesTipsAndKeys)
     EXPECT_EQ(TagPicker::ListFile(1), "braces.txt");
 }
 
-TEST(TagPicker, SettingsReadNonZeroAsTrue)
-{
-    QTemporaryDir dir;
-    const QString ini = dir.filePath("pmop.ini");
-    EXPECT_FALSE(TagPicker::ReadTagLcase(ini));
-    EXPECT_FALSE(TagPicker::ReadSofortTags(ini));
-    struct Row { const char *value; bool expected; };
-    for (const Row &r : {Row{"-1", true}, Row{"1", true}, Row{"0", false}, Row{"x", false},
-                         Row{"", false}}) {
-        mINI::WriteINI(ini, "Editor", "TagLCase", r.value);
-        EXPECT_EQ(TagPicker::ReadTagLcase(ini), r.expected) << r.value;
-    }
-    TagPicker::WriteSofortTags(ini, true);
-    EXPECT_EQ(mINI::GetINIString(ini, "Settings", "SofortTags", ""), "1");
-    EXPECT_TRUE(TagPicker::ReadSofortTags(ini));
-    TagPicker::WriteSofortTags(ini, false);
-    EXPECT_EQ(mINI::GetINIString(ini, "Settings", "SofortTags", ""), "0");
-}
-
 TEST(ColorTools, SliderTipsAndColourText)
 {
     const auto red = ColorTools::SliderTipFor(0, 200);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between settings-file text and values, with the classic text-to-value rules.
-#include "editor_config/SettingText.h"
+#include "base/SettingText.h"
 
 #include <cmath>
 #include <limits>
