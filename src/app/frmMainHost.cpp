@@ -4,6 +4,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/InsertFileTag.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/SafeFile.h"
@@ -85,10 +86,12 @@ void frmMain::popupDocumentMenu(const QPoint &globalPos)
     m_menus->documentMenu->popup(globalPos);
 }
 
-QString frmMain::InsertFileByType(const QString &, const QString &)
+QString frmMain::InsertFileByType(const QString &file, const QString &docFile)
 {
-    // The explorer's insert generators make the tags; without the explorer nothing is inserted.
-    return QString();
+    const mInsertFile::FileTag tag =
+        mInsertFile::InsertFileByType(file, docFile, m_paths.iniFile());
+    InsertFileTag::Insert(*this, tag);
+    return tag.markup();
 }
 
 void frmMain::windowBarAdd(const QString &caption)

@@ -76,9 +76,10 @@ public:
     virtual void showRecentFiles(const QStringList &firstFour) = 0;
     // Pops up the editor's context menu (mnuDoc) at a global position.
     virtual void popupDocumentMenu(const QPoint &globalPos) = 0;
-    // The explorer's insert generator: the tag that inserts file into the document docFile
-    // (a link, picture, style sheet or script tag by extension); "" inserts nothing. Used for
-    // files dropped on an editor.
+    // The explorer's default insertion of file into the active document docFile, by
+    // extension: a link around the selection, a picture at the caret, a style sheet or script
+    // link above "</HEAD>". Returns the markup; "" when nothing was inserted. Used for files
+    // dropped on an editor.
     virtual QString InsertFileByType(const QString &file, const QString &docFile) = 0;
 
     // --- Window bar and window list ----------------------------------------------------------

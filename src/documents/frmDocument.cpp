@@ -457,10 +457,8 @@ void frmDocument::onRegisteredCmd(int command)
 void frmDocument::onFilesDropped(const QStringList &files)
 {
     m_commands.activateDocument(this);
-    for (const QString &file : files) {
-        const QString tag = m_host.InsertFileByType(file, m_filename);
-        if (!tag.isEmpty()) m_host.EinfuegenOne(tag);
-    }
+    for (const QString &file : files)
+        m_host.InsertFileByType(file, m_filename);
 }
 
 // --- activation ---------------------------------------------------------------------------

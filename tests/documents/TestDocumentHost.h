@@ -102,7 +102,10 @@ public:
     void popupDocumentMenu(const QPoint &) override {}
     QString InsertFileByType(const QString &file, const QString &) override
     {
-        return QStringLiteral("<A href=\"") + QFileInfo(file).fileName() + QStringLiteral("\">");
+        const QString tag =
+            QStringLiteral("<A href=\"") + QFileInfo(file).fileName() + QStringLiteral("\">");
+        EinfuegenOne(tag);
+        return tag;
     }
     void windowBarAdd(const QString &caption) override { windowBar << caption; }
     void windowBarRename(const QString &oldCaption, const QString &newCaption) override

@@ -3,6 +3,8 @@
 // "</HEAD>" where style sheet and script links go.
 #include "projects/InsertFile.h"
 
+#include "markup/PrintQString.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
