@@ -32,9 +32,11 @@ void Insert(frmMain &main, const mInsertFile::FileTag &tag)
         // The control reports the move only when it next paints; the engine indents by the
         // caret line, so the document must see the move now.
         emit edit->SelChange();
+        // The line break before the tag and the tag with its own line break go in as one
+        // insertion, so both lines take the indentation of the "</HEAD>" line and one undo
+        // takes them out again.
         const QString crlf = QStringLiteral("\r\n");
-        main.EinfuegenOne(crlf);
-        main.EinfuegenOne(tag.open + crlf);
+        main.EinfuegenOne(crlf + tag.open + crlf);
         const EditControl::Range caret = edit->GetSel(true);
         edit->SetSel({caret.startLine, caret.startCol, caret.startLine, caret.startCol});
         return;

@@ -9,6 +9,7 @@
 #include "app/FindWiring.h"
 #include "app/ErrPtnr.h"
 #include "app/FileWiring.h"
+#include "app/LinkDialogsWiring.h"
 #include "app/ProgramsWiring.h"
 #include "app/ProjectWiring.h"
 #include "app/MainLayout.h"
@@ -131,6 +132,7 @@ void frmMain::buildFrame()
     new ExtrasWiring(*this, ExtrasWiring::buildUpdateAddress());
     new ProgramsWiring(*this);
     new WorkTimeWiring(*this);
+    new LinkDialogsWiring(*this);
 }
 
 void frmMain::buildStatusBar()

@@ -14,8 +14,8 @@ struct FileTag {
         Nothing,        // nothing to insert (a file without an extension)
         WrapSelection,  // Einfuegen(open, close): the selection becomes the link text
         AtCaret,        // EinfuegenOne(open)
-        AboveHead,      // the caret to HeadEndPoint, then EinfuegenOne of a line break, then
-                        // of the tag and a line break
+        AboveHead,      // the caret to HeadEndPoint, then EinfuegenOne of a line break, the
+                        // tag and a line break
     };
     Place place = Place::Nothing;
     QString open;   // the whole tag, or the opening tag when it wraps the selection
