@@ -131,7 +131,13 @@ void LinkDialogsWiring::mnuInsertTargets_Click()
     // The window keeps to the document it was opened for, whichever is active later.
     QPointer<frmDocument> target(doc);
     frmTargets::Document page;
-    page.text = [target] { return target ? target->htmText()->Text() : QString(); };
+    page.utf8 = [target] {
+        if (!target)
+            return QByteArray();
+        // The editor's own buffer, read in place while nothing can change it.
+        const QByteArrayView text = target->htmText()->textView();
+        return QByteArray::fromRawData(text.data(), text.size());
+    };
     page.convert = [target](const QString &text) {
         return target && target->ConvSpecChar() ? mHTML::SC2HTM(text, true) : text;
     };

@@ -6,16 +6,16 @@
 
 namespace TargetLists {
 
-Lists Collect(const QString &text)
+Lists Collect(QByteArrayView utf8)
 {
     Lists lists;
     QList<mHTML::FoundLink> found;
-    mHTML::ParseLinks(found, QString(), text, QStringLiteral("<A NAME"));
+    mHTML::ParseLinksUtf8(found, utf8, QStringLiteral("<A NAME"));
     lists.targets.reserve(found.size());
     for (const mHTML::FoundLink &link : std::as_const(found))
         lists.targets.append(link.address);
     found.clear();
-    mHTML::ParseLinks(found, QString(), text, QStringLiteral("HREF"));
+    mHTML::ParseLinksUtf8(found, utf8, QStringLiteral("HREF"));
     for (const mHTML::FoundLink &link : std::as_const(found)) {
         if (link.address.contains(u'#'))
             lists.references.append(link.address);

@@ -3,6 +3,7 @@
 // new anchor each one proposes.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +14,9 @@ struct Lists {
     QStringList references;  // HREF values holding a "#", in page order
 };
 
-// Both lists of a page's text; one pass for each list.
-Lists Collect(const QString &text);
+// Both lists of a page given as UTF-8 (the edit control's own buffer, read in place); one
+// pass for each list.
+Lists Collect(QByteArrayView utf8);
 
 // The reference a chosen target proposes: <A href="#target">. "A" in lower case with the tag
 // case setting on.

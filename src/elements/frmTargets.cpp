@@ -140,8 +140,8 @@ frmTargets::frmTargets(Document document, const QString &iniFile,
 void frmTargets::refresh()
 {
     Hourglass busy;
-    const TargetLists::Lists lists =
-        TargetLists::Collect(m_document.text ? m_document.text() : QString());
+    const QByteArray page = m_document.utf8 ? m_document.utf8() : QByteArray();
+    const TargetLists::Lists lists = TargetLists::Collect(page);
     m_references->setStringList(lists.references);
     m_referencesSorted->setStringList(sorted(lists.references));
     m_targets->setStringList(lists.targets);

@@ -18,8 +18,9 @@ class frmTargets : public QDialog {
     Q_OBJECT
 public:
     struct Document {
-        // The page's whole text; "" once the document is gone.
-        std::function<QString()> text;
+        // The page's whole text as UTF-8 (it may point into the editor's buffer: it is read
+        // at once); empty once the document is gone.
+        std::function<QByteArray()> utf8;
         // The document's entity conversion for inserted text (identity when it has none).
         std::function<QString(const QString &)> convert;
         bool tagLcase = false;

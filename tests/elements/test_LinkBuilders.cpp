@@ -115,7 +115,7 @@ TEST(TargetLists, CollectsTargetsAndReferencesAndProposes)
     const QString page = "<a name=\"x\">X</a> <A HREF=\"#x\">to x</A>\r\n"
                          "<a href=\"other.htm#part\">o</a> <a href=\"plain.htm\">p</a>\r\n"
                          "<A NAME='y'></A><a href=\"#\">top</a>";
-    const TargetLists::Lists lists = TargetLists::Collect(page);
+    const TargetLists::Lists lists = TargetLists::Collect(page.toUtf8());
     EXPECT_EQ(lists.targets, QStringList({"x", "y"}));
     EXPECT_EQ(lists.references, QStringList({"#x", "other.htm#part", "#"}));
 

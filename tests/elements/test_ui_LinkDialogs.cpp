@@ -133,7 +133,7 @@ TEST_F(LinkDialogs, TargetsListsProposesInsertsAndRemembersSorting)
     QString page = "<a href=\"#b\">1</a><a name=\"b\"></a><a href=\"x.htm#a\">2</a>"
                    "<A NAME=\"a\"></A>";
     frmTargets::Document doc;
-    doc.text = [&] { return page; };
+    doc.utf8 = [&] { return page.toUtf8(); };
     doc.convert = [](const QString &t) { return t.toUpper(); };
     QList<int> help;
     mINI::WriteINI(ini(), "Settings", "TargetsSort", "1");
@@ -179,12 +179,12 @@ TEST_F(LinkDialogs, TargetsListsProposesInsertsAndRemembersSorting)
 
 TEST_F(LinkDialogs, TargetsOfALargePageShowQuickly)
 {
-    QString page;
+    QByteArray page;
     page.reserve(6'000'000);
     for (int i = 0; i < 120'000; ++i)
-        page += QStringLiteral("<a name=\"t%1\"></a><a href=\"#t%1\">x</a>\n").arg(i);
+        page += QStringLiteral("<a name=\"t%1\"></a><a href=\"#t%1\">x</a>\n").arg(i).toUtf8();
     frmTargets::Document doc;
-    doc.text = [&] { return page; };
+    doc.utf8 = [&] { return page; };
     QElapsedTimer timer;
     timer.start();
     frmTargets w(doc, ini(), {});
