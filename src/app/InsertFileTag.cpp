@@ -32,11 +32,12 @@ void Insert(frmMain &main, const mInsertFile::FileTag &tag)
         // The control reports the move only when it next paints; the engine indents by the
         // caret line, so the document must see the move now.
         emit edit->SelChange();
-        // The line break before the tag and the tag with its own line break go in as one
-        // insertion, so both lines take the indentation of the "</HEAD>" line and one undo
-        // takes them out again.
+        // The tag with its own line break, and a line break before it unless "</HEAD>"
+        // starts its line, go in as one insertion: the new line takes the indentation of the
+        // "</HEAD>" line, no empty line is left behind, and one undo takes it out again.
         const QString crlf = QStringLiteral("\r\n");
-        main.EinfuegenOne(crlf + tag.open + crlf);
+        const bool startsLine = edit->lineText(at.line).left(at.column).trimmed().isEmpty();
+        main.EinfuegenOne((startsLine ? QString() : crlf) + tag.open + crlf);
         const EditControl::Range caret = edit->GetSel(true);
         edit->SetSel({caret.startLine, caret.startCol, caret.startLine, caret.startCol});
         return;

@@ -26,6 +26,7 @@
 #include "projects/mDateien.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace {
@@ -60,11 +61,14 @@ frmDocument *LinkDialogsWiring::activeDocument() const
     return files ? files->activeDocument() : nullptr;
 }
 
-QString LinkDialogsWiring::chooseFile(const QString &title, const QString &filter) const
+QString LinkDialogsWiring::chooseFile(const QString &title, const QString &filter,
+                                      const frmDocument *doc) const
 {
     Prompter::FileRequest request;
     request.title = title;
     request.filter = filter;
+    if (!doc->Filename().isEmpty())
+        request.directory = QFileInfo(doc->Filename()).absolutePath();
     const QStringList chosen = Prompter::instance().openFiles(request);
     return chosen.isEmpty() ? QString() : chosen.first();
 }
@@ -114,7 +118,8 @@ void LinkDialogsWiring::mnuInsertLocalLink_Click()
         return;
     const QString file = chooseFile(
         QStringLiteral("Insert Local Link"),
-        QStringLiteral("HTML Files (*.htm *.html);;Other Files (*.zip *.exe);;All Files (*)"));
+        QStringLiteral("HTML Files (*.htm *.html);;Other Files (*.zip *.exe);;All Files (*)"),
+        doc);
     if (file.isEmpty())
         return;
     mError::runSteps(QStringLiteral("frmMain"), QStringLiteral("mnuInsertLocalLink_Click"), {[&] {
@@ -202,7 +207,7 @@ void LinkDialogsWiring::mnuInsertScriptLanguage_Click()
     ScriptFields fields;
     {
         ContextHelp help;
-        frmScripts dialog(&m_main);
+        frmScripts dialog(doc->Filename(), &m_main);
         dialog.exec();
         if (dialog.Cancel())
             return;
@@ -263,7 +268,7 @@ void LinkDialogsWiring::mnuInsertCSS_Click()
     if (!doc)
         return;
     const QString file = chooseFile(QStringLiteral("Style Sheets"),
-                                    QStringLiteral("Style Sheets (*.css);;All Files (*)"));
+                                    QStringLiteral("Style Sheets (*.css);;All Files (*)"), doc);
     if (file.isEmpty())
         return;
     mError::runSteps(QStringLiteral("frmMain"), QStringLiteral("mnuInsertCSS_Click"), {[&] {

@@ -25,7 +25,9 @@ public:
 
 private:
     frmDocument *activeDocument() const;
-    QString chooseFile(const QString &title, const QString &filter) const;
+    // An open dialog that starts in the document's folder; "" when cancelled.
+    QString chooseFile(const QString &title, const QString &filter,
+                       const frmDocument *doc) const;
     void insert(const char *procedure, const QString &open, const QString &close, bool wrap);
 
     frmMain &m_main;

@@ -109,7 +109,18 @@ frmExternLink::frmExternLink(const QString &selectedText, const QString &docFile
     connect(m_bookmarkList, &QListWidget::currentRowChanged, this,
             &frmExternLink::chooseBookmark);
     chooseService(0);
+    // The caret after the protocol's prefix, ready for the rest of the address.
     m_url->setFocus();
+    m_url->end(false);
+}
+
+void frmExternLink::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    // Showing hands the focus over as a Tab would, which selects the whole prefix; the
+    // address goes on after it instead.
+    if (visible)
+        m_url->end(false);
 }
 
 ExternLinkFields frmExternLink::fields() const
@@ -128,6 +139,7 @@ ExternLinkFields frmExternLink::fields() const
 void frmExternLink::chooseService(int index)
 {
     m_url->setText(ExternLink::ServicePrefix(index));
+    m_url->end(false);
 }
 
 void frmExternLink::chooseStyle()

@@ -34,6 +34,8 @@ public:
     // file is chosen).
     void loadBookmarks(const QString &file);
 
+    void setVisible(bool visible) override;
+
 private:
     void chooseService(int index);
     void chooseStyle();

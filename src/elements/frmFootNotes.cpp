@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,7 +75,9 @@ frmFootNotes::frmFootNotes(Document document, const QString &iniFile, QWidget *p
     numberRow->addStretch();
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Text:"), m_text);
-    form->addRow(QStringLiteral("&Number:"), numberRow);
+    auto *numberLabel = new QLabel(QStringLiteral("&Number:"));
+    numberLabel->setBuddy(m_number);
+    form->addRow(numberLabel, numberRow);
     form->addRow(QStringLiteral("&Style:"), m_style);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {reference, footnote, m_textEnd, closeButton})

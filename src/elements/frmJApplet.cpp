@@ -52,7 +52,8 @@ frmJApplet::frmJApplet(const QString &docFilename, QWidget *parent)
     auto *codeRow = new QHBoxLayout;
     codeRow->addWidget(m_code, 1);
     codeRow->addWidget(browse);
-    auto *codeLabel = new QLabel(QStringLiteral("Code File (Applet)*:"));
+    auto *codeLabel = new QLabel(QStringLiteral("&Code File (Applet)*:"));
+    codeLabel->setBuddy(m_code);
     codeLabel->setStyleSheet(QStringLiteral("color: #800000"));
 
     auto *form = new QFormLayout;
@@ -97,6 +98,8 @@ void frmJApplet::browse()
     Prompter::FileRequest request;
     request.title = QStringLiteral("Java Applets");
     request.filter = QStringLiteral("Class Files (*.class);;All Files (*)");
+    if (!m_docFilename.isEmpty())
+        request.directory = QFileInfo(m_docFilename).absolutePath();
     const QStringList chosen = Prompter::instance().openFiles(request);
     if (chosen.isEmpty())
         return;

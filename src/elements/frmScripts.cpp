@@ -6,16 +6,19 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-frmScripts::frmScripts(QWidget *parent) : QDialog(parent)
+frmScripts::frmScripts(const QString &docFilename, QWidget *parent)
+    : QDialog(parent), m_docFilename(docFilename)
 {
     setObjectName(QStringLiteral("frmScripts"));
     setWindowTitle(QStringLiteral("Scripts"));
@@ -45,7 +48,9 @@ frmScripts::frmScripts(QWidget *parent) : QDialog(parent)
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Script&language:"), m_lang);
     form->addRow(QStringLiteral("Script&type:"), m_type);
-    form->addRow(QStringLiteral("&Source:"), sourceRow);
+    auto *sourceLabel = new QLabel(QStringLiteral("&Source:"));
+    sourceLabel->setBuddy(m_source);
+    form->addRow(sourceLabel, sourceRow);
     form->addRow(QStringLiteral("S&cript:"), m_script);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
@@ -76,6 +81,8 @@ void frmScripts::browse()
     Prompter::FileRequest request;
     request.title = QStringLiteral("Script Files");
     request.filter = QStringLiteral("Script Files (*.js *.vbs);;All Files (*)");
+    if (!m_docFilename.isEmpty())
+        request.directory = QFileInfo(m_docFilename).absolutePath();
     const QStringList chosen = Prompter::instance().openFiles(request);
     if (!chosen.isEmpty())
         m_source->setText(chosen.first());

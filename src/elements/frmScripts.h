@@ -12,7 +12,8 @@ class QPlainTextEdit;
 class frmScripts : public QDialog {
     Q_OBJECT
 public:
-    explicit frmScripts(QWidget *parent = nullptr);
+    // docFilename: the document the script goes into; browsing starts in its folder.
+    explicit frmScripts(const QString &docFilename, QWidget *parent = nullptr);
 
     bool Cancel() const { return m_cancel; }
     QString language() const;
@@ -23,6 +24,7 @@ public:
 private:
     void browse();
 
+    QString m_docFilename;
     bool m_cancel = true;
     QComboBox *m_lang;
     QComboBox *m_type;

@@ -101,6 +101,7 @@ TEST_F(MainElements, LinksReplaceOrWrapTheSelection)
     run("mnuInsertLocalLink");
     EXPECT_TRUE(e->Text().endsWith("<A href=\"sub/other%20page.htm\">two</A></p>"));
     EXPECT_EQ(m_prompter.asked().last().text, "Insert Local Link");
+    EXPECT_EQ(m_prompter.lastOpen.directory, m_dir.filePath("site"));
 
     // Cancelled, nothing changes.
     const QString before = e->Text();

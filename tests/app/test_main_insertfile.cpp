@@ -63,7 +63,7 @@ TEST_F(MainInsertFile, DroppedFilesGoWhereTheirKindBelongs)
     // Each file in turn: the link wraps the selection, then the style sheet moves the caret.
     emit e->FilesDropped({site("other page.htm"), site("css/main.css"), site("README")});
     EXPECT_EQ(e->Text(),
-              "<html>\r\n<head>\r\n  <title>T</title>\r\n  \r\n"
+              "<html>\r\n<head>\r\n  <title>T</title>\r\n"
               "  <LINK rel=\"stylesheet\" href=\"css/main.css\" type=\"text/css\">\r\n"
               "  </Head>\r\n<body>see <A href=\"other%20page.htm\">here</A></body>\r\n</html>");
     EXPECT_EQ(e->FindText(), "user's search");
@@ -73,7 +73,7 @@ TEST_F(MainInsertFile, DroppedFilesGoWhereTheirKindBelongs)
     e->setText(QStringLiteral("<p>x</p>"));
     e->SetSel({0, 3, 0, 3});
     emit e->FilesDropped({site("app.JS")});
-    EXPECT_EQ(e->Text(), "\r\n<SCRIPT language=\"JavaScript 1.1\" src=\"app.JS\" "
+    EXPECT_EQ(e->Text(), "<SCRIPT language=\"JavaScript 1.1\" src=\"app.JS\" "
                          "type=\"text/javascript\"></SCRIPT>\r\n<p>x</p>");
 
     // A picture that does not exist: the bare tag at the caret.

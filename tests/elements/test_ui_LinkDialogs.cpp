@@ -62,7 +62,12 @@ TEST_F(LinkDialogs, ExternLinkFieldsStyleHelpAndCancel)
 {
     QList<int> help;
     frmExternLink dialog("sel", "/site/a.htm", dir.path(), [&](int c) { help << c; });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    // The address goes on after the protocol's prefix.
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(&dialog, "txtURL"));
     EXPECT_EQ(child<QLineEdit>(&dialog, "txtURL")->text(), "http://");
+    EXPECT_EQ(child<QLineEdit>(&dialog, "txtURL")->selectedText(), "");
     EXPECT_EQ(child<QLineEdit>(&dialog, "txtDesc")->text(), "sel");
     child<QComboBox>(&dialog, "cboService")->setCurrentIndex(3);
     EXPECT_EQ(child<QLineEdit>(&dialog, "txtURL")->text(), "mailto:");
@@ -243,7 +248,7 @@ TEST_F(LinkDialogs, AppletNeedsACodeFile)
 
 TEST_F(LinkDialogs, ScriptTextKeepsTabsAndLines)
 {
-    frmScripts dialog;
+    frmScripts dialog(dir.filePath("page.htm"));
     dialog.show();
     auto *script = child<QPlainTextEdit>(&dialog, "txtScript");
     script->setFocus();
