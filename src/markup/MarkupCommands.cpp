@@ -62,6 +62,12 @@ QList<ItemState> menuState(const QString &menu, const MenuContext &context)
     return items;
 }
 
+// A setting's value between the double quotes of an attribute.
+QString quotedValue(QString value)
+{
+    return value.replace(u'"', QStringLiteral("&quot;"));
+}
+
 } // namespace
 
 QString ActionName(const Command &command)
@@ -219,13 +225,14 @@ Texts TextsFor(const Command &command, const Context &c)
                           ? QStringLiteral("<BR>\r\n")
                           : QStringLiteral("<BR>"));
     case Gen::OwnHomepage: {
-        QString open = "<A href=" + q + ini(c, "Pers", "Homepage", "") + q + ">";
+        QString open = "<A href=" + q + quotedValue(ini(c, "Pers", "Homepage", "")) + q + ">";
         if (c.selectionEmpty)
             open += ini(c, "Pers", "Name", "");
         return wrap(open, QStringLiteral("</A>"));
     }
     case Gen::OwnEmail: {
-        QString open = "<A href=" + q + "mailto:" + ini(c, "Pers", "Email", "") + q + ">";
+        QString open =
+            "<A href=" + q + "mailto:" + quotedValue(ini(c, "Pers", "Email", "")) + q + ">";
         if (c.selectionEmpty)
             open += ini(c, "Pers", "Name", "");
         return wrap(open, QStringLiteral("</A>"));
