@@ -90,7 +90,9 @@ QString frmMain::InsertFileByType(const QString &file, const QString &docFile)
 {
     const mInsertFile::FileTag tag =
         mInsertFile::InsertFileByType(file, docFile, m_paths.iniFile());
-    InsertFileTag::Insert(*this, tag);
+    // A drop is an event: a failing insertion is reported here and goes no further.
+    mError::runSteps(QStringLiteral("mInsertFile"), QStringLiteral("InsertFileByType"),
+                     {[&] { InsertFileTag::Insert(*this, tag); }});
     return tag.markup();
 }
 
