@@ -4,6 +4,11 @@
 //                                  "page<TAB>address<TAB>comment<TAB>path", the time on stderr.
 // linkcheck_bench parse <page>   : ParseLinks(page, "HREF"); prints the number of links and
 //                                  the time on stderr.
+// linkcheck_bench targets <page> : what the targets window collects from the page (anchor
+//                                  names and references holding "#") from its UTF-8 bytes, as
+//                                  from the editor's buffer; prints both counts, the time on
+//                                  stderr.
+#include "elements/TargetLists.h"
 #include "markup/ParseLinks.h"
 #include "tools/LinkChecker.h"
 #include "base/AnsiText.h"
@@ -66,12 +71,31 @@ int parsePage(const QString &page)
     return 0;
 }
 
+int collectTargets(const QString &page)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QFile f(page);
+    if (!f.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray text = f.readAll();
+    const TargetLists::Lists lists = TargetLists::Collect(text);
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("%lld %lld\n", static_cast<long long>(lists.targets.size()),
+                static_cast<long long>(lists.references.size()));
+    std::fprintf(stderr, "targets %lld references %lld seconds %.3f\n",
+                 static_cast<long long>(lists.targets.size()),
+                 static_cast<long long>(lists.references.size()), seconds);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: linkcheck_bench tree <folder> | parse <page>\n");
+        std::fprintf(stderr,
+                     "usage: linkcheck_bench tree <folder> | parse <page> | targets <page>\n");
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -80,6 +104,8 @@ int main(int argc, char **argv)
         return checkTree(arg);
     if (mode == u"parse")
         return parsePage(arg);
+    if (mode == u"targets")
+        return collectTargets(arg);
     std::fprintf(stderr, "unknown mode\n");
     return 2;
 }

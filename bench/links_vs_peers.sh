@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The link check over the whole python3-doc HTML tree against linkchecker, and ParseLinks on a
-# ~50 MB page against ripgrep, on the same input in the same run; the ratios come last.
+# The link check over the whole python3-doc HTML tree against linkchecker, and ParseLinks and
+# the targets window's collector (anchor names and references) on a ~50 MB page against
+# ripgrep, on the same input in the same run; the ratios come last.
 # linkchecker checks file links without anchors by default, so the broken local files are
 # compared: the set of missing files inside the tree must be the same.
 # Usage: bench/links_vs_peers.sh   (PM_BUILD_DIR picks the build folder, default build/)
@@ -96,6 +97,14 @@ echo "page: $page ($(stat -c %s "$page" | awk '{printf "%.1f", $1/1e6}') MB)," \
 t_ours=$(best "'$bench' parse '$page'")
 t_rg=$(best "rg -o -i 'href=\"[^\"]*\"' '$page'")
 echo "ParseLinks: $t_ours s CPU, rg -o -i: $t_rg s CPU (best of three)"
+# The same page with its section ids as anchor names, so that there are targets to collect.
+named="$work/named.html"
+[ -s "$named" ] || sed -E 's/<(span|section|div) id="/<a name="/g' "$page" > "$named"
+echo "named page: targets and references $("$bench" targets "$named" 2>/dev/null)," \
+     "href links (rg) $(rg -o -i 'href="[^"]*"' "$named" | wc -l)"
+t_targets=$(best "'$bench' targets '$named'")
+t_rg_named=$(best "rg -o -i 'href=\"[^\"]*\"' '$named'")
+echo "targets window collector: $t_targets s CPU, rg -o -i: $t_rg_named s CPU (best of three)"
 
 echo "--- ratios ---"
 echo "link check, linkchecker / ours (CPU):  $(ratio "$(echo "$peer" | cut -d' ' -f1)" \
@@ -103,3 +112,4 @@ echo "link check, linkchecker / ours (CPU):  $(ratio "$(echo "$peer" | cut -d' '
 echo "link check, linkchecker / ours (wall): $(ratio "$(echo "$peer" | cut -d' ' -f2)" \
      "$(echo "$ours" | cut -d' ' -f2)")"
 echo "ParseLinks / rg (CPU):                 $(ratio "$t_ours" "$t_rg")  (aim: at most 3x)"
+echo "links and targets / rg (CPU):          $(ratio "$t_targets" "$t_rg_named")  (aim: at most 3x)"

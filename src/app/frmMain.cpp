@@ -16,6 +16,9 @@
 #include "app/ExtrasWiring.h"
 #include "app/FileWiring.h"
 #include "app/FindWiring.h"
+#include "app/LinkDialogsWiring.h"
+#include "app/ProgramsWiring.h"
+#include "app/ProjectWiring.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
@@ -151,6 +154,7 @@ void frmMain::buildFrame()
     auto *programs = new ProgramsWiring(*this);
     new WorkTimeWiring(*this);
     new WizardWiring(*this, *m_files);
+    new LinkDialogsWiring(*this);
 
     // Every command's handler, merged once; a name owned twice or unknown is a fault.
     m_commands->setStates([this] { return currentStates(); });

@@ -10,6 +10,7 @@
 #include "app/OutputPane.h"
 #include "base/mINI.h"
 #include "documents/frmDocument.h"
+#include "app/InsertFileTag.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "base/SafeFile.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "markup/InsertApplier.h"
+#include "projects/InsertFile.h"
 
 #include <QString>
 
@@ -22,9 +23,13 @@ public:
     void Einfuegen(const QString &open, const QString &close) { insert(open, close, true); }
     void EinfuegenOne(const QString &text) { insert(text, QString(), false); }
 
-    // The tag that inserts file into the document docFile, by the file's type (a link,
-    // picture, style sheet or script tag); "" inserts nothing.
-    QString InsertFileByType(const QString &file, const QString &docFile) const;
+    // Puts a generated file tag into the active document: a link around the selection, a
+    // picture at the caret, a style sheet or script link on a line of its own above
+    // "</HEAD>". Nothing for Place::Nothing or without an active document.
+    void insertTag(const mInsertFile::FileTag &tag);
+    // Inserts the tag for file into the active document docFile by the file's type (a link,
+    // picture, style sheet or script tag) and returns its markup; "" when nothing went in.
+    QString InsertFileByType(const QString &file, const QString &docFile);
 
 private:
     FileCommands &m_files;

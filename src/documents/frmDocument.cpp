@@ -430,10 +430,8 @@ void frmDocument::onRegisteredCmd(int command)
 void frmDocument::onFilesDropped(const QStringList &files)
 {
     m_commands.activateDocument(this);
-    for (const QString &file : files) {
-        const QString tag = m_commands.insertion().InsertFileByType(file, Filename());
-        if (!tag.isEmpty()) m_commands.insertion().EinfuegenOne(tag);
-    }
+    for (const QString &file : files)
+        m_commands.insertion().InsertFileByType(file, Filename());
 }
 
 void frmDocument::showSourceForInsert()

@@ -43,6 +43,12 @@ Texts picker(const QString &text)
     return e.wrap ? wrap(e.open, e.close) : single(e.open);
 }
 
+// A setting's value between the double quotes of an attribute.
+QString quotedValue(QString value)
+{
+    return value.replace(u'"', QStringLiteral("&quot;"));
+}
+
 } // namespace
 
 QString ActionName(const Command &command)
@@ -164,14 +170,14 @@ Texts TextsFor(const Command &command, const Context &c)
                           ? QStringLiteral("<BR>\r\n")
                           : QStringLiteral("<BR>"));
     case Gen::OwnHomepage: {
-        QString open = "<A href=" + q + Setting::text(c.iniFile, Key::PersHomepage) + q + ">";
+        QString open = "<A href=" + q + quotedValue(Setting::text(c.iniFile, Key::PersHomepage)) + q + ">";
         if (c.selectionEmpty)
             open += Setting::text(c.iniFile, Key::PersName);
         return wrap(open, QStringLiteral("</A>"));
     }
     case Gen::OwnEmail: {
         QString open =
-            "<A href=" + q + "mailto:" + Setting::text(c.iniFile, Key::PersEmail) + q + ">";
+            "<A href=" + q + "mailto:" + quotedValue(Setting::text(c.iniFile, Key::PersEmail)) + q + ">";
         if (c.selectionEmpty)
             open += Setting::text(c.iniFile, Key::PersName);
         return wrap(open, QStringLiteral("</A>"));

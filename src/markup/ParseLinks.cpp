@@ -7,8 +7,8 @@
 #include "markup/mHTML.h"
 
 #include <QFile>
-#include <QStringMatcher>
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -307,54 +307,76 @@ bool isUtf8(QByteArrayView bytes)
     return true;
 }
 
+// The first marker (upper-cased; ASCII letters match in any case) at or after p, or e. The
+// marker starts with "<", so only the places of that character are compared.
+template <typename C>
+const C *findMarker(const C *p, const C *e, const QString &upperMarker)
+{
+    const qsizetype n = upperMarker.size();
+    while (true) {
+        p = findUnit(p, e, upperMarker.front().unicode());
+        if (e - p < n)
+            return e;
+        if (sameName(p, p + n, upperMarker))
+            return p;
+        ++p;
+    }
+}
+
+// The next "</" at or after p, or e.
+template <typename C>
+const C *findCloseTag(const C *p, const C *e)
+{
+    while (true) {
+        p = findUnit(p, e, u'<');
+        if (p == e || (p + 1 < e && code(p[1]) == u'/'))
+            return p;
+        ++p;
+    }
+}
+
 // A marker such as "<A NAME": found as a substring (any case) wherever it stands.
-void collectMarker(const QString &text, const QString &marker, QList<FoundLink> &links,
+template <typename C>
+void collectMarker(const Units<C> &text, const QString &marker, QList<FoundLink> &links,
                    LycosFilter &lycos)
 {
-    const QStringMatcher matcher(marker, Qt::CaseInsensitive);
-    const QChar *const b = text.constData();
-    const QChar *const e = b + text.size();
-    qsizetype at = matcher.indexIn(text, 0);
-    qsizetype nextClose = -2;   // the next "</" at or after the caption start, once looked up
-    while (at >= 0) {
-        const QChar *p = b + at + marker.size();
-        const QChar *q = p;
-        while (q < e && isBlank(*q))
+    const QString upperMarker = marker.toUpper();
+    const C *const b = text.b;
+    const C *const e = text.e;
+    const C *at = findMarker(b, e, upperMarker);
+    const C *nextClose = nullptr;   // the next "</" at or after the caption start, once looked up
+    while (at != e) {
+        const C *p = at + upperMarker.size();
+        const C *q = p;
+        while (q < e && isBlank(code(*q)))
             ++q;
-        QStringView value;
-        if (q < e && *q == u'=') {
+        const C *from = nullptr;
+        const C *to = nullptr;
+        if (q < e && code(*q) == u'=') {
             ++q;
-            while (q < e && isBlank(*q))
+            while (q < e && isBlank(code(*q)))
                 ++q;
-            const QChar *from = nullptr;
-            const QChar *to = nullptr;
             p = readValue(q, e, &from, &to);
-            if (p)
-                value = QStringView(from, to);
         } else {
             // The next double-quoted text, wherever it is.
-            const QChar *open = FindChar::find(p, e, u'"');
-            const QChar *close = open == e ? e : FindChar::find(open + 1, e, u'"');
+            const C *open = findUnit(p, e, u'"');
+            const C *close = open == e ? e : findUnit(open + 1, e, u'"');
             p = close == e ? nullptr : close + 1;
-            if (p)
-                value = QStringView(open + 1, close);
+            from = open + 1;
+            to = close;
         }
         if (!p)
             break;
-        const QChar *gt = FindChar::find(p, e, u'>');
-        const qsizetype captionFrom = gt == e ? text.size() : gt + 1 - b;
-        const qsizetype next = matcher.indexIn(text, captionFrom);
-        if (nextClose != -1 && nextClose < captionFrom) {
-            nextClose = text.indexOf(QLatin1StringView("</"), captionFrom);
-        }
-        qsizetype captionTo = nextClose < 0 ? text.size() : nextClose;
-        if (next >= 0 && next < captionTo)
-            captionTo = next;
-        const QString address = AnsiText::trimBlanks(value.toString());
-        if (lycos.keep(address)) {
-            const QStringView raw = QStringView(text).mid(captionFrom, captionTo - captionFrom);
-            links.append({cleanCaption(raw, address), address, URLType(address), at});
-        }
+        const C *gt = findUnit(p, e, u'>');
+        const C *captionFrom = gt == e ? e : gt + 1;
+        const C *next = findMarker(captionFrom, e, upperMarker);
+        if (nextClose != e && (!nextClose || nextClose < captionFrom))
+            nextClose = findCloseTag(captionFrom, e);
+        const C *captionTo = std::min(nextClose, next);
+        const QString address = AnsiText::trimBlanks(text.decode(from, to));
+        if (lycos.keep(address))
+            links.append({text.caption(captionFrom, captionTo, address), address,
+                          URLType(address), at - b});
         at = next;
     }
 }
@@ -410,25 +432,45 @@ void ParseLinks(QList<FoundLink> &links, const QString &file, const QString &tex
             return;
         if (bytes.startsWith("\xEF\xBB\xBF"))
             bytes = bytes.sliced(3);
-        const bool utf8 = isUtf8(bytes);
+        const Units<char> units{bytes.data(), bytes.data() + bytes.size(), isUtf8(bytes)};
         if (marker) {
-            const QString fileText = utf8 ? QString::fromUtf8(bytes)
-                                          : AnsiText::fromWindows1252(bytes);
-            collectMarker(fileText, attribute, links, lycos);
+            collectMarker(units, attribute, links, lycos);
             return;
         }
-        collectAttributes(Units<char>{bytes.data(), bytes.data() + bytes.size(), utf8}, wanted,
-                          lycos);
+        collectAttributes(units, wanted, lycos);
     } else {
         if (text.isEmpty())
             return;
+        const Units<QChar> units{text.constData(), text.constData() + text.size()};
         if (marker) {
-            collectMarker(text, attribute, links, lycos);
+            collectMarker(units, attribute, links, lycos);
             return;
         }
-        collectAttributes(Units<QChar>{text.constData(), text.constData() + text.size()},
-                          wanted, lycos);
+        collectAttributes(units, wanted, lycos);
     }
+    for (const Collected &c : wanted)
+        links.append(c.links);
+}
+
+void ParseLinksUtf8(QList<FoundLink> &links, QByteArrayView utf8, const QString &attribute,
+                    const AskLycos &ask)
+{
+    if (utf8.isEmpty())
+        return;
+    LycosFilter lycos(ask);
+    const Units<char> units{utf8.data(), utf8.data() + utf8.size(), true};
+    if (attribute.startsWith(u'<')) {
+        collectMarker(units, attribute, links, lycos);
+        return;
+    }
+    QList<Collected> wanted;
+    if (attribute.isEmpty()) {
+        wanted.append({QStringLiteral("HREF"), {}});
+        wanted.append({QStringLiteral("SRC"), {}});
+    } else {
+        wanted.append({attribute.toUpper(), {}});
+    }
+    collectAttributes(units, wanted, lycos);
     for (const Collected &c : wanted)
         links.append(c.links);
 }

@@ -3,6 +3,7 @@
 // kind of an address.
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -40,5 +41,9 @@ using AskLycos = std::function<bool()>;
 // Without ask such addresses are kept. One pass over the text.
 void ParseLinks(QList<FoundLink> &links, const QString &file, const QString &text,
                 const QString &attribute, const AskLycos &ask = {});
+// The same on a page given as UTF-8 (the edit control's own buffer), without a copy of the
+// page; offsets count bytes.
+void ParseLinksUtf8(QList<FoundLink> &links, QByteArrayView utf8, const QString &attribute,
+                    const AskLycos &ask = {});
 
 } // namespace mHTML

@@ -7,10 +7,10 @@
 #include "base/SettingKeys.h"
 #include "projects/cPicDim.h"
 #include "base/mDateien.h"
+#include "projects/InsertFile.h"
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QUrl>
 
 namespace {
 
@@ -22,13 +22,6 @@ QString escapeAttribute(const QString &text)
     out.replace(u'<', QLatin1String("&lt;"));
     out.replace(u'>', QLatin1String("&gt;"));
     return out;
-}
-
-// Percent-encodes a path, keeping its separators, so a link can carry any file name. Both
-// ends of a link are encoded alike, so the folder comparison of File2URL is unchanged.
-QString encodePath(const QString &path)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(path, "/!$'()*+,;=@:"));
 }
 
 } // namespace
@@ -71,8 +64,7 @@ qint64 PictureSizeKb(qint64 bytes)
 QString MakePictureTag(const QString &file, const QString &docFilename, const QString &iniFile,
                        std::optional<bool> altText)
 {
-    QString link = mDateien::File2URL(encodePath(file), encodePath(docFilename), true);
-    link = mMain::FileLCase(link, iniFile);
+    const QString link = FileLink(file, docFilename, iniFile);
     const QString q = QStringLiteral("\"");
     const QString border = QStringLiteral(" border=\"0\">");
     const QFileInfo info(file);

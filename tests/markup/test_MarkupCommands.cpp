@@ -152,6 +152,20 @@ TEST(MarkupCommands, InsertedTextAndSelectionPerCommand)
     }
 }
 
+TEST(MarkupCommands, OwnAddressesKeepQuotesInsideTheAttribute)
+{
+    QTemporaryDir dir;
+    Context ctx;
+    ctx.iniFile = dir.filePath("pmop.ini");
+    ctx.selectionEmpty = false;
+    mINI::WriteINI(ctx.iniFile, "Pers", "Homepage", "http://me.example/?q=\"x\"");
+    mINI::WriteINI(ctx.iniFile, "Pers", "Email", "\"Me\" <me@example.org>");
+    EXPECT_EQ(TextsFor(*FindAction("mnuInsertOwnHP"), ctx).open,
+              "<A href=\"http://me.example/?q=&quot;x&quot;\">");
+    EXPECT_EQ(TextsFor(*FindAction("mnuInsertOwnEmail"), ctx).open,
+              "<A href=\"mailto:&quot;Me&quot; <me@example.org>\">");
+}
+
 TEST(MarkupCommands, CancelledDialogsAndWindowCommandsInsertNothing)
 {
     Context ctx;

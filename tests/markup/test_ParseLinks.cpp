@@ -30,6 +30,16 @@ QList<Link> parse(const QString &text, const QString &attribute = {},
     return out;
 }
 
+QList<Link> parseUtf8(const QByteArray &utf8, const QString &attribute = {})
+{
+    QList<FoundLink> found;
+    mHTML::ParseLinksUtf8(found, utf8, attribute);
+    QList<Link> out;
+    for (const FoundLink &f : found)
+        out.append({f.caption, f.address, f.kind});
+    return out;
+}
+
 std::string show(const QList<Link> &links)
 {
     std::string s;
@@ -122,6 +132,8 @@ TEST(ParseLinks, Pages)
     for (const auto &r : rows) {
         const QList<Link> got = parse(QString::fromUtf8(r.text), QString::fromUtf8(r.attribute));
         EXPECT_EQ(show(got), show(r.expected)) << r.name;
+        EXPECT_EQ(show(parseUtf8(r.text, QString::fromUtf8(r.attribute))), show(r.expected))
+            << r.name << " (UTF-8)";
     }
 }
 
@@ -217,11 +229,12 @@ QString generatedPage(QRandomGenerator &rng)
     for (int i = 0; i < parts; ++i) {
         const QString addr = QString::fromUtf8(addresses[rng.bounded(8)]);
         const QString cap = QString::fromUtf8(captions[rng.bounded(6)]);
-        switch (rng.bounded(5)) {
+        switch (rng.bounded(6)) {
         case 0: page += QStringLiteral("<a href=\"%1\">%2</a>").arg(addr, cap); break;
         case 1: page += QStringLiteral("<A class=\"c\" HREF=\"%1\">%2</A>").arg(addr, cap); break;
         case 2: page += QStringLiteral("<img alt=\"p\" src=\"%1\">%2</p>").arg(addr, cap); break;
         case 3: page += QStringLiteral("<p class=\"x\">words and more</p>\r\n"); break;
+        case 4: page += QStringLiteral("<A name=\"%1\">%2</a>").arg(addr, cap); break;
         default: page += QStringLiteral(" plain text "); break;
         }
     }
@@ -239,6 +252,11 @@ TEST(ParseLinks, AgreesWithTheRuleOnWellFormedPages)
         QList<Link> expected = ruleCollect(page, QStringLiteral("HREF"));
         expected.append(ruleCollect(page, QStringLiteral("SRC")));
         ASSERT_EQ(show(parse(page)), show(expected)) << page.toStdString();
+        ASSERT_EQ(show(parseUtf8(page.toUtf8())), show(expected)) << page.toStdString();
+        const QList<Link> names = ruleCollect(page, QStringLiteral("<A NAME"));
+        ASSERT_EQ(show(parse(page, QStringLiteral("<A NAME"))), show(names)) << page.toStdString();
+        ASSERT_EQ(show(parseUtf8(page.toUtf8(), QStringLiteral("<A NAME"))), show(names))
+            << page.toStdString();
 
         // Every fifth page from a file too, in UTF-8 and in Windows-1252, read as bytes.
         if (i % 5 != 0)

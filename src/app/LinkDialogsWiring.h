@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Insert menu: External Link, Local Link, All Targets, Frame, Java Applet, Define
+// Scriptlanguage, Footnotes and Style Sheet, each through its dialog and the insertion engine.
+#pragma once
+
+#include <QObject>
+
+class frmDocument;
+class frmMain;
+
+class LinkDialogsWiring : public QObject {
+    Q_OBJECT
+public:
+    // Installs the handlers of the eight commands.
+    explicit LinkDialogsWiring(frmMain &main);
+
+    void mnuInsertExternLink_Click();
+    void mnuInsertLocalLink_Click();
+    void mnuInsertTargets_Click();
+    void mnuInsertFrame_Click();
+    void mnuInsertJavaApplet_Click();
+    void mnuInsertScriptLanguage_Click();
+    void mnuInsertFootNotes_Click();
+    void mnuInsertCSS_Click();
+
+private:
+    frmDocument *activeDocument() const;
+    // An open dialog that starts in the document's folder; "" when cancelled.
+    QString chooseFile(const QString &title, const QString &filter,
+                       const frmDocument *doc) const;
+    void insert(const char *procedure, const QString &open, const QString &close, bool wrap);
+
+    frmMain &m_main;
+};
