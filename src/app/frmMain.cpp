@@ -5,6 +5,8 @@
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/ConfigWiring.h"
+#include "app/ExplorerWiring.h"
+#include "explorer/frmDock.h"
 #include "app/ExtrasWiring.h"
 #include "app/FindWiring.h"
 #include "app/ErrPtnr.h"
@@ -102,13 +104,6 @@ void frmMain::buildFrame()
     layout->addWidget(m_windowBar);
     setCentralWidget(central);
 
-    // The explorer's dock pane: shown once the explorer docks into it.
-    m_picHelp = new QDockWidget(QStringLiteral("Explorer"), this);
-    m_picHelp->setObjectName(QStringLiteral("picHelp"));
-    m_picHelp->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-    addDockWidget(Qt::LeftDockWidgetArea, m_picHelp);
-    m_picHelp->hide();
-
     buildStatusBar();
     m_view = new ViewCommands(*this);
     m_windows = new WindowCommands(*this);
@@ -131,6 +126,12 @@ void frmMain::buildFrame()
     new ExtrasWiring(*this, ExtrasWiring::buildUpdateAddress());
     new ProgramsWiring(*this);
     new WorkTimeWiring(*this);
+    m_explorer = new ExplorerWiring(*this);
+}
+
+QDockWidget *frmMain::explorerDock() const
+{
+    return m_explorer->dock();
 }
 
 void frmMain::buildStatusBar()
@@ -225,6 +226,7 @@ void frmMain::MDIForm_Load(const QStringList &files)
             showLockKeys();
             QCoreApplication::processEvents();
         }),
+        guarded([&] { m_explorer->showAtStart(); }),
         guarded([&] { openStartDocuments(files); }),
         guarded([&] {
             setEnabled(true);
@@ -294,6 +296,7 @@ void frmMain::MDIForm_Unload()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const MainLayout layout(m_paths.iniFile());
     mError::runIgnoring({
+        [&] { m_explorer->unloading(); },
         [&] {
             for (const QString &file : std::as_const(TempFiles)) {
                 if (!file.isEmpty() && QFile::exists(file))

@@ -4,6 +4,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/ExplorerWiring.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/SafeFile.h"
@@ -85,9 +86,11 @@ void frmMain::popupDocumentMenu(const QPoint &globalPos)
     m_menus->documentMenu->popup(globalPos);
 }
 
-QString frmMain::InsertFileByType(const QString &, const QString &)
+QString frmMain::InsertFileByType(const QString &file, const QString &)
 {
-    // The explorer's insert generators make the tags; without the explorer nothing is inserted.
+    // A dropped file is placed as the explorer places it (a link around the selection, style
+    // sheets and scripts above "</HEAD>"), so nothing is left for the caller to insert.
+    m_explorer->insertByType(file);
     return QString();
 }
 
@@ -177,11 +180,18 @@ bool frmMain::IsInProject(const QString &caption) const
 void frmMain::AddProjFile(const QString &caption)
 {
     m_project.add(caption);
+    m_explorer->fileAdded(caption);
+    // "Save as" follows whether the project has members.
+    if (m_files)
+        m_files->UpdateItems();
 }
 
 void frmMain::RemoveProjFile(const QString &caption)
 {
     m_project.remove(caption);
+    m_explorer->fileRemoved(caption);
+    if (m_files)
+        m_files->UpdateItems();
 }
 
 void frmMain::AddProjectOnlyFile(const QString &file)
@@ -194,6 +204,7 @@ void frmMain::ClearProject()
     for (QMdiSubWindow *w : documentWindows())
         mError::runIgnoring({[&] { w->close(); }});
     m_project.clear();
+    m_explorer->projectCleared();
 }
 
 bool frmMain::askSaveProject()
@@ -238,10 +249,19 @@ void frmMain::LoadProject(const QString &file)
         bar->setGeometry(pos->rect());
         bar->show();
     }
-    const QStringList dropped = m_project.adopt(name, *contents, [&bar](qsizetype done) {
+    // The bar runs through the check of the files, then through the explorer's tree.
+    const qsizetype count = contents->members.size();
+    const auto step = [&bar](qsizetype done) {
         if (bar)
             bar->setValue(int(qMin<qsizetype>(done, INT_MAX)));
+    };
+    const QStringList dropped = m_project.adopt(name, *contents, [&](qsizetype done) {
+        step(done / 2);
     });
+    m_explorer->projectLoaded(name, m_project.members(), [&](qsizetype done) {
+        step(count / 2 + done / 2);
+    });
+    step(count + 1);
     bar.reset();
     for (const QString &path : dropped)
         Prompter::instance().message("The File '" + path + "' doesn't exist.\n"
@@ -266,6 +286,7 @@ void frmMain::SaveProject(const QString &fileName)
     SafeFile::Error error;
     if (!m_project.save(name, &error))
         throw mError::PmError(75, error.description);
+    m_explorer->projectSaved(name);
 }
 
 // --- Drop of files on the main window ---------------------------------------------------

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The explorer's disk browser: mounted volumes (Drive1), folder tree (Dir1), file list (File1)
+// and the file patterns (cboFilter).
+#pragma once
+
+#include <QListView>
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QFileSystemModel;
+class QTreeView;
+
+// The file list: a drag carries the text the explorer makes for the file, not the file.
+class FileListView : public QListView {
+    Q_OBJECT
+public:
+    using QListView::QListView;
+    std::function<QString(const QString &)> dragText;
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+};
+
+class DiskBrowser : public QWidget {
+    Q_OBJECT
+public:
+    explicit DiskBrowser(QWidget *parent = nullptr);
+
+    // Shows folder in the tree and its files in the list; the volume follows.
+    void setFolder(const QString &folder);
+    QString currentFolder() const { return m_folder; }
+    // The selected file of the list, as a full path; "" when none.
+    QString selectedFile() const;
+    void selectFile(const QString &path);
+    void setPattern(int index);
+    int pattern() const;
+    // Reads the volumes, the folder tree and the file list again.
+    void refresh();
+
+    FileListView *fileList() const { return m_files; }
+    QTreeView *folderTree() const { return m_dirs; }
+    QComboBox *patternBox() const { return m_filter; }
+    QComboBox *volumeBox() const { return m_drive; }
+    QFileSystemModel *fileModel() const { return m_fileModel; }
+
+signals:
+    // A click or double click on a file (which one counts is the caller's choice).
+    void fileClicked(const QString &path);
+    void fileDoubleClicked(const QString &path);
+    void selectionChanged();
+
+private:
+    void fillVolumes();
+    void syncVolume();
+
+    QComboBox *m_drive;
+    QTreeView *m_dirs;
+    FileListView *m_files;
+    QComboBox *m_filter;
+    QFileSystemModel *m_dirModel;
+    QFileSystemModel *m_fileModel;
+    QString m_folder;
+};
