@@ -251,9 +251,14 @@ void frmMain::LoadProject(const QString &file)
     }
     // The bar runs through the check of the files, then through the explorer's tree.
     const qsizetype count = contents->members.size();
-    const auto step = [&bar](qsizetype done) {
-        if (bar)
+    // The bar is drawn again only when it moves by a step it can show.
+    const qsizetype unit = qMax<qsizetype>(1, count / 200);
+    qsizetype shown = -1;
+    const auto step = [&](qsizetype done) {
+        if (bar && (done / unit != shown || done > count)) {
+            shown = done / unit;
             bar->setValue(int(qMin<qsizetype>(done, INT_MAX)));
+        }
     };
     const QStringList dropped = m_project.adopt(name, *contents, [&](qsizetype done) {
         step(done / 2);

@@ -14,9 +14,37 @@
 #include <QMimeDatabase>
 #include <QStyle>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
+
 const QString kGroupTag = QStringLiteral("Group");
+
+// Nodes sort by their text, case ignored first; a plain comparison decides ties.
+bool textBefore(const QString &a, const QString &b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
 }
+
+// Where a node with text goes among parent's children, which are in order.
+int sortedPosition(QTreeWidgetItem *parent, const QString &text)
+{
+    int low = 0;
+    int high = parent->childCount();
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (textBefore(parent->child(mid)->text(0), text))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+} // namespace
 
 ProjectTree::ProjectTree(QWidget *parent) : QTreeWidget(parent)
 {
@@ -59,24 +87,21 @@ QTreeWidgetItem *ProjectTree::root() const
     return topLevelItem(0);
 }
 
-QIcon ProjectTree::iconFor(const QString &path, bool *exists)
+QIcon ProjectTree::iconFor(const QString &path)
 {
-    const QFileInfo info(path);
-    *exists = info.isAbsolute() && info.exists();
-    if (!*exists)
-        return style()->standardIcon(QStyle::SP_FileDialogNewFolder);
-    // One icon per type, by name only: looking into every file would read 10,000 files.
-    static const QMimeDatabase db;
-    const QMimeType type = db.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-    auto it = m_icons.constFind(type.name());
+    // One icon per type, found by the name only: looking into 10,000 files would take long.
+    const QString ext = mDateien::FileExtension(path).toLower();
+    auto it = m_icons.constFind(ext);
     if (it != m_icons.constEnd())
         return *it;
+    static const QMimeDatabase db;
+    const QMimeType type = db.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     QIcon icon = QIcon::fromTheme(type.iconName());
     if (icon.isNull())
         icon = QIcon::fromTheme(type.genericIconName());
     if (icon.isNull())
         icon = QFileIconProvider().icon(QFileIconProvider::File);
-    m_icons.insert(type.name(), icon);
+    m_icons.insert(ext, icon);
     return icon;
 }
 
@@ -85,24 +110,23 @@ QTreeWidgetItem *ProjectTree::groupFor(const QString &path)
     const ExplorerRules::Group g = ExplorerRules::GroupOf(path);
     QTreeWidgetItem *group = m_groups.value(g.key);
     if (!group) {
-        group = new QTreeWidgetItem(root(), {g.text});
+        group = new QTreeWidgetItem({g.text});
         group->setData(0, KeyRole, g.key);
         group->setData(0, TagRole, kGroupTag);
         group->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
         m_groups.insert(g.key, group);
-        root()->sortChildren(0, Qt::AscendingOrder);
+        root()->insertChild(sortedPosition(root(), g.text), group);
     }
     return group;
 }
 
-QTreeWidgetItem *ProjectTree::makeFileNode(const QString &path)
+QTreeWidgetItem *ProjectTree::makeFileNode(const QString &path, bool exists)
 {
-    bool exists = false;
     auto *item = new QTreeWidgetItem({mDateien::ExtractFilename(path)});
     item->setData(0, KeyRole, path);
     item->setData(0, TagRole, kFileTag);
-    item->setToolTip(0, path);
-    item->setIcon(0, iconFor(path, &exists));
+    item->setIcon(0, exists ? iconFor(path)
+                            : style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     m_files.insert(path, item);
     return item;
 }
@@ -112,36 +136,50 @@ void ProjectTree::AddFile(const QString &path)
     if (path.isEmpty())
         return;
     RemoveNode(path);
+    // A document never saved has a caption, no file.
+    const bool exists = QFileInfo(path).isAbsolute() && QFileInfo::exists(path);
     QTreeWidgetItem *group = groupFor(path);
-    QTreeWidgetItem *item = makeFileNode(path);
-    group->addChild(item);
-    group->sortChildren(0, Qt::AscendingOrder);
+    QTreeWidgetItem *item = makeFileNode(path, exists);
+    group->insertChild(sortedPosition(group, item->text(0)), item);
     group->setExpanded(true);
     root()->setExpanded(true);
-    if (!QFileInfo(path).isAbsolute() || !QFileInfo::exists(path))
+    if (!exists)
         setCurrentItem(item);
 }
 
 void ProjectTree::addFiles(const QStringList &paths,
                            const std::function<void(qsizetype)> &progress)
 {
-    // Items are gathered per group and handed over at once: adding one by one re-sorts and
-    // re-lays out the tree each time.
-    QHash<QTreeWidgetItem *, QList<QTreeWidgetItem *>> byGroup;
+    // Items are gathered per group, sorted on their names, and handed over at once: adding
+    // one by one would lay out the tree each time, and the tree's own sort compares through
+    // variants.
+    using Named = std::pair<QString, QTreeWidgetItem *>;
+    QHash<QTreeWidgetItem *, std::vector<Named>> byGroup;
     qsizetype done = 0;
     for (const QString &path : paths) {
         ++done;
         if (path.isEmpty())
             continue;
         RemoveNode(path);
-        byGroup[groupFor(path)].append(makeFileNode(path));
+        QTreeWidgetItem *item = makeFileNode(path, true);
+        byGroup[groupFor(path)].emplace_back(item->text(0), item);
         if (progress && done % 256 == 0)
             progress(done);
     }
     for (auto it = byGroup.begin(); it != byGroup.end(); ++it) {
-        it.key()->addChildren(it.value());
-        it.key()->sortChildren(0, Qt::AscendingOrder);
-        it.key()->setExpanded(true);
+        QTreeWidgetItem *group = it.key();
+        std::vector<Named> &items = it.value();
+        for (QTreeWidgetItem *old : group->takeChildren())
+            items.emplace_back(old->text(0), old);
+        std::sort(items.begin(), items.end(), [](const Named &a, const Named &b) {
+            return textBefore(a.first, b.first);
+        });
+        QList<QTreeWidgetItem *> sorted;
+        sorted.reserve(qsizetype(items.size()));
+        for (const Named &n : items)
+            sorted.append(n.second);
+        group->addChildren(sorted);
+        group->setExpanded(true);
     }
     root()->setExpanded(true);
     if (progress)

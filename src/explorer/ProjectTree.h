@@ -25,8 +25,8 @@ public:
     // Files a path anew under its group (a node of that key is removed first). A path no
     // file stands for (a document never saved) gets the "NotSaved" image and is selected.
     void AddFile(const QString &path);
-    // AddFile for many paths at once, sorting each group once at the end; progress is told
-    // how many are done.
+    // AddFile for many paths of existing files at once, sorting each group once at the end;
+    // progress is told how many are done.
     void addFiles(const QStringList &paths, const std::function<void(qsizetype)> &progress = {});
     void RemoveNode(const QString &key);
     bool hasNode(const QString &key) const { return m_files.contains(key); }
@@ -57,11 +57,11 @@ protected:
 
 private:
     QTreeWidgetItem *groupFor(const QString &path);
-    QTreeWidgetItem *makeFileNode(const QString &path);
-    QIcon iconFor(const QString &path, bool *exists);
+    QTreeWidgetItem *makeFileNode(const QString &path, bool exists);
+    QIcon iconFor(const QString &path);
 
     QHash<QString, QTreeWidgetItem *> m_files;
     QHash<QString, QTreeWidgetItem *> m_groups;
-    QHash<QString, QIcon> m_icons;   // by MIME type name
+    QHash<QString, QIcon> m_icons;   // by lower-cased extension
     QString m_hovered;
 };
