@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QSplitter>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -41,6 +42,7 @@ DiskBrowser::DiskBrowser(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_drive);
 
     auto *split = new QSplitter(Qt::Vertical, this);
+    m_split = split;
     m_dirModel = new QFileSystemModel(this);
     m_dirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     m_dirModel->setRootPath(QStringLiteral("/"));
@@ -76,9 +78,16 @@ DiskBrowser::DiskBrowser(QWidget *parent) : QWidget(parent)
     fillVolumes();
 
     // The tree reads folders in the background: show the current one once its parent is read.
+    // Each folder on the way down opens once it is read.
     connect(m_dirModel, &QFileSystemModel::directoryLoaded, this, [this](const QString &dir) {
-        if (!m_folder.isEmpty() && QFileInfo(m_folder).path() == dir)
-            m_dirs->scrollTo(m_dirModel->index(m_folder), QAbstractItemView::PositionAtCenter);
+        const QString base = dir.endsWith(u'/') ? dir : dir + u'/';
+        if (m_folder.isEmpty() || !(m_folder + u'/').startsWith(base))
+            return;
+        m_dirs->expand(m_dirModel->index(dir));
+        const QModelIndex current = m_dirModel->index(m_folder);
+        const QSignalBlocker block(m_dirs->selectionModel());
+        m_dirs->setCurrentIndex(current);
+        m_dirs->scrollTo(current, QAbstractItemView::PositionAtCenter);
     });
     connect(m_drive, &QComboBox::activated, this, [this](int i) {
         setFolder(m_drive->itemData(i).toString());
@@ -154,6 +163,20 @@ void DiskBrowser::setFolder(const QString &folder)
     m_files->setRootIndex(m_fileModel->setRootPath(path));
     syncVolume();
     emit selectionChanged();
+}
+
+void DiskBrowser::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        m_dirs->scrollTo(m_dirs->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
+}
+
+void DiskBrowser::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_split->setOrientation(width() > 2 * height() ? Qt::Horizontal : Qt::Vertical);
 }
 
 QString DiskBrowser::selectedFile() const

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QSplitter;
 class QTreeView;
 
 // The file list: a drag carries the text the explorer makes for the file, not the file.
@@ -51,10 +52,17 @@ signals:
     void fileDoubleClicked(const QString &path);
     void selectionChanged();
 
+protected:
+    // A hidden view does not scroll: the current folder is brought into view on showing.
+    void showEvent(QShowEvent *event) override;
+    // Docked above or below the documents the browser is wide: folders and files side by side.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void fillVolumes();
     void syncVolume();
 
+    QSplitter *m_split;
     QComboBox *m_drive;
     QTreeView *m_dirs;
     FileListView *m_files;

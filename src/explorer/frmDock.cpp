@@ -307,6 +307,7 @@ void frmDock::buildContextMenu()
                                                    : QStringLiteral("Remove from Project"));
         remove->setEnabled(project ? m_tree->selectedIsRoot() || m_tree->selectedIsFile()
                                    : file);
+        m_context->findChild<QAction *>(QStringLiteral("ctxRefresh"))->setEnabled(!project);
     });
     auto popup = [this](QWidget *view) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);

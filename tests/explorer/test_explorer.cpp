@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QComboBox>
+#include <QTreeView>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -355,4 +357,30 @@ TEST_F(Explorer, PlaceAndSizeAreKeptAcrossStarts)
         EXPECT_NEAR(dock().width(), 420, 3);
         EXPECT_NEAR(dock().height(), 520, 3);
     }
+}
+
+TEST_F(Explorer, DiskBrowserStartsInTheInitialPathWithItsFoldersOpen)
+{
+    mINI::WriteINI(m_paths->iniFile(), "Explorer", "DefPath", QFileInfo(path("img/logo.png")).path());
+    mINI::WriteINI(m_paths->iniFile(), "Explorer", "DefExt", "12");
+    frmMain &main = start();
+    main.show();
+    DiskBrowser *disk = dock().diskBrowser();
+    QTreeView *folders = disk->folderTree();
+    auto *model = static_cast<QFileSystemModel *>(folders->model());
+    const QString folder = QFileInfo(path("img/logo.png")).path();
+    EXPECT_EQ(disk->currentFolder(), folder);
+    EXPECT_EQ(disk->patternBox()->currentText(), "*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.dib");
+    EXPECT_EQ(model->filePath(folders->currentIndex()), folder);
+    // Every folder above it is open, so the user sees where the list is.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (QModelIndex up = folders->currentIndex().parent(); up.isValid(); up = up.parent())
+            if (!folders->isExpanded(up))
+                return false;
+        return true;
+    }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        disk->selectFile(path("img/logo.png"));
+        return disk->selectedFile() == path("img/logo.png");
+    }, 5000));
 }
