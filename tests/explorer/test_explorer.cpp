@@ -8,7 +8,10 @@
 #include "app/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
+#include "explorer/CodeList.h"
 #include "explorer/DiskBrowser.h"
+#include "explorer/ExplorerPreview.h"
+#include "widgets/StatusPanels.h"
 #include "explorer/ProjectTree.h"
 #include "explorer/frmDock.h"
 #include "platform/EditControl.h"
@@ -23,6 +26,7 @@
 #include <QFileSystemModel>
 #include <QListView>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -383,4 +387,90 @@ TEST_F(Explorer, DiskBrowserStartsInTheInitialPathWithItsFoldersOpen)
         disk->selectFile(path("img/logo.png"));
         return disk->selectedFile() == path("img/logo.png");
     }, 5000));
+}
+
+TEST_F(Explorer, InsertMenuPlacesEachKindOfTag)
+{
+    frmMain &main = start();
+    TestEnv::writeAll(path("gone.png"), "");
+    main.AddProjFile(path("site.css"));
+    main.AddProjFile(path("app.js"));
+    main.AddProjFile(path("about.html"));
+    main.AddProjFile(path("gone.png"));
+    main.AddProjFile(path("Makefile"));
+    QFile::remove(path("gone.png"));   // inserted as a picture that no longer exists
+    frmDocument *doc = main.fileCommands()->LoadNewDoc(path("page.htm"));
+    ASSERT_NE(doc, nullptr);
+    EditControl *edit = doc->htmText();
+    dock().selectTab(frmDock::ProjectTab);
+    auto paste = [&](const QString &file, const char *menuKey) {
+        tree().setCurrentItem(tree().node(file));
+        QAction *entry = dock().pasteMenu()->findChild<QAction *>(QString::fromLatin1(menuKey));
+        ASSERT_NE(entry, nullptr) << menuKey;
+        entry->trigger();
+    };
+    const int word = int(edit->Text().split("\r\n").indexOf("word"));
+    edit->SetSel({word, 0, word, 4});
+    paste(path("about.html"), "link");
+    paste(path("app.js"), "js");
+    paste(path("site.css"), "default");
+    edit->SetSel({0, 0, 0, 0});
+    paste(path("gone.png"), "picture");
+    paste(path("Makefile"), "default");     // no extension: nothing
+    paste(path("Makefile"), "onlyname");
+    EXPECT_EQ(edit->Text(),
+              "<IMG src=\"gone.png\" border=\"0\">Makefile<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n"
+              "\r\n<SCRIPT language=\"JavaScript 1.1\" src=\"app.js\" "
+              "type=\"text/javascript\"></SCRIPT>\r\n"
+              "\r\n<LINK rel=\"stylesheet\" href=\"site.css\" type=\"text/css\">\r\n"
+              "</HEAD>\r\n<BODY>\r\n<A href=\"about.html\">word</A>\r\n</BODY>\r\n</HTML>\r\n");
+
+    // The Directories menu offers only the folders the project names.
+    main.project().setImageDir(QFileInfo(path("img/logo.png")).path());
+    emit dock().dirsMenu()->aboutToShow();
+    QStringList enabled;
+    for (QAction *a : dock().dirsMenu()->actions())
+        if (a->isEnabled())
+            enabled.append(a->objectName());
+    EXPECT_EQ(enabled, QStringList{"dirpic"});
+    dock().dirsMenu()->findChild<QAction *>("dirpic")->trigger();
+    EXPECT_EQ(dock().currentTab(), frmDock::FilesTab);
+    EXPECT_EQ(dock().diskBrowser()->currentFolder(), QFileInfo(path("img/logo.png")).path());
+}
+
+TEST_F(Explorer, CodeListInsertsSnippetsAndPreviewShowsOnlyTheStartOfBigFiles)
+{
+    QDir().mkpath(m_paths->programDir() + "Scripts");
+    TestEnv::writeAll(m_paths->programDir() + "Scripts/Hello.txt", "<!-- hello -->");
+    frmMain &main = start();
+    dock().selectTab(frmDock::CodeTab);
+    CodeList *code = dock().codeList();
+    ASSERT_EQ(code->count(), 1);
+    EXPECT_EQ(code->item(0)->text(), "Hello");
+    code->setCurrentRow(0);
+    dock().InsertCodeFile();     // no document: nothing happens
+    frmDocument *doc = main.fileCommands()->LoadNewDoc(path("page.htm"));
+    ASSERT_NE(doc, nullptr);
+    doc->htmText()->SetSel({0, 0, 0, 0});
+    dock().InsertCodeFile();
+    EXPECT_TRUE(doc->htmText()->Text().startsWith("<!-- hello --><HTML>"));
+
+    // The preview shows the code item, then a picture with its info, then a big text cut.
+    dock().selectTab(frmDock::PreviewTab);
+    EXPECT_EQ(dock().preview()->previewText(), "<!-- hello -->");
+    main.AddProjFile(path("img/logo.png"));
+    dock().selectTab(frmDock::ProjectTab);
+    tree().setCurrentItem(tree().node(path("img/logo.png")));
+    dock().selectTab(frmDock::PreviewTab);
+    EXPECT_TRUE(dock().preview()->infoText().contains("Type: PNG<br>Width: 40 Pixel<br>"
+                                                      "Height: 30 Pixel<br>"));
+    EXPECT_EQ(main.statusPanels()->text("Browser"), "Preview from " + path("img/logo.png"));
+    const QByteArray big = QByteArray(200 * 1024, 'a') + "END";
+    TestEnv::writeAll(path("big.txt"), big);
+    main.AddProjFile(path("big.txt"));
+    dock().selectTab(frmDock::ProjectTab);
+    tree().setCurrentItem(tree().node(path("big.txt")));
+    dock().selectTab(frmDock::PreviewTab);
+    const QString shown = dock().preview()->previewText();
+    EXPECT_EQ(shown, QString(64 * 1024, 'a') + "\n[...]");
 }
