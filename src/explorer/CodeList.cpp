@@ -47,4 +47,5 @@ void CodeList::startDrag(Qt::DropActions)
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     drag->exec(Qt::CopyAction);
+    emit dragEnded();
 }

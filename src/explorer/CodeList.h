@@ -19,6 +19,10 @@ public:
     // The text a drag of a snippet carries; "" starts no drag.
     std::function<QString(const QString &)> dragText;
 
+signals:
+    // A drag out of the list ended (dropped or not).
+    void dragEnded();
+
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
 };

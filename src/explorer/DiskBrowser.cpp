@@ -29,6 +29,7 @@ void FileListView::startDrag(Qt::DropActions)
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     drag->exec(Qt::CopyAction);
+    emit dragEnded();
 }
 
 DiskBrowser::DiskBrowser(QWidget *parent) : QWidget(parent)

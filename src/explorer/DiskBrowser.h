@@ -20,6 +20,10 @@ public:
     using QListView::QListView;
     std::function<QString(const QString &)> dragText;
 
+signals:
+    // A drag out of the list ended (dropped or not).
+    void dragEnded();
+
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
 };

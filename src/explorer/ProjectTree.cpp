@@ -229,6 +229,10 @@ void ProjectTree::startDrag(Qt::DropActions)
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     drag->exec(Qt::CopyAction);
+    // The mouse left the tree during the drag without a leave event.
+    m_hovered.clear();
+    emit hoveredKey(QString());
+    emit dragEnded();
 }
 
 void ProjectTree::dragEnterEvent(QDragEnterEvent *event)

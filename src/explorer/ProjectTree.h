@@ -46,6 +46,8 @@ signals:
     void filesDropped(const QStringList &paths);
     // The file node under the mouse ("" when the mouse left every file node).
     void hoveredKey(const QString &key);
+    // A drag out of the tree ended (dropped or not).
+    void dragEnded();
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;

@@ -107,6 +107,11 @@ frmDock::frmDock(ExplorerHost &host, QMainWindow *main)
     };
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmDock::onTabChanged);
+    // A drop changed a document: the main window's commands follow.
+    const auto dragEnded = [this] { m_host.updateItems(); };
+    connect(m_tree, &ProjectTree::dragEnded, this, dragEnded);
+    connect(m_code, &CodeList::dragEnded, this, dragEnded);
+    connect(m_disk->fileList(), &FileListView::dragEnded, this, dragEnded);
     connect(m_tree, &ProjectTree::filesDropped, this, &frmDock::filesDroppedOnTree);
     connect(m_tree, &ProjectTree::hoveredKey, this,
             [this](const QString &key) { m_host.setBrowserPanel(key); });

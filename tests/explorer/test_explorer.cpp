@@ -474,3 +474,24 @@ TEST_F(Explorer, CodeListInsertsSnippetsAndPreviewShowsOnlyTheStartOfBigFiles)
     const QString shown = dock().preview()->previewText();
     EXPECT_EQ(shown, QString(64 * 1024, 'a') + "\n[...]");
 }
+
+TEST_F(Explorer, SaveAsOnAClosedMemberMovesItsFile)
+{
+    frmMain &main = start();
+    main.AddProjFile(path("about.html"));
+    dock().selectTab(frmDock::ProjectTab);
+    tree().setCurrentItem(tree().node(path("about.html")));
+    // An existing name is refused: the explorer never overwrites a file.
+    m_prompter.answer(path("index.htm"));
+    dock().cmdSaveAs();
+    EXPECT_EQ(m_prompter.messages(), QStringList{"The File '" + path("about.html")
+                                                 + "' can't be moved to '" + path("index.htm")
+                                                 + "'."});
+    EXPECT_TRUE(QFile::exists(path("about.html")));
+    m_prompter.answer(path("team.html"));
+    dock().cmdSaveAs();
+    EXPECT_FALSE(QFile::exists(path("about.html")));
+    EXPECT_EQ(TestEnv::readAll(path("team.html")), "x\n");
+    EXPECT_EQ(main.project().members(), QStringList{path("team.html")});
+    EXPECT_EQ(tree().fileKeys(), QStringList{path("team.html")});
+}
