@@ -38,6 +38,11 @@ void ExplorerWiring::run(const char *procedure, const std::function<void()> &ste
     mError::runSteps(kModule, QString::fromLatin1(procedure), {step});
 }
 
+frmDock *ExplorerWiring::dock() const
+{
+    return m_dock;
+}
+
 frmDock &ExplorerWiring::ensureDock()
 {
     if (!m_dock) {

@@ -6,6 +6,7 @@
 #include "explorer/ExplorerHost.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -22,7 +23,7 @@ public:
     void install(CommandSet &c);
 
     // The explorer, or nullptr before it is first needed.
-    frmDock *dock() const { return m_dock; }
+    frmDock *dock() const;
     // Creates and fills the explorer (hidden) when it does not exist yet.
     frmDock &ensureDock();
     // At start: shown and placed as the settings say when "Show" is non-zero.
@@ -76,6 +77,6 @@ private:
     void run(const char *procedure, const std::function<void()> &step);
 
     frmMain &m_main;
-    frmDock *m_dock = nullptr;
+    QPointer<frmDock> m_dock;
     bool m_unloading = false;
 };

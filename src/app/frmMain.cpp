@@ -61,6 +61,12 @@ frmMain::frmMain(const AppPaths &paths, QWidget *parent) : QMainWindow(parent), 
 
 frmMain::~frmMain()
 {
+    // The explorer goes first: documents that close while the window is taken apart tell
+    // the project, and nothing may reach an explorer that is already gone.
+    if (m_explorer) {
+        delete m_explorer->dock();
+        m_explorer = nullptr;
+    }
     if (Prompter::parentWindow() == this)
         Prompter::setParentWindow(nullptr);
 }
@@ -131,7 +137,7 @@ void frmMain::buildFrame()
 
 QDockWidget *frmMain::explorerDock() const
 {
-    return m_explorer->dock();
+    return m_explorer ? m_explorer->dock() : nullptr;
 }
 
 void frmMain::buildStatusBar()

@@ -90,7 +90,8 @@ QString frmMain::InsertFileByType(const QString &file, const QString &)
 {
     // A dropped file is placed as the explorer places it (a link around the selection, style
     // sheets and scripts above "</HEAD>"), so nothing is left for the caller to insert.
-    m_explorer->insertByType(file);
+    if (m_explorer)
+        m_explorer->insertByType(file);
     return QString();
 }
 
@@ -180,7 +181,8 @@ bool frmMain::IsInProject(const QString &caption) const
 void frmMain::AddProjFile(const QString &caption)
 {
     m_project.add(caption);
-    m_explorer->fileAdded(caption);
+    if (m_explorer)
+        m_explorer->fileAdded(caption);
     // "Save as" follows whether the project has members.
     if (m_files)
         m_files->UpdateItems();
@@ -189,7 +191,8 @@ void frmMain::AddProjFile(const QString &caption)
 void frmMain::RemoveProjFile(const QString &caption)
 {
     m_project.remove(caption);
-    m_explorer->fileRemoved(caption);
+    if (m_explorer)
+        m_explorer->fileRemoved(caption);
     if (m_files)
         m_files->UpdateItems();
 }
@@ -204,7 +207,8 @@ void frmMain::ClearProject()
     for (QMdiSubWindow *w : documentWindows())
         mError::runIgnoring({[&] { w->close(); }});
     m_project.clear();
-    m_explorer->projectCleared();
+    if (m_explorer)
+        m_explorer->projectCleared();
 }
 
 bool frmMain::askSaveProject()
@@ -263,9 +267,11 @@ void frmMain::LoadProject(const QString &file)
     const QStringList dropped = m_project.adopt(name, *contents, [&](qsizetype done) {
         step(done / 2);
     });
-    m_explorer->projectLoaded(name, m_project.members(), [&](qsizetype done) {
-        step(count / 2 + done / 2);
-    });
+    if (m_explorer) {
+        m_explorer->projectLoaded(name, m_project.members(), [&](qsizetype done) {
+            step(count / 2 + done / 2);
+        });
+    }
     step(count + 1);
     bar.reset();
     for (const QString &path : dropped)
@@ -291,7 +297,8 @@ void frmMain::SaveProject(const QString &fileName)
     SafeFile::Error error;
     if (!m_project.save(name, &error))
         throw mError::PmError(75, error.description);
-    m_explorer->projectSaved(name);
+    if (m_explorer)
+        m_explorer->projectSaved(name);
 }
 
 // --- Drop of files on the main window ---------------------------------------------------
