@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDrag>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMimeData>
@@ -86,10 +87,26 @@ DiskBrowser::DiskBrowser(QWidget *parent) : QWidget(parent)
             return;
         m_dirs->expand(m_dirModel->index(dir));
         const QModelIndex current = m_dirModel->index(m_folder);
-        const QSignalBlocker block(m_dirs->selectionModel());
-        m_dirs->setCurrentIndex(current);
-        m_dirs->scrollTo(current, QAbstractItemView::PositionAtCenter);
+        {
+            const QSignalBlocker block(m_dirs->selectionModel());
+            m_dirs->setCurrentIndex(current);
+        }
+        QTimer::singleShot(0, this, &DiskBrowser::scrollToFolder);
     });
+    connect(m_dirModel, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &parent) {
+                const QString dir = m_dirModel->filePath(parent);
+                const QString base = dir.endsWith(u'/') ? dir : dir + u'/';
+                if (m_scrollPending && (m_folder + u'/').startsWith(base))
+                    QTimer::singleShot(0, this, &DiskBrowser::scrollToFolder);
+            });
+    // The model sorts the rows it added a moment later.
+    connect(m_dirModel, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (m_scrollPending)
+            QTimer::singleShot(0, this, &DiskBrowser::scrollToFolder);
+    });
+    m_dirs->viewport()->installEventFilter(this);
+    m_dirs->installEventFilter(this);
     connect(m_drive, &QComboBox::activated, this, [this](int i) {
         setFolder(m_drive->itemData(i).toString());
     });
@@ -160,7 +177,8 @@ void DiskBrowser::setFolder(const QString &folder)
     }
     for (QModelIndex up = dirIndex.parent(); up.isValid(); up = up.parent())
         m_dirs->expand(up);
-    m_dirs->scrollTo(dirIndex, QAbstractItemView::PositionAtCenter);
+    m_scrollPending = true;
+    scrollToFolder();
     m_files->setRootIndex(m_fileModel->setRootPath(path));
     syncVolume();
     emit selectionChanged();
@@ -169,9 +187,31 @@ void DiskBrowser::setFolder(const QString &folder)
 void DiskBrowser::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    QTimer::singleShot(0, this, [this] {
-        m_dirs->scrollTo(m_dirs->currentIndex(), QAbstractItemView::PositionAtCenter);
-    });
+    QTimer::singleShot(0, this, &DiskBrowser::scrollToFolder);
+}
+
+void DiskBrowser::scrollToFolder()
+{
+    if (!m_scrollPending || !m_dirs->isVisible())
+        return;
+    const QModelIndex current = m_dirModel->index(m_folder);
+    if (!current.isValid())
+        return;
+    m_dirs->scrollTo(current, QAbstractItemView::PositionAtCenter);
+}
+
+bool DiskBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        m_scrollPending = false;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DiskBrowser::resizeEvent(QResizeEvent *event)

@@ -64,6 +64,11 @@ protected:
 
 private:
     void fillVolumes();
+    // Brings the current folder into view. The model adds the rows of the folders above it
+    // in batches after reading them, each pushing it down: this is repeated on each batch
+    // until the user takes the tree in hand.
+    void scrollToFolder();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void syncVolume();
 
     QSplitter *m_split;
@@ -74,4 +79,5 @@ private:
     QFileSystemModel *m_dirModel;
     QFileSystemModel *m_fileModel;
     QString m_folder;
+    bool m_scrollPending = false;
 };

@@ -383,6 +383,10 @@ TEST_F(Explorer, DiskBrowserStartsInTheInitialPathWithItsFoldersOpen)
                 return false;
         return true;
     }, 5000));
+    // ... and in view.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return folders->viewport()->rect().intersects(folders->visualRect(folders->currentIndex()));
+    }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] {
         disk->selectFile(path("img/logo.png"));
         return disk->selectedFile() == path("img/logo.png");
