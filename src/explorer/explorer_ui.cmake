@@ -4,6 +4,8 @@ pm_ui_library(pm_explorer_ui
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ExplorerHost.h
     ${CMAKE_CURRENT_LIST_DIR}/frmDock.h ${CMAKE_CURRENT_LIST_DIR}/frmDock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmDockMenus.cpp ${CMAKE_CURRENT_LIST_DIR}/frmDockCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmDockPlace.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DiskBrowser.h ${CMAKE_CURRENT_LIST_DIR}/DiskBrowser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProjectTree.h ${CMAKE_CURRENT_LIST_DIR}/ProjectTree.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CodeList.h ${CMAKE_CURRENT_LIST_DIR}/CodeList.cpp

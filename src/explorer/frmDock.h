@@ -103,6 +103,9 @@ private:
     void updateCaption();
     void filesDroppedOnTree(const QStringList &paths);
     void addToProject(const QString &path);
+    static void alreadyMember(const QString &path);
+    // Asks for a program and starts it with path; label says why.
+    static void openWithProgram(const QString &path, const QString &label);
     void openWithDefault(const QString &path);
     void saveProjectAs();
     bool clickCounts(bool doubleClick) const;
