@@ -51,9 +51,10 @@ void FindWiring::mnuExtrasFindInFiles_Click()
                     Prompter::Critical, Prompter::OkOnly);
         return;
     }
-    // No project model yet: "Include Projectfiles" stays disabled.
+    // "Include Projectfiles" is offered while a project file is open.
+    const bool projectOpen = !m_main.ProjectName().isEmpty();
     frmFindInFiles dialog(paths.iniFile(), paths.profileFile(QStringLiteral("ffpaths.dat")),
-                          false, &m_main);
+                          projectOpen, &m_main);
     dialog.exec();
     if (dialog.Cancel())
         return;
@@ -61,7 +62,9 @@ void FindWiring::mnuExtrasFindInFiles_Click()
     // The request goes to the profile folder: the program folder is read-only once installed.
     const QString requestFile = paths.profileFile(QStringLiteral("ff.cfg"));
     QString why;
-    if (!request.writeRequest(requestFile, dialog.checkedFolders(), nullptr, &why)) {
+    const QStringList members = m_main.project().members();
+    const QStringList *projectFiles = projectOpen && request.project ? &members : nullptr;
+    if (!request.writeRequest(requestFile, dialog.checkedFolders(), projectFiles, &why)) {
         ask.message(QStringLiteral("The file '") + requestFile +
                         QStringLiteral("' could not be written.\n") + why,
                     Prompter::Critical, Prompter::OkOnly);

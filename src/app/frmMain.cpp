@@ -10,6 +10,8 @@
 #include "app/MacroWiring.h"
 #include "app/MarkupWiring.h"
 #include "app/TemplateWiring.h"
+#include "app/ExplorerWiring.h"
+#include "explorer/frmDock.h"
 #include "app/ExtrasWiring.h"
 #include "app/FindWiring.h"
 #include "app/ErrPtnr.h"
@@ -73,6 +75,12 @@ frmMain::frmMain(const AppPaths &paths, QWidget *parent) : QMainWindow(parent), 
 
 frmMain::~frmMain()
 {
+    // The explorer goes first: documents that close while the window is taken apart tell
+    // the project, and nothing may reach an explorer that is already gone.
+    if (m_explorer) {
+        delete m_explorer->dock();
+        m_explorer = nullptr;
+    }
     // The windows closing from here on must not ask the documents, already half gone.
     m_commands->setStates({});
     m_mdi->disconnect();
@@ -119,13 +127,6 @@ void frmMain::buildFrame()
     layout->addWidget(m_windowBar);
     setCentralWidget(central);
 
-    // The explorer's dock pane: shown once the explorer docks into it.
-    m_picHelp = new QDockWidget(QStringLiteral("Explorer"), this);
-    m_picHelp->setObjectName(QStringLiteral("picHelp"));
-    m_picHelp->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-    addDockWidget(Qt::LeftDockWidgetArea, m_picHelp);
-    m_picHelp->hide();
-
     buildStatusBar();
     m_view = new ViewCommands(*this);
     m_windows = new WindowCommands(*this);
@@ -155,6 +156,16 @@ void frmMain::buildFrame()
     new WorkTimeWiring(*this);
     new WizardWiring(*this, *m_files);
     new LinkDialogsWiring(*this);
+    m_explorer = new ExplorerWiring(*this);
+    // The explorer's tree and "Save as" follow the project's members.
+    m_workspace.setMemberListener({[this](const QString &caption) {
+                                       if (m_explorer) m_explorer->fileAdded(caption);
+                                       if (m_files) m_files->UpdateItems();
+                                   },
+                                   [this](const QString &caption) {
+                                       if (m_explorer) m_explorer->fileRemoved(caption);
+                                       if (m_files) m_files->UpdateItems();
+                                   }});
 
     // Every command's handler, merged once; a name owned twice or unknown is a fault.
     m_commands->setStates([this] { return currentStates(); });
@@ -188,6 +199,11 @@ void frmMain::reportCommandProblems() const
     if (!problems.isEmpty())
         qFatal("The command table has %d faults", int(problems.size()));
 #endif
+}
+
+QDockWidget *frmMain::explorerDock() const
+{
+    return m_explorer ? m_explorer->dock() : nullptr;
 }
 
 void frmMain::buildStatusBar()
@@ -281,6 +297,7 @@ void frmMain::MDIForm_Load(const QStringList &files)
             showLockKeys();
             QCoreApplication::processEvents();
         }),
+        guarded([&] { m_explorer->showAtStart(); }),
         guarded([&] { openStartDocuments(files); }),
         guarded([&] {
             setEnabled(true);
@@ -349,6 +366,7 @@ void frmMain::MDIForm_Unload()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const MainLayout layout(m_paths.iniFile());
     mError::runIgnoring({
+        [&] { m_explorer->unloading(); },
         [&] { m_workspace.deleteTempFiles(); },
         [&] {
             for (QMdiSubWindow *w : m_mdi->subWindowList())

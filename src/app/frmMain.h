@@ -18,6 +18,7 @@
 class AppPaths;
 class CommandSet;
 class EditWiring;
+class ExplorerWiring;
 class FileCommands;
 class MainMenus;
 class MainToolbars;
@@ -79,7 +80,9 @@ public:
     WindowBar *windowBar() const { return m_windowBar; }
     StatusPanels *statusPanels() const { return m_status; }
     OutputPane *outputPane() const { return m_output; }
-    QDockWidget *explorerDock() const { return m_picHelp; }
+    // The explorer's dock window; nullptr until the explorer is first needed.
+    QDockWidget *explorerDock() const;
+    ExplorerWiring *explorer() const { return m_explorer; }
     FileCommands *fileCommands() const { return m_files; }
 
     // What the file commands do for the frame: start documents, dropped files, the recent
@@ -160,7 +163,7 @@ private:
     WindowBar *m_windowBar = nullptr;
     StatusPanels *m_status = nullptr;
     OutputPane *m_output = nullptr;
-    QDockWidget *m_picHelp = nullptr;
+    ExplorerWiring *m_explorer = nullptr;
     ViewCommands *m_view = nullptr;
     WindowCommands *m_windows = nullptr;
     FileCommands *m_files = nullptr;

@@ -11,6 +11,7 @@
 #include "base/mINI.h"
 #include "documents/frmDocument.h"
 #include "app/InsertFileTag.h"
+#include "app/ExplorerWiring.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "base/SafeFile.h"
@@ -171,6 +172,8 @@ void frmMain::ClearProject()
     for (QMdiSubWindow *w : documentWindows())
         mError::runIgnoring({[&] { w->close(); }});
     project().clear();
+    if (m_explorer)
+        m_explorer->projectCleared();
 }
 
 bool frmMain::askSaveProject()
@@ -215,10 +218,26 @@ void frmMain::LoadProject(const QString &file)
         bar->setGeometry(pos->rect());
         bar->show();
     }
-    const QStringList dropped = project().adopt(name, *contents, [&bar](qsizetype done) {
-        if (bar)
+    // The bar runs through the check of the files, then through the explorer's tree.
+    const qsizetype count = contents->members.size();
+    // The bar is drawn again only when it moves by a step it can show.
+    const qsizetype unit = qMax<qsizetype>(1, count / 200);
+    qsizetype shown = -1;
+    const auto step = [&](qsizetype done) {
+        if (bar && (done / unit != shown || done > count)) {
+            shown = done / unit;
             bar->setValue(int(qMin<qsizetype>(done, INT_MAX)));
+        }
+    };
+    const QStringList dropped = project().adopt(name, *contents, [&](qsizetype done) {
+        step(done / 2);
     });
+    if (m_explorer) {
+        m_explorer->projectLoaded(name, project().members(), [&](qsizetype done) {
+            step(count / 2 + done / 2);
+        });
+    }
+    step(count + 1);
     bar.reset();
     for (const QString &path : dropped)
         Prompter::instance().message("The File '" + path + "' doesn't exist.\n"
@@ -243,6 +262,8 @@ void frmMain::SaveProject(const QString &fileName)
     SafeFile::Error error;
     if (!project().save(name, &error))
         throw mError::PmError(75, error.description);
+    if (m_explorer)
+        m_explorer->projectSaved(name);
 }
 
 // --- Drop of files on the main window ---------------------------------------------------
@@ -294,8 +315,8 @@ CommandStates frmMain::currentStates() const
     frmDocument *d = m_files ? m_files->activeDocument() : nullptr;
     if (m_editWiring)
         s.edit = m_editWiring->editState();
-    s.projectMembers = !m_project.members().isEmpty();
-    s.projectIndex = !m_project.indexFile().isEmpty();
+    s.projectMembers = !project().members().isEmpty();
+    s.projectIndex = !project().indexFile().isEmpty();
     s.outputText = m_output->canClear();
     s.browser = d && d->hasBrowser();
     s.browserBack = m_browserBack;

@@ -29,3 +29,17 @@ void Workspace::deleteTempFiles()
     }
     m_tempFiles.clear();
 }
+
+void Workspace::AddProjFile(const QString &caption)
+{
+    m_project.add(caption);
+    if (m_listener.added)
+        m_listener.added(caption);
+}
+
+void Workspace::RemoveProjFile(const QString &caption)
+{
+    m_project.remove(caption);
+    if (m_listener.removed)
+        m_listener.removed(caption);
+}

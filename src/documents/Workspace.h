@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Document;
 
 // The main window and its document windows are views of this state; each value has one
@@ -44,8 +46,15 @@ public:
     bool IsInProject(const QString &caption) const { return m_project.isMember(caption); }
     bool HasProjectFiles() const { return !m_project.members().isEmpty(); }
     // Offers a caption to the project: taken when the file exists and is not a member yet.
-    void AddProjFile(const QString &caption) { m_project.add(caption); }
-    void RemoveProjFile(const QString &caption) { m_project.remove(caption); }
+    void AddProjFile(const QString &caption);
+    void RemoveProjFile(const QString &caption);
+    // Told after every AddProjFile and RemoveProjFile (the explorer's tree and the commands
+    // follow the members).
+    struct MemberListener {
+        std::function<void(const QString &caption)> added;
+        std::function<void(const QString &caption)> removed;
+    };
+    void setMemberListener(MemberListener listener) { m_listener = std::move(listener); }
 
 private:
     QList<Document *> m_documents;
@@ -53,4 +62,5 @@ private:
     bool m_overtype = false;
     QStringList m_tempFiles;
     ProjectModel m_project;
+    MemberListener m_listener;
 };

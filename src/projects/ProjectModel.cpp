@@ -87,11 +87,17 @@ QStringList ProjectModel::adopt(const QString &file, const ProjectFile::Contents
         m_settings = *contents.settings;
     QStringList dropped;
     qsizetype done = 0;
+    m_members.reserve(contents.members.size());
+    m_keys.reserve(contents.members.size());
     for (const QString &path : contents.members) {
-        if (SafeFile::info(path).isFile)
-            add(path);
-        else
+        // One look at each file: large projects load in about the time the disk needs.
+        const QString k = key(path);
+        if (k.isEmpty() || !SafeFile::info(k).isFile)
             dropped.append(path);
+        else if (!m_keys.contains(k)) {
+            m_members.append(k);
+            m_keys.insert(k);
+        }
         if (progress)
             progress(++done);
     }

@@ -269,3 +269,38 @@ TEST_F(FindInFiles, OutputPaneTakesTwoHundredThousandLinesQuickly)
                 static_cast<long long>(cpu), static_cast<long long>(wall.elapsed()),
                 static_cast<long long>(longest));
 }
+
+TEST_F(FindInFiles, ProjectFilesAreSearchedWhenIncluded)
+{
+    installSearcher();
+    writeFile(m_web + "/checked/a.htm", "target in a folder\n");
+    writeFile(m_dir.path() + "/elsewhere/member.htm", "<b>target</b> in a project member\n");
+    ASSERT_TRUE(FfPaths::write(m_paths->profileFile("ffpaths.dat"), {{m_web + "/checked", true}}));
+    auto main = start();
+    const QString member = m_dir.path() + "/elsewhere/member.htm";
+    main->AddProjFile(member);
+    // A project that has no file yet offers no project files.
+    bool offered = true;
+    onDialog([&](frmFindInFiles &d) {
+        offered = d.findChild<QCheckBox *>("chkProject")->isEnabled();
+        d.reject();
+    });
+    main->commands().action("mnuExtrasFindInFiles")->trigger();
+    EXPECT_FALSE(offered);
+
+    main->SaveProject(m_dir.path() + "/site.pmp");
+    onDialog([](frmFindInFiles &d) {
+        auto *box = d.findChild<QCheckBox *>("chkProject");
+        EXPECT_TRUE(box->isEnabled());
+        box->setChecked(true);
+        d.findChild<QLineEdit *>("txtFindWhat")->setText("target");
+        d.findChild<QPushButton *>("cmdFind")->click();
+    });
+    main->commands().action("mnuExtrasFindInFiles")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->statusPanels()->text("Browser").isEmpty(); },
+                                20000));
+    QStringList lines = results(*main).split('\n', Qt::SkipEmptyParts);
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{member + ": (1,4) <b>target</b> in a project member",
+                                  m_web + "/checked/a.htm: (1,1) target in a folder"}));
+}
