@@ -39,23 +39,6 @@ QAction *CommandSet::makeAction(const QString &name, const QString &caption,
     return action;
 }
 
-QAction *CommandSet::add(const QString &name, const QString &caption, const QKeySequence &key)
-{
-    if (m_actions.contains(name)) {
-        m_faults.append(QStringLiteral("%1: added twice").arg(name));
-        return m_actions.value(name);
-    }
-    return makeAction(name, caption, key);
-}
-
-QAction *CommandSet::addTo(QMenu *menu, const QString &name, const QString &caption,
-                           const QKeySequence &key)
-{
-    QAction *action = add(name, caption, key);
-    menu->addAction(action);
-    return action;
-}
-
 QAction *CommandSet::action(const QString &name) const
 {
     return m_actions.value(name, nullptr);
@@ -85,17 +68,6 @@ void CommandSet::install(const QList<Owner> &owners)
     refreshAll();
 }
 
-void CommandSet::setHandler(const QString &name, Handler handler, Rule rule)
-{
-    own(QStringLiteral("setHandler"), name, std::move(handler));
-    const CommandTable::Spec *spec = CommandTable::find(name);
-    if (!rule && (!spec || spec->rule == CommandTable::kUnavailable))
-        rule = [] { return true; };
-    if (m_handlers.contains(name))
-        m_rules.insert(name, std::move(rule));
-    refreshAction(m_actions.value(name));
-}
-
 QStringList CommandSet::problems() const
 {
     QStringList faults = m_faults;
@@ -110,7 +82,7 @@ QStringList CommandSet::problems() const
         case CommandTable::Kind::Command:
             if (!rules.contains(s.rule))
                 faults.append(QStringLiteral("%1: unknown rule \"%2\"").arg(s.name, s.rule));
-            else if (s.rule != CommandTable::kUnavailable && !m_handlers.contains(s.name))
+            else if (!m_handlers.contains(s.name))
                 faults.append(QStringLiteral("%1: no handler").arg(s.name));
             if (!s.place.isEmpty() && !menus.contains(s.place))
                 faults.append(QStringLiteral("%1: unknown menu %2").arg(s.name, s.place));
@@ -140,13 +112,11 @@ void CommandSet::apply(QAction *action, const CommandStates &states)
 {
     const QString name = action->objectName();
     if (!m_handlers.contains(name)) {
-        action->setEnabled(false);      // a command of later work: stays disabled
+        action->setEnabled(false);      // without a handler (a fault problems() names)
         return;
     }
     bool enabled = true;
-    if (const auto rule = m_rules.constFind(name); rule != m_rules.constEnd()) {
-        mError::runIgnoring({[&] { enabled = (*rule)(); }});
-    } else if (const CommandTable::Spec *spec = CommandTable::find(name)) {
+    if (const CommandTable::Spec *spec = CommandTable::find(name)) {
         enabled = states.enabled(spec->rule).value_or(false);
     }
     action->setEnabled(enabled);

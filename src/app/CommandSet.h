@@ -4,12 +4,6 @@
 // frmMain hands install() every subsystem's {name -> handler} map at once; problems() then
 // names every fault (see CommandTable.h for adding a command). A command is enabled when it
 // has a handler and CommandStates answers its table rule with true.
-//
-// setHandler(), add() and addTo() are the older entry, kept for commands of work still in
-// progress: setHandler() installs one handler with its own rule (without one, the table's; a
-// row still "unavailable" then counts as always enabled), add() and addTo() make an action
-// outside the table. Each reports an unknown or twice-owned name through problems(). New code
-// adds a table row and hands a map to install().
 #pragma once
 
 #include "documents/CommandStates.h"
@@ -31,7 +25,6 @@ class CommandSet : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<void()>;
-    using Rule = std::function<bool()>;
     using Handlers = QHash<QString, Handler>;
     // One subsystem's handlers; its name appears in the problems.
     struct Owner {
@@ -54,11 +47,6 @@ public:
     // without a handler, a table row naming an unknown rule, menu or command. Empty when sound.
     QStringList problems() const;
 
-    void setHandler(const QString &name, Handler handler, Rule rule = Rule());
-    QAction *add(const QString &name, const QString &caption,
-                 const QKeySequence &key = QKeySequence());
-    QAction *addTo(QMenu *menu, const QString &name, const QString &caption,
-                   const QKeySequence &key = QKeySequence());
     bool hasHandler(const QString &name) const { return m_handlers.contains(name); }
 
     // Applies the enabling rules to the actions of menu (one level), or to every action.
@@ -78,6 +66,5 @@ private:
     QHash<QString, QAction *> m_actions;
     QHash<QString, Handler> m_handlers;
     QHash<QString, QString> m_owners;      // command name -> owner name
-    QHash<QString, Rule> m_rules;          // rules given to setHandler()
     QStringList m_faults;                  // found while installing
 };

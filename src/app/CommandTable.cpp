@@ -14,16 +14,12 @@ namespace {
 
 using MK = MarkupCommands::Kind;
 
-// The rule of a markup command: the element dialogs written so far and the text commands
-// need a document; the style sheet program needs its setting.
+// The rule of a markup command: the element dialogs and the text commands need a document;
+// the style sheet program needs its setting.
 QString markupRule(const MarkupCommands::Command &c)
 {
-    static const QSet<QString> dialogsWritten{QStringLiteral("mnuInsertPicture"),
-                                              QStringLiteral("mnuInsertSpecChar")};
     if (c.kind == MK::Program)
         return QStringLiteral("styleSheetTool");
-    if (c.kind == MK::Dialog && !dialogsWritten.contains(c.id))
-        return kUnavailable;
     return QStringLiteral("document");
 }
 

@@ -11,8 +11,7 @@
 //
 // frmMain merges the subsystems' maps once (CommandSet::install); CommandSet::problems()
 // names every unknown name, every name owned twice and every visible command that can be
-// enabled but has no handler. A command whose handler comes with later work has the rule
-// "unavailable": it shows, disabled.
+// enabled but has no handler.
 #pragma once
 
 #include <QList>
@@ -59,8 +58,5 @@ const QList<Spec> &rows();
 const Spec *find(const QString &name);
 // The Command rows' names.
 QStringList commandNames();
-
-// Rule that keeps a command disabled until its handler is written.
-inline const QString kUnavailable = QStringLiteral("unavailable");
 
 } // namespace CommandTable

@@ -22,7 +22,7 @@ void fileMenu(Builder &b)
     b.cmd("mnuFileNewTemplate", "New from Template...");
     b.cmd("mnuFileNewEmpty", "New empty Document");
     b.cmd("mnuFileNewText", "Textfile");
-    b.cmd("mnuFileNewWizard", "HTML Wizard...", {}, kUnavailable);
+    b.cmd("mnuFileNewWizard", "HTML Wizard...");
     b.place = "mnuFileHead";
     b.submenu("mnuFileOpenHead", "Open");
     b.cmd("mnuFileOpen", "File...", "Ctrl+O");
@@ -135,7 +135,7 @@ void viewMenu(Builder &b)
     for (const auto &bar : bars)
         b.check(QStringLiteral("mnuViewTb") + QLatin1String(bar[0]), QLatin1String(bar[1]));
     b.place = "mnuView";
-    b.check("mnuViewExplorer", "Explorer", kUnavailable);
+    b.check("mnuViewExplorer", "Explorer");
     b.separator();
     b.check("mnuViewOutput", "Outputwindow");
     b.cmd("mnuViewOutputDel", "Clear Output", {}, "outputText");

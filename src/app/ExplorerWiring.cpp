@@ -5,8 +5,10 @@
 #include "app/CommandSet.h"
 #include "app/frmMain.h"
 #include "base/mError.h"
+#include "base/SettingText.h"
 #include "base/mINI.h"
 #include "base/mMain.h"
+#include "documents/DocumentInsertion.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "explorer/ProjectTree.h"
@@ -25,12 +27,7 @@ const QString kModule = QStringLiteral("frmDock");
 
 ExplorerWiring::ExplorerWiring(frmMain &main) : QObject(&main), m_main(main)
 {
-    install(main.commands());
-}
-
-void ExplorerWiring::install(CommandSet &c)
-{
-    c.setHandler("mnuViewExplorer", [this] { toggle(); });
+    m_handlers.insert("mnuViewExplorer", [this] { toggle(); });
 }
 
 void ExplorerWiring::run(const char *procedure, const std::function<void()> &step)
@@ -70,7 +67,7 @@ void ExplorerWiring::showAtStart()
     const QString show = mINI::GetINIString(m_main.appPaths().iniFile(),
                                             QStringLiteral("Explorer"), QStringLiteral("Show"),
                                             QStringLiteral("1"));
-    if (mINI::IsTrue(show))
+    if (SettingText::toTruth(show).value_or(false))
         showInPlace();
 }
 
@@ -129,9 +126,9 @@ void ExplorerWiring::projectLoaded(const QString &file, const QStringList &membe
     else
         dock.selectTab(frmDock::ProjectTab);
     if (dock.isHidden() || dock.isFloating()) {
-        const bool docked = mINI::IsTrue(mINI::GetINIString(
+        const bool docked = SettingText::toTruth(mINI::GetINIString(
             m_main.appPaths().iniFile(), QStringLiteral("Explorer"), QStringLiteral("ExDocked"),
-            QStringLiteral("1")));
+            QStringLiteral("1"))).value_or(false);
         if (docked)
             dock.restorePlace();
         else
@@ -266,7 +263,7 @@ void ExplorerWiring::setBrowserPanel(const QString &text)
 
 QString ExplorerWiring::projectName() const
 {
-    return m_main.ProjectName();
+    return m_main.project().name();
 }
 
 QStringList ExplorerWiring::projectMembers() const
@@ -288,7 +285,7 @@ QString ExplorerWiring::projectFolder(Folder which) const
 
 bool ExplorerWiring::isInProject(const QString &path) const
 {
-    return m_main.IsInProject(path);
+    return m_main.workspace().IsInProject(path);
 }
 
 void ExplorerWiring::addProjFile(const QString &path)

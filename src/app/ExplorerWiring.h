@@ -3,6 +3,8 @@
 // and the documents it mirrors, and the insertion of files into the active document.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include "explorer/ExplorerHost.h"
 
 #include <QObject>
@@ -10,7 +12,6 @@
 
 #include <functional>
 
-class CommandSet;
 class frmDock;
 class frmMain;
 
@@ -18,9 +19,9 @@ class ExplorerWiring : public QObject, public ExplorerHost {
     Q_OBJECT
 public:
     explicit ExplorerWiring(frmMain &main);
+    // The commands this class answers, for the main window to install.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
 
-    // The handler of View > "Explorer".
-    void install(CommandSet &c);
 
     // The explorer, or nullptr before it is first needed.
     frmDock *dock() const;
@@ -77,6 +78,7 @@ private:
     void run(const char *procedure, const std::function<void()> &step);
 
     frmMain &m_main;
+    CommandSet::Handlers m_handlers;
     QPointer<frmDock> m_dock;
     bool m_unloading = false;
 };

@@ -4,7 +4,6 @@
 
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
-#include "app/DocumentCommands.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/MarkupWiring.h"
@@ -22,7 +21,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
-FileWiring::FileWiring(frmMain &main, FileCommands &files, DocumentCommands &docs)
+FileWiring::FileWiring(frmMain &main, FileCommands &files)
     : QObject(&main), m_main(main), m_files(files)
 {
     CommandSet::Handlers &c = m_handlers;

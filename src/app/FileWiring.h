@@ -11,13 +11,12 @@ class FileCommands;
 class QMenu;
 class frmMain;
 
-class DocumentCommands;
 class FileWiring : public QObject {
     Q_OBJECT
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    FileWiring(frmMain &main, FileCommands &files, DocumentCommands &docs);
+    FileWiring(frmMain &main, FileCommands &files);
 
     // At the end of the start: the command line's files, or the start option.
     void openStartDocuments(const QStringList &files);

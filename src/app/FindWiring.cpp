@@ -52,7 +52,7 @@ void FindWiring::mnuExtrasFindInFiles_Click()
         return;
     }
     // "Include Projectfiles" is offered while a project file is open.
-    const bool projectOpen = !m_main.ProjectName().isEmpty();
+    const bool projectOpen = !m_main.project().name().isEmpty();
     frmFindInFiles dialog(paths.iniFile(), paths.profileFile(QStringLiteral("ffpaths.dat")),
                           projectOpen, &m_main);
     dialog.exec();

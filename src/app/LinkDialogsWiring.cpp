@@ -4,9 +4,11 @@
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "base/mError.h"
+#include "base/SettingText.h"
 #include "base/mINI.h"
 #include "base/mMain.h"
 #include "app/frmMain.h"
+#include "documents/DocumentInsertion.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "elements/AppletTag.h"
@@ -42,16 +44,15 @@ struct ContextHelp {
 
 LinkDialogsWiring::LinkDialogsWiring(frmMain &main) : QObject(&main), m_main(main)
 {
-    CommandSet &c = main.commands();
-    auto docOpen = [&main] { return main.DocCount > 0 || !main.documentWindows().isEmpty(); };
-    c.setHandler("mnuInsertExtLink", [this] { mnuInsertExternLink_Click(); }, docOpen);
-    c.setHandler("mnuInsertLocalLink", [this] { mnuInsertLocalLink_Click(); }, docOpen);
-    c.setHandler("mnuInsertAllTargets", [this] { mnuInsertTargets_Click(); }, docOpen);
-    c.setHandler("mnuInsertFrame", [this] { mnuInsertFrame_Click(); }, docOpen);
-    c.setHandler("mnuInsertApplet", [this] { mnuInsertJavaApplet_Click(); }, docOpen);
-    c.setHandler("mnuInsertDefScritpL", [this] { mnuInsertScriptLanguage_Click(); }, docOpen);
-    c.setHandler("mnuInsertFootnotes", [this] { mnuInsertFootNotes_Click(); }, docOpen);
-    c.setHandler("mnuInsertStyle", [this] { mnuInsertCSS_Click(); }, docOpen);
+    CommandSet::Handlers &c = m_handlers;
+    c.insert("mnuInsertExtLink", [this] { mnuInsertExternLink_Click(); });
+    c.insert("mnuInsertLocalLink", [this] { mnuInsertLocalLink_Click(); });
+    c.insert("mnuInsertAllTargets", [this] { mnuInsertTargets_Click(); });
+    c.insert("mnuInsertFrame", [this] { mnuInsertFrame_Click(); });
+    c.insert("mnuInsertApplet", [this] { mnuInsertJavaApplet_Click(); });
+    c.insert("mnuInsertDefScritpL", [this] { mnuInsertScriptLanguage_Click(); });
+    c.insert("mnuInsertFootnotes", [this] { mnuInsertFootNotes_Click(); });
+    c.insert("mnuInsertStyle", [this] { mnuInsertCSS_Click(); });
 }
 
 frmDocument *LinkDialogsWiring::activeDocument() const
@@ -192,8 +193,8 @@ void LinkDialogsWiring::mnuInsertJavaApplet_Click()
             return;
         fields = dialog.fields();
     }
-    const bool lcFiles = mINI::IsTrue(
-        mINI::GetINIString(m_main.appPaths().iniFile(), "Allg", "LCFiles", "0"));
+    const bool lcFiles = SettingText::toTruth(
+        mINI::GetINIString(m_main.appPaths().iniFile(), "Allg", "LCFiles", "0")).value_or(false);
     insert("mnuInsertJavaApplet_Click", AppletTag::Build(fields, lcFiles), QString(), false);
     doc->focusView();
 }
@@ -216,8 +217,8 @@ void LinkDialogsWiring::mnuInsertScriptLanguage_Click()
         if (!dialog.sourcePath().isEmpty())
             fields.sourceLink = mDateien::File2URL(dialog.sourcePath(), doc->Filename(), true);
     }
-    const bool lcFiles = mINI::IsTrue(
-        mINI::GetINIString(m_main.appPaths().iniFile(), "Allg", "LCFiles", "0"));
+    const bool lcFiles = SettingText::toTruth(
+        mINI::GetINIString(m_main.appPaths().iniFile(), "Allg", "LCFiles", "0")).value_or(false);
     const WrapTexts texts = ScriptElement::Build(fields, lcFiles);
     insert("cmdOK_Click", texts.open, texts.close, true);
 }

@@ -3,6 +3,8 @@
 // Scriptlanguage, Footnotes and Style Sheet, each through its dialog and the insertion engine.
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QObject>
 
 class frmDocument;
@@ -11,8 +13,10 @@ class frmMain;
 class LinkDialogsWiring : public QObject {
     Q_OBJECT
 public:
-    // Installs the handlers of the eight commands.
+    // Answers the eight commands (see handlers()).
     explicit LinkDialogsWiring(frmMain &main);
+    // The commands this class answers, for the main window to install.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
 
     void mnuInsertExternLink_Click();
     void mnuInsertLocalLink_Click();
@@ -31,4 +35,5 @@ private:
     void insert(const char *procedure, const QString &open, const QString &close, bool wrap);
 
     frmMain &m_main;
+    CommandSet::Handlers m_handlers;
 };

@@ -7,7 +7,6 @@
 #include "app/CommandSet.h"
 #include "app/MacroSteps.h"
 #include "app/MainToolbars.h"
-#include "app/MarkupMenus.h"
 #include "base/mError.h"
 #include "app/MainMenus.h"
 #include "app/frmMain.h"

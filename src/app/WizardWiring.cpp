@@ -33,17 +33,15 @@
 WizardWiring::WizardWiring(frmMain &main, FileCommands &files)
     : QObject(&main), m_main(main), m_files(files)
 {
-    CommandSet &c = main.commands();
-    const CommandStates &s = main.commandStates();
-    auto docOpen = [&s] { return s.documentOpen; };
-    c.setHandler("mnuFileNewWizard", [this] { newFromWizard(); });
+    CommandSet::Handlers &c = m_handlers;
+    c.insert("mnuFileNewWizard", [this] { newFromWizard(); });
     for (const char *key : {"Insert", "InsertRow", "Header", "Gridcolor"}) {
         const QString k = QLatin1String(key);
-        c.setHandler(QStringLiteral("tbTab") + k, [this, k] { tableButton(k); }, docOpen);
+        c.insert(QStringLiteral("tbTab") + k, [this, k] { tableButton(k); });
     }
-    c.setHandler("tbTabWizard", [this] { tableWizard(); }, docOpen);
-    c.setHandler("mnuInsertMeta", [this] { metaTags(); }, docOpen);
-    c.setHandler("mnuFormatBody", [this] { documentBody(); }, docOpen);
+    c.insert("tbTabWizard", [this] { tableWizard(); });
+    c.insert("mnuInsertMeta", [this] { metaTags(); });
+    c.insert("mnuFormatBody", [this] { documentBody(); });
 }
 
 QSpinBox *WizardWiring::spin(const char *name) const

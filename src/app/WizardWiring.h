@@ -3,6 +3,8 @@
 // Format > "Document Body...".
 #pragma once
 
+#include "app/CommandSet.h"
+
 #include <QObject>
 
 class FileCommands;
@@ -12,8 +14,10 @@ class frmMain;
 class WizardWiring : public QObject {
     Q_OBJECT
 public:
-    // Installs the handlers of the commands above.
+    // The File menu's wizard, the Table toolbar, meta tags and the document body.
     WizardWiring(frmMain &main, FileCommands &files);
+    // The commands this class answers, for the main window to install.
+    const CommandSet::Handlers &handlers() const { return m_handlers; }
 
     // A new document from the document wizard.
     void newFromWizard();
@@ -30,5 +34,6 @@ private:
     QSpinBox *spin(const char *name) const;
 
     frmMain &m_main;
+    CommandSet::Handlers m_handlers;
     FileCommands &m_files;
 };

@@ -142,7 +142,7 @@ void frmMain::buildFrame()
                                 [this] { return m_tagLcase; }},
                                this);
     auto *docs = new DocumentCommands(*this, *m_files);
-    auto *files = new FileWiring(*this, *m_files, *docs);
+    auto *files = new FileWiring(*this, *m_files);
     auto *markup = new MarkupWiring(*this);
     auto *templates = new TemplateWiring(*this, *m_files);
     m_editWiring = new EditWiring(*this, *m_files);
@@ -154,8 +154,8 @@ void frmMain::buildFrame()
     auto *extras = new ExtrasWiring(*this, ExtrasWiring::buildUpdateAddress());
     auto *programs = new ProgramsWiring(*this);
     new WorkTimeWiring(*this);
-    new WizardWiring(*this, *m_files);
-    new LinkDialogsWiring(*this);
+    auto *wizards = new WizardWiring(*this, *m_files);
+    auto *linkDialogs = new LinkDialogsWiring(*this);
     m_explorer = new ExplorerWiring(*this);
     // The explorer's tree and "Save as" follow the project's members.
     m_workspace.setMemberListener({[this](const QString &caption) {
@@ -185,6 +185,9 @@ void frmMain::buildFrame()
         {"ToolsWiring", tools->handlers()},
         {"ExtrasWiring", extras->handlers()},
         {"ProgramsWiring", programs->handlers()},
+        {"WizardWiring", wizards->handlers()},
+        {"LinkDialogsWiring", linkDialogs->handlers()},
+        {"ExplorerWiring", m_explorer->handlers()},
     });
     reportCommandProblems();
 }

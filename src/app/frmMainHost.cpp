@@ -10,7 +10,6 @@
 #include "app/OutputPane.h"
 #include "base/mINI.h"
 #include "documents/frmDocument.h"
-#include "app/InsertFileTag.h"
 #include "app/ExplorerWiring.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"

@@ -13,6 +13,7 @@ pm_logic_library(pm_base
     ${CMAKE_CURRENT_LIST_DIR}/mMain.h ${CMAKE_CURRENT_LIST_DIR}/mMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mDateien.h ${CMAKE_CURRENT_LIST_DIR}/mDateien.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AnsiText.h ${CMAKE_CURRENT_LIST_DIR}/AnsiText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditRecords.h
     ${CMAKE_CURRENT_LIST_DIR}/SettingText.h ${CMAKE_CURRENT_LIST_DIR}/SettingText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingKey.h ${CMAKE_CURRENT_LIST_DIR}/SettingKeys.h
     ${CMAKE_CURRENT_LIST_DIR}/Setting.h ${CMAKE_CURRENT_LIST_DIR}/Setting.cpp

@@ -20,7 +20,6 @@ const QHash<QString, Rule> &rules()
 {
     static const QHash<QString, Rule> table{
         {"", [](const CommandStates &) { return true; }},
-        {"unavailable", [](const CommandStates &) { return false; }},
         {"document", [](const CommandStates &s) { return s.documentOpen; }},
         {"save", [](const CommandStates &s) { return s.save; }},
         {"saveAs", [](const CommandStates &s) { return s.saveAs || s.saveAsMenu; }},

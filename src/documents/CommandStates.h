@@ -2,24 +2,12 @@
 // What the main window's enabling rules look at, and the rules themselves by name.
 #pragma once
 
+#include "editing/EditState.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-// The active document's editor, as the editing rules see it.
-struct EditState {
-    bool canUndo = false;
-    bool canRedo = false;
-    bool canPaste = false;
-    bool hasSelection = false;
-    bool hasText = false;
-    int mode = 8;                // colouring mode of the active document
-    bool hasLink = false;        // a link at the caret (GetLink)
-    bool hasHelp = false;        // the document has a default help file
-
-    bool operator==(const EditState &) const = default;
-};
 
 // One snapshot. FileCommands::commandStates() fills the file part from the open documents and
 // the project; the main window adds the rest when it applies the rules.

@@ -135,12 +135,14 @@ public:
     bool saveDocument(frmDocument *doc);
     bool saveDocumentAs(frmDocument *doc);
 
+    // The settings file (pmop.ini).
+    QString iniFile() const;
+
 signals:
     // A document window was made and loaded (LoadNewDoc).
     void documentOpened(frmDocument *doc);
 
 private:
-    QString iniFile() const;
     void watchActivation();
     frmDocument *createWindow();
     frmDocument *finishLoad(frmDocument *doc);

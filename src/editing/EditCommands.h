@@ -2,8 +2,7 @@
 // The Edit menu, the editor's context menu, the Bookmarks submenu and the Macros menu.
 #pragma once
 
-#include "editing/EditCommandsState.h"
-#include "documents/CommandStates.h"
+#include "editing/EditState.h"
 
 #include <QHash>
 #include <QObject>

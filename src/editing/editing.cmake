@@ -2,6 +2,7 @@
 # pm_editing: the rules behind the editing commands and IntelliSense (QtCore only).
 pm_logic_library(pm_editing
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/EditState.h
     ${CMAKE_CURRENT_LIST_DIR}/IntelliSenseEntries.h
     ${CMAKE_CURRENT_LIST_DIR}/IntelliSenseEntries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntelliSenseText.h ${CMAKE_CURRENT_LIST_DIR}/IntelliSenseText.cpp

@@ -4,7 +4,7 @@
 
 #include "base/mError.h"
 #include "base/mINI.h"
-#include "editor_config/SettingText.h"
+#include "base/SettingText.h"
 #include "base/SettingText.h"
 #include "base/SettingsGroup.h"
 

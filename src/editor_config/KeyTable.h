@@ -26,7 +26,7 @@
 //   signed), 4 bytes text length L, L bytes text (UTF-8, no terminator; L = 0 for none)
 #pragma once
 
-#include "platform/EditRecords.h"
+#include "base/EditRecords.h"
 
 #include <QByteArray>
 #include <QList>

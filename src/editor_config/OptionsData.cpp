@@ -3,7 +3,7 @@
 #include "editor_config/OptionsData.h"
 
 #include "base/mINI.h"
-#include "editor_config/SettingText.h"
+#include "base/SettingText.h"
 #include "base/mDateien.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"

@@ -2,6 +2,7 @@
 // The document wizard's fields, the page it builds and its remembered answers (wizard.ini).
 #include "elements/DocWizard.h"
 
+#include "base/SettingText.h"
 #include "base/mINI.h"
 #include "elements/ElementText.h"
 #include "base/mDateien.h"
@@ -108,8 +109,8 @@ Fields LoadSettings(const QString &wizardIni, const QString &mainIni, int year,
                       userName + QStringLiteral(" - ") + QString::number(year));
     f.email = get("MetaTag", "Email", mINI::GetINIString(mainIni, "Pers", "Email", ""));
     f.revisit = get("MetaTag", "Revisit", kDefaultRevisit);
-    f.noIndex = mINI::IsTrue(get("MetaTag", "NoIndex", QStringLiteral("0")));
-    f.noFollow = mINI::IsTrue(get("MetaTag", "NoFollow", QStringLiteral("0")));
+    f.noIndex = SettingText::toTruth(get("MetaTag", "NoIndex", QStringLiteral("0"))).value_or(false);
+    f.noFollow = SettingText::toTruth(get("MetaTag", "NoFollow", QStringLiteral("0"))).value_or(false);
     f.language = get("MetaTag", "Language", kDefaultLanguage);
     if (f.language.isEmpty())
         f.language = lists.languages.value(0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/frmTargets.h"
 
+#include "base/SettingText.h"
 #include "base/mINI.h"
 #include "elements/TargetLists.h"
 #include "platform/Hourglass.h"
@@ -109,8 +110,8 @@ frmTargets::frmTargets(Document document, const QString &iniFile,
     grid->setRowStretch(1, 1);
 
     const auto checked = [&](const char *key) {
-        return mINI::IsTrue(mINI::GetINIString(m_iniFile, QStringLiteral("Settings"),
-                                               QLatin1String(key), QStringLiteral("0")));
+        return SettingText::toTruth(mINI::GetINIString(m_iniFile, QStringLiteral("Settings"),
+                                               QLatin1String(key), QStringLiteral("0"))).value_or(false);
     };
     m_sortReferences->setChecked(checked("RefSort"));
     m_sortTargets->setChecked(checked("TargetsSort"));

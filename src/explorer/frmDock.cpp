@@ -2,7 +2,7 @@
 #include "explorer/frmDock.h"
 
 #include "base/AppPaths.h"
-#include "app/MainLayout.h"
+#include "base/Twips.h"
 #include "base/mINI.h"
 #include "documents/RecentFiles.h"
 #include "explorer/CodeList.h"
@@ -117,13 +117,13 @@ bool frmDock::clickCounts(bool doubleClick) const
 
 int frmDock::pixels(int twips, Qt::Orientation o) const
 {
-    return MainLayout::twipsToPixels(
+    return Twips::toPixels(
         twips, o == Qt::Horizontal ? m_main->logicalDpiX() : m_main->logicalDpiY());
 }
 
 int frmDock::twips(int px, Qt::Orientation o) const
 {
-    return MainLayout::pixelsToTwips(
+    return Twips::fromPixels(
         px, o == Qt::Horizontal ? m_main->logicalDpiX() : m_main->logicalDpiY());
 }
 

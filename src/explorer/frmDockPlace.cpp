@@ -3,7 +3,7 @@
 #include "explorer/frmDock.h"
 
 #include "base/AppPaths.h"
-#include "app/MainLayout.h"
+#include "base/Twips.h"
 #include "base/mINI.h"
 #include "explorer/DiskBrowser.h"
 #include "projects/ExplorerRules.h"

@@ -15,7 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "platform/EditRecords.h"
+#include "base/EditRecords.h"
 
 class QPrinter;
 class EditView;

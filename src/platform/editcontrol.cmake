@@ -2,7 +2,7 @@
 # pm_editcontrol: the syntax-colouring edit control on QScintilla (the only QScintilla user).
 pm_ui_library(pm_editcontrol
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/EditControl.h ${CMAKE_CURRENT_LIST_DIR}/EditRecords.h
+    ${CMAKE_CURRENT_LIST_DIR}/EditControl.h
     ${CMAKE_CURRENT_LIST_DIR}/EditControl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditControlCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditControlKeys.cpp

@@ -118,8 +118,6 @@ TEST(CommandRules, FileProjectAndProgramRules)
     };
     const Row rows[] = {
         {"always", "", [](CommandStates &) {}, true},
-        {"unwritten commands stay off", "unavailable", [](CommandStates &s) {
-             s.documentOpen = true; }, false},
         {"no document", "document", [](CommandStates &) {}, false},
         {"a document", "document", [](CommandStates &s) { s.documentOpen = true; }, true},
         {"save as: project files known", "saveAs", [](CommandStates &s) {
@@ -199,10 +197,10 @@ TEST(CommandTable, TheMarkupCatalogueFeedsTheMenusAndButtons)
     EXPECT_EQ(items("mnuFormatFontNameHead").mid(6, 4),
               QStringList({"monospace", "-", "Other Font...", "Base Font..."}));
     EXPECT_EQ(items("mnuInsertListHead").size(), 10);
-    // The rules: the style sheet program needs its setting, the dialogs still to be written
-    // stay off, the rest needs a document.
+    // The rules: the style sheet program needs its setting, the dialogs and the rest need a
+    // document.
     EXPECT_EQ(CommandTable::find("mnuFormatExtSA")->rule, "styleSheetTool");
-    EXPECT_EQ(CommandTable::find("mnuInsertFrame")->rule, CommandTable::kUnavailable);
+    EXPECT_EQ(CommandTable::find("mnuInsertFrame")->rule, "document");
     EXPECT_EQ(CommandTable::find("mnuInsertPicture")->rule, "document");
     EXPECT_EQ(CommandTable::find("tbFormSubmit")->rule, "document");
     // The List bar: its buttons run the list commands, separators where the menu has them.

@@ -278,7 +278,7 @@ TEST_F(FindInFiles, ProjectFilesAreSearchedWhenIncluded)
     ASSERT_TRUE(FfPaths::write(m_paths->profileFile("ffpaths.dat"), {{m_web + "/checked", true}}));
     auto main = start();
     const QString member = m_dir.path() + "/elsewhere/member.htm";
-    main->AddProjFile(member);
+    main->workspace().AddProjFile(member);
     // A project that has no file yet offers no project files.
     bool offered = true;
     onDialog([&](frmFindInFiles &d) {

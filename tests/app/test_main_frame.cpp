@@ -291,12 +291,14 @@ TEST_F(MainFrame, EveryCommandHasOneOwnerAndEveryMenuItsItems)
     ASSERT_NE(div->menu(), nullptr);
     EXPECT_EQ(div->menu()->actions().size(), 6);
     EXPECT_EQ(main->toolbars().dropDown("DateTime")->actions().size(), 3);
-    // A command whose dialog is still to be written shows, disabled, even with a document.
+    // The element dialogs follow the document rule like the text commands.
+    main->commands().refreshAll();
+    EXPECT_FALSE(main->commands().action("mnuInsertFrame")->isEnabled());
     main->commands().action("mnuFileNewEmpty")->trigger();
     ASSERT_EQ(main->documentWindows().size(), 1);
     main->commands().refreshAll();
     EXPECT_TRUE(main->commands().action("mnuFormatBold")->isEnabled());
-    EXPECT_FALSE(main->commands().action("mnuInsertFrame")->isEnabled());
+    EXPECT_TRUE(main->commands().action("mnuInsertFrame")->isEnabled());
 }
 
 TEST(CommandSet, InstallNamesEveryFault)
@@ -305,15 +307,11 @@ TEST(CommandSet, InstallNamesEveryFault)
     CommandSet c(&window);
     c.install({{"A", {{"mnuFileSave", [] {}}, {"mnuFileSaev", [] {}}}},
                {"B", {{"mnuFileSave", [] {}}}}});
-    c.setHandler("noSuchCommand", [] {});
     const QStringList problems = c.problems();
     EXPECT_TRUE(problems.contains("mnuFileSaev: unknown command, handled by A")) << qPrintable(problems.join('\n'));
     EXPECT_TRUE(problems.contains("mnuFileSave: owned twice, by A and B"));
-    EXPECT_TRUE(problems.contains("noSuchCommand: unknown command, handled by setHandler"));
     EXPECT_TRUE(problems.contains("mnuFileOpen: no handler"));
     EXPECT_FALSE(problems.contains("mnuFileSave: no handler"));
-    // Commands kept off until their handler is written are no fault.
-    EXPECT_FALSE(problems.contains("mnuInsertFrame: no handler"));
     // The first owner keeps the command; it follows its rule, here with nothing open.
     EXPECT_FALSE(c.action("mnuFileSave")->isEnabled());
     c.setStates([] {
@@ -324,13 +322,6 @@ TEST(CommandSet, InstallNamesEveryFault)
     c.refreshAll();
     EXPECT_TRUE(c.action("mnuFileSave")->isEnabled());
     EXPECT_FALSE(c.action("mnuFileOpen")->isEnabled()) << "no handler";
-    // The older entry: a handler for a command the table keeps "unavailable" enables it, and
-    // an action made twice is a fault.
-    c.setHandler("mnuInsertFrame", [] {});
-    EXPECT_TRUE(c.action("mnuInsertFrame")->isEnabled());
-    QMenu menu;
-    EXPECT_EQ(c.addTo(&menu, "mnuFileOpen", "Open"), c.action("mnuFileOpen"));
-    EXPECT_TRUE(c.problems().contains("mnuFileOpen: added twice"));
 }
 
 TEST_F(MainFrame, ExternalProgramItemsTakeTheirNamesOrStayDisabled)

@@ -3,6 +3,7 @@
 // selection, a picture at the caret, style sheets and scripts above </HEAD>.
 #include "base/AppPaths.h"
 #include "app/frmMain.h"
+#include "documents/DocumentInsertion.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"
@@ -32,7 +33,6 @@ protected:
     {
         for (frmDocument *d : m_main->fileCommands()->documents())
             d->setSave(false);
-        m_prompter.defaultAnswer = Prompter::No;
         m_main->close();
     }
     frmDocument *open(const QByteArray &text)
@@ -79,7 +79,7 @@ TEST_F(MainInsertFile, DroppedFilesGoWhereTheirKindBelongs)
     // A picture that does not exist: the bare tag at the caret.
     e->setText(QStringLiteral("<p></p>"));
     e->SetSel({0, 3, 0, 3});
-    EXPECT_EQ(m_main->InsertFileByType(site("gone.gif"), doc->Filename()),
+    EXPECT_EQ(m_main->fileCommands()->insertion().InsertFileByType(site("gone.gif"), doc->Filename()),
               "<IMG src=\"gone.gif\" border=\"0\">");
     EXPECT_EQ(e->Text(), "<p><IMG src=\"gone.gif\" border=\"0\"></p>");
 }

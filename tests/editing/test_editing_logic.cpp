@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rules behind IntelliSense and the editing commands: snippets, typed tags, key decisions,
 // go to line, find options, inserting files and the menu states.
-#include "editing/EditCommandsState.h"
 #include "editing/FindReplace.h"
 #include "editing/InsertFromFile.h"
 #include "editing/IntelliSenseEntries.h"

@@ -8,6 +8,7 @@
 #include "editing/frmFind.h"
 #include "base/mINI.h"
 #include "app/CommandTable.h"
+#include "documents/CommandStates.h"
 #include "base/Twips.h"
 #include "platform/EditControl.h"
 #include "support/ScriptedPrompter.h"

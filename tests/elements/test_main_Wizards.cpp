@@ -71,7 +71,6 @@ protected:
     {
         for (frmDocument *d : m_main->fileCommands()->documents())
             d->setSave(false);
-        m_prompter.defaultAnswer = Prompter::No;
         m_main->close();
     }
     frmDocument *open(const QString &name, const QByteArray &text)

@@ -58,7 +58,6 @@ protected:
     }
     void TearDown() override
     {
-        m_prompter.defaultAnswer = Prompter::No;
         if (m_main)
             m_main->close();
     }
@@ -106,9 +105,9 @@ TEST_F(Explorer, ProjectTreeFollowsTheProjectThroughSaveLoadAndRemove)
 {
     frmMain &main = start();
     for (const char *name : {"index.htm", "about.html", "site.css", "Makefile", "img/logo.png"})
-        main.AddProjFile(path(name));
+        main.workspace().AddProjFile(path(name));
     // A file added again has one node, filed anew.
-    main.AddProjFile(path("index.htm"));
+    main.workspace().AddProjFile(path("index.htm"));
     EXPECT_EQ(tree().root()->text(0), "New Project");
     const QMap<QString, QStringList> expected{
         {"HTML Files", {"about.html", "index.htm"}},
@@ -141,13 +140,13 @@ TEST_F(Explorer, ProjectTreeFollowsTheProjectThroughSaveLoadAndRemove)
     dock().selectTab(frmDock::ProjectTab);
     tree().setCurrentItem(tree().node(path("Makefile")));
     dock().cmdRemove();
-    EXPECT_FALSE(main.IsInProject(path("Makefile")));
+    EXPECT_FALSE(main.workspace().IsInProject(path("Makefile")));
     EXPECT_FALSE(tree().hasNode(path("Makefile")));
     main.SaveProject(project);
 
     // Loading fills the tree anew and brings the "Project" tab to the front.
     dock().selectTab(frmDock::FilesTab);
-    main.AddProjFile(path("app.js"));
+    main.workspace().AddProjFile(path("app.js"));
     m_prompter.answer(Prompter::No);   // do not save the changed project
     main.LoadProject(project);
     EXPECT_EQ(dock().currentTab(), frmDock::ProjectTab);
@@ -163,10 +162,10 @@ TEST_F(Explorer, ProjectTreeFollowsTheProjectThroughSaveLoadAndRemove)
     m_prompter.answer(Prompter::No);
     dock().cmdRemove();
     EXPECT_EQ(m_prompter.asked().size(), 1);
-    EXPECT_EQ(main.ProjectName(), project);
+    EXPECT_EQ(main.project().name(), project);
     m_prompter.answer(Prompter::Yes);
     dock().cmdRemove();
-    EXPECT_EQ(main.ProjectName(), "");
+    EXPECT_EQ(main.project().name(), "");
     EXPECT_TRUE(main.project().members().isEmpty());
     EXPECT_EQ(tree().root()->text(0), "New Project");
     EXPECT_EQ(tree().root()->childCount(), 0);
@@ -190,7 +189,7 @@ TEST_F(Explorer, AddingFromTheExplorerRefusesMembersAndRefreshesSaveAs)
         return disk->selectedFile() == path("site.css");
     }, 5000));
     dock().cmdNew();
-    EXPECT_TRUE(main.IsInProject(path("site.css")));
+    EXPECT_TRUE(main.workspace().IsInProject(path("site.css")));
     EXPECT_TRUE(tree().hasNode(path("site.css")));
     EXPECT_TRUE(saveAs->isEnabled());
     dock().cmdNew();
@@ -211,11 +210,11 @@ TEST_F(Explorer, AddingFromTheExplorerRefusesMembersAndRefreshesSaveAs)
               (QStringList{"The File '" + path("img") + "' can't be added to the Project.",
                            "The File '" + path("site.css")
                                + "' is already a member of the project."}));
-    EXPECT_TRUE(main.IsInProject(path("app.js")));
+    EXPECT_TRUE(main.workspace().IsInProject(path("app.js")));
 
     // Removed again, "Save as" has nothing left to save.
-    main.RemoveProjFile(path("site.css"));
-    main.RemoveProjFile(path("app.js"));
+    main.workspace().RemoveProjFile(path("site.css"));
+    main.workspace().RemoveProjFile(path("app.js"));
     EXPECT_FALSE(saveAs->isEnabled());
 }
 
@@ -283,7 +282,7 @@ TEST_F(Explorer, DroppedFilesAndDraggedTagsGoWhereTheGeneratorsSay)
               "</HEAD>\r\n<BODY>\r\n<A href=\"about.html\"></A>word\r\n</BODY>\r\n</HTML>\r\n");
 
     // A picture dragged from the tree carries its tag with the size from the file.
-    main.AddProjFile(path("img/logo.png"));
+    main.workspace().AddProjFile(path("img/logo.png"));
     const QString tag = tree().dragText(path("img/logo.png"));
     ASSERT_LT(QFileInfo(path("img/logo.png")).size(), 1000);
     EXPECT_EQ(tag, "<IMG src=\"img/logo.png\" width=\"40\" height=\"30\" "
@@ -397,11 +396,11 @@ TEST_F(Explorer, InsertMenuPlacesEachKindOfTag)
 {
     frmMain &main = start();
     TestEnv::writeAll(path("gone.png"), "");
-    main.AddProjFile(path("site.css"));
-    main.AddProjFile(path("app.js"));
-    main.AddProjFile(path("about.html"));
-    main.AddProjFile(path("gone.png"));
-    main.AddProjFile(path("Makefile"));
+    main.workspace().AddProjFile(path("site.css"));
+    main.workspace().AddProjFile(path("app.js"));
+    main.workspace().AddProjFile(path("about.html"));
+    main.workspace().AddProjFile(path("gone.png"));
+    main.workspace().AddProjFile(path("Makefile"));
     QFile::remove(path("gone.png"));   // inserted as a picture that no longer exists
     frmDocument *doc = main.fileCommands()->LoadNewDoc(path("page.htm"));
     ASSERT_NE(doc, nullptr);
@@ -462,7 +461,7 @@ TEST_F(Explorer, CodeListInsertsSnippetsAndPreviewShowsOnlyTheStartOfBigFiles)
     // The preview shows the code item, then a picture with its info, then a big text cut.
     dock().selectTab(frmDock::PreviewTab);
     EXPECT_EQ(dock().preview()->previewText(), "<!-- hello -->");
-    main.AddProjFile(path("img/logo.png"));
+    main.workspace().AddProjFile(path("img/logo.png"));
     dock().selectTab(frmDock::ProjectTab);
     tree().setCurrentItem(tree().node(path("img/logo.png")));
     dock().selectTab(frmDock::PreviewTab);
@@ -471,7 +470,7 @@ TEST_F(Explorer, CodeListInsertsSnippetsAndPreviewShowsOnlyTheStartOfBigFiles)
     EXPECT_EQ(main.statusPanels()->text("Browser"), "Preview from " + path("img/logo.png"));
     const QByteArray big = QByteArray(200 * 1024, 'a') + "END";
     TestEnv::writeAll(path("big.txt"), big);
-    main.AddProjFile(path("big.txt"));
+    main.workspace().AddProjFile(path("big.txt"));
     dock().selectTab(frmDock::ProjectTab);
     tree().setCurrentItem(tree().node(path("big.txt")));
     dock().selectTab(frmDock::PreviewTab);
@@ -482,7 +481,7 @@ TEST_F(Explorer, CodeListInsertsSnippetsAndPreviewShowsOnlyTheStartOfBigFiles)
 TEST_F(Explorer, SaveAsOnAClosedMemberMovesItsFile)
 {
     frmMain &main = start();
-    main.AddProjFile(path("about.html"));
+    main.workspace().AddProjFile(path("about.html"));
     dock().selectTab(frmDock::ProjectTab);
     tree().setCurrentItem(tree().node(path("about.html")));
     // An existing name is refused: the explorer never overwrites a file.

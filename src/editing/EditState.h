@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The active document's editor as the editing commands' enabling rules see it.
+#pragma once
+
+// The active document's editor, as the editing rules see it.
+struct EditState {
+    bool canUndo = false;
+    bool canRedo = false;
+    bool canPaste = false;
+    bool hasSelection = false;
+    bool hasText = false;
+    int mode = 8;                // colouring mode of the active document
+    bool hasLink = false;        // a link at the caret (GetLink)
+    bool hasHelp = false;        // the document has a default help file
+
+    bool operator==(const EditState &) const = default;
+};
