@@ -105,6 +105,7 @@ TEST_F(MainElements, LinksReplaceOrWrapTheSelection)
     // Cancelled, nothing changes.
     const QString before = e->Text();
     run("mnuInsertExtLink", [](QWidget *d) { d->findChild<QPushButton *>("cmdCancel")->click(); });
+    m_prompter.answer(QVariant(), QStringLiteral("Insert Local Link"));
     run("mnuInsertLocalLink");
     EXPECT_EQ(e->Text(), before);
 }

@@ -565,19 +565,20 @@ TEST_F(DocumentWindow, IndentTitleStatusAndDroppedFiles)
     ASSERT_TRUE(selChange.wait(5000));
     EXPECT_EQ(doc->Indent(), 0);
 
-    // A drop inserts the tags DocumentInsertion::InsertFileByType makes for the files. It
-    // makes none (the explorer's insert generators are not wired to it), so the program
-    // inserts nothing; when they are, this expects their tags.
-    doc->setSave(false);
-    emit e->FilesDropped({QStringLiteral("/x/a.gif"), QStringLiteral("/x/b.css")});
-    EXPECT_EQ(e->lineText(3), QStringLiteral("\t  x"));
-    EXPECT_FALSE(doc->Save());
-
     // The insertion itself is the program's: at the caret, the document modified.
+    doc->setSave(false);
     host.commands->insertion().EinfuegenOne(QStringLiteral("<HR>"));
     EXPECT_EQ(e->lineText(3), QStringLiteral("<HR>\t  x"));
     EXPECT_TRUE(doc->Save());
     EXPECT_EQ(host.panels.value(QStringLiteral("Mod")), QStringLiteral("Modified"));
+
+    // Dropped files go in through the insert generators: a picture tag and a style sheet link.
+    emit e->FilesDropped({QStringLiteral("/x/a.gif"), QStringLiteral("/x/b.css")});
+    const QString text = e->Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("<img"), Qt::CaseInsensitive)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("a.gif"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("<link"), Qt::CaseInsensitive)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("b.css"))) << qPrintable(text);
     doc->setSave(false);
 }
 

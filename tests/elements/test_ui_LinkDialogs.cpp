@@ -232,6 +232,7 @@ TEST_F(LinkDialogs, AppletNeedsACodeFile)
     frmJApplet dialog(dir.filePath("site/page.htm"));
     auto *ok = child<QPushButton>(&dialog, "cmdOK");
     child<QLineEdit>(&dialog, "txtFile0")->setText("  ");
+    prompter.answer(Prompter::Ok, QStringLiteral("Enter a Codefile."));
     ok->click();
     EXPECT_EQ(prompter.messages(), QStringList({"Enter a Codefile."}));
     EXPECT_TRUE(dialog.Cancel());

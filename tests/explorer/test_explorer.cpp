@@ -58,8 +58,11 @@ protected:
     }
     void TearDown() override
     {
-        if (m_main)
+        if (m_main) {
+            for (frmDocument *d : m_main->fileCommands()->documents())
+                d->setSave(false);
             m_main->close();
+        }
     }
     QString path(const QString &name) const
     {
@@ -192,6 +195,7 @@ TEST_F(Explorer, AddingFromTheExplorerRefusesMembersAndRefreshesSaveAs)
     EXPECT_TRUE(main.workspace().IsInProject(path("site.css")));
     EXPECT_TRUE(tree().hasNode(path("site.css")));
     EXPECT_TRUE(saveAs->isEnabled());
+    m_prompter.answer(Prompter::Ok, "already a member");
     dock().cmdNew();
     EXPECT_EQ(m_prompter.messages(),
               QStringList{"The File '" + path("site.css") + "' is already a member of the project."});
@@ -205,6 +209,8 @@ TEST_F(Explorer, AddingFromTheExplorerRefusesMembersAndRefreshesSaveAs)
     QApplication::sendEvent(tree().viewport(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    m_prompter.answer(Prompter::Ok, "can't be added");
+    m_prompter.answer(Prompter::Ok, "already a member");
     QApplication::sendEvent(tree().viewport(), &drop);
     EXPECT_EQ(m_prompter.messages(),
               (QStringList{"The File '" + path("img") + "' can't be added to the Project.",
@@ -277,7 +283,7 @@ TEST_F(Explorer, DroppedFilesAndDraggedTagsGoWhereTheGeneratorsSay)
     edit->SetSel({word, 0, word, 0});
     dropOnEditor(page);
     EXPECT_EQ(edit->Text(),
-              "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n\r\n"
+              "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n"
               "<LINK rel=\"stylesheet\" href=\"site.css\" type=\"text/css\">\r\n"
               "</HEAD>\r\n<BODY>\r\n<A href=\"about.html\"></A>word\r\n</BODY>\r\n</HTML>\r\n");
 
@@ -423,9 +429,9 @@ TEST_F(Explorer, InsertMenuPlacesEachKindOfTag)
     paste(path("Makefile"), "onlyname");
     EXPECT_EQ(edit->Text(),
               "<IMG src=\"gone.png\" border=\"0\">Makefile<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n"
-              "\r\n<SCRIPT language=\"JavaScript 1.1\" src=\"app.js\" "
+              "<SCRIPT language=\"JavaScript 1.1\" src=\"app.js\" "
               "type=\"text/javascript\"></SCRIPT>\r\n"
-              "\r\n<LINK rel=\"stylesheet\" href=\"site.css\" type=\"text/css\">\r\n"
+              "<LINK rel=\"stylesheet\" href=\"site.css\" type=\"text/css\">\r\n"
               "</HEAD>\r\n<BODY>\r\n<A href=\"about.html\">word</A>\r\n</BODY>\r\n</HTML>\r\n");
 
     // The Directories menu offers only the folders the project names.
@@ -486,6 +492,7 @@ TEST_F(Explorer, SaveAsOnAClosedMemberMovesItsFile)
     tree().setCurrentItem(tree().node(path("about.html")));
     // An existing name is refused: the explorer never overwrites a file.
     m_prompter.answer(path("index.htm"));
+    m_prompter.answer(Prompter::Ok, "can't be moved");
     dock().cmdSaveAs();
     EXPECT_EQ(m_prompter.messages(), QStringList{"The File '" + path("about.html")
                                                  + "' can't be moved to '" + path("index.htm")
