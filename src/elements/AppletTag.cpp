@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/AppletTag.h"
 
-#include "elements/LinkText.h"
+#include "elements/ElementText.h"
 
 namespace {
 
 QString attr(const char *name, const QString &value)
 {
-    return QLatin1String(name) + QStringLiteral("=\"") + LinkText::AttrValue(value) +
+    return QLatin1String(name) + QStringLiteral("=\"") + ElementText::AttrValue(value) +
            QStringLiteral("\" ");
 }
 

@@ -18,13 +18,13 @@ inline constexpr int kDefaultTypeIndex = 15;
 enum Color { Background, Text, Link, VisitedLink, ActiveLink, ColorCount };
 
 struct Fields {
-    QString fileName;       // step 1: the file to save the page to ("" none)
+    QString fileName;       // Main page: the file to save the page to ("" none)
     QString title;
     QString docType;        // a whole document type line
     QString css;            // style sheet file
-    QString backPic;        // step 2: background picture file
+    QString backPic;        // Colors page: background picture file
     std::array<QString, ColorCount> colors;  // "#RRGGBB" or "" each
-    QString description;    // step 3
+    QString description;    // Metatags page
     QString type;           // content type
     QString keywords;
     QString creationDate;
@@ -35,7 +35,7 @@ struct Fields {
     QString revisit;
     bool noIndex = false;
     bool noFollow = false;
-    bool saveAsDefault = false;  // step 4
+    bool saveAsDefault = false;  // Finished page
     bool operator==(const Fields &) const = default;
 };
 

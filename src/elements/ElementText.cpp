@@ -3,6 +3,8 @@
 // positions of the edit control.
 #include "elements/ElementText.h"
 
+#include "markup/mHTML.h"
+
 #include <QStringList>
 
 namespace ElementText {
@@ -55,6 +57,23 @@ QString VersionText(const QString &appVersion)
     while (parts.size() < 3)
         parts << QStringLiteral("0");
     return parts.mid(0, 3).join(u'.');
+}
+
+QString ScriptStringValue(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == u'\\' || c == u'\'')
+            out += u'\\';
+        out += c;
+    }
+    return AttrValue(out);
+}
+
+QString Converted(const QString &text, const EntityTable *entities)
+{
+    return entities ? mHTML::SC2HTM(text, true, *entities) : text;
 }
 
 } // namespace ElementText

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+class EntityTable;
+
 namespace ElementText {
 
 // The CR LF that joins the lines of generated markup.
@@ -15,6 +17,12 @@ inline const QString kCrLf = QStringLiteral("\r\n");
 QString AttrValue(const QString &value);
 // ` name="value"` with the value through AttrValue.
 QString Attr(const QString &name, const QString &value);
+// A value inside a single-quoted JavaScript string that itself stands in a double-quoted
+// attribute: "\" and "'" get a backslash, then the double quote becomes "&quot;".
+QString ScriptStringValue(const QString &value);
+// The user's text through the entity table with its exceptions when one is given (the
+// document converts special characters), else unchanged.
+QString Converted(const QString &text, const EntityTable *entities);
 
 // Where needle first occurs in text from `from` on, compared without regard to case; -1 when
 // it does not. Leaves every search setting of the edit control alone.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/ExternLink.h"
 
-#include "elements/LinkText.h"
+#include "elements/ElementText.h"
 #include "base/mDateien.h"
 
-using LinkText::AttrValue;
+using ElementText::AttrValue;
 
 namespace {
 
@@ -47,17 +47,17 @@ QString ServicePrefix(int index)
 
 WrapTexts Build(const ExternLinkFields &f, const EntityTable *entities)
 {
-    const QString displayed = LinkText::Converted(f.displayed, entities);
+    const QString displayed = ElementText::Converted(f.displayed, entities);
     if (f.button) {
         return {QStringLiteral("<FORM><INPUT type=\"button\"") + attr("value", displayed) +
                     QStringLiteral(" onClick=\"window.location.href='") +
-                    LinkText::ScriptStringValue(f.url) + QStringLiteral("'\">"),
+                    ElementText::ScriptStringValue(f.url) + QStringLiteral("'\">"),
                 QStringLiteral("</FORM>")};
     }
     QString open = QStringLiteral("<A") + attr("href", f.url);
-    const QString name = LinkText::Converted(f.name, entities);
-    const QString title = LinkText::Converted(f.title, entities);
-    const QString status = LinkText::Converted(f.statusbar, entities);
+    const QString name = ElementText::Converted(f.name, entities);
+    const QString title = ElementText::Converted(f.title, entities);
+    const QString status = ElementText::Converted(f.statusbar, entities);
     if (!name.isEmpty())
         open += attr("name", name);
     if (!title.isEmpty())
@@ -66,7 +66,7 @@ WrapTexts Build(const ExternLinkFields &f, const EntityTable *entities)
         open += attr("target", f.target);
     if (!status.isEmpty()) {
         open += QStringLiteral(" onMouseOver=\"window.status='") +
-                LinkText::ScriptStringValue(status) +
+                ElementText::ScriptStringValue(status) +
                 QStringLiteral("'; return true;\" onMouseOut=\"window.status=''; return true;\"");
     }
     return {open + u'>' + displayed, QStringLiteral("</A>")};

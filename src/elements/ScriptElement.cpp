@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/ScriptElement.h"
 
-#include "elements/LinkText.h"
+#include "elements/ElementText.h"
 
 namespace {
 
 QString attr(const char *name, const QString &value)
 {
-    return u' ' + QLatin1String(name) + QStringLiteral("=\"") + LinkText::AttrValue(value) +
+    return u' ' + QLatin1String(name) + QStringLiteral("=\"") + ElementText::AttrValue(value) +
            u'"';
 }
 
@@ -32,7 +32,7 @@ QStringList Types()
 
 WrapTexts Build(const ScriptFields &f, bool lcFiles)
 {
-    const QString crlf = LinkText::kCrLf;
+    const QString crlf = ElementText::kCrLf;
     QString open = QStringLiteral("<SCRIPT");
     if (!f.language.isEmpty())
         open += attr("language", f.language);

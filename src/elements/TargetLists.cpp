@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/TargetLists.h"
 
-#include "elements/LinkText.h"
+#include "elements/ElementText.h"
 #include "markup/ParseLinks.h"
 
 namespace TargetLists {
@@ -26,7 +26,7 @@ Lists Collect(QByteArrayView utf8)
 QString ProposeReference(const QString &target, bool tagLcase)
 {
     return (tagLcase ? QStringLiteral("<a") : QStringLiteral("<A")) +
-           QStringLiteral(" href=\"#") + LinkText::AttrValue(target) + QStringLiteral("\">");
+           QStringLiteral(" href=\"#") + ElementText::AttrValue(target) + QStringLiteral("\">");
 }
 
 QString ProposeTarget(const QString &reference, bool tagLcase)
@@ -34,7 +34,7 @@ QString ProposeTarget(const QString &reference, bool tagLcase)
     const qsizetype hash = reference.indexOf(u'#');
     const QString name = hash < 0 ? reference : reference.mid(hash + 1);
     return (tagLcase ? QStringLiteral("<a") : QStringLiteral("<A")) +
-           QStringLiteral(" name=\"") + LinkText::AttrValue(name) + QStringLiteral("\">");
+           QStringLiteral(" name=\"") + ElementText::AttrValue(name) + QStringLiteral("\">");
 }
 
 } // namespace TargetLists

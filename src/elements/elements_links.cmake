@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Link dialogs, targets, frames, applets, scripts and footnotes: fields and builders.
 target_sources(pm_elements PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/LinkText.h ${CMAKE_CURRENT_LIST_DIR}/LinkText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExternLink.h ${CMAKE_CURRENT_LIST_DIR}/ExternLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Bookmarks.h ${CMAKE_CURRENT_LIST_DIR}/Bookmarks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TargetLists.h ${CMAKE_CURRENT_LIST_DIR}/TargetLists.cpp

@@ -98,7 +98,7 @@ frmWizard::frmWizard(const QString &configDir, const QString &wizardIni, const Q
     setObjectName(QStringLiteral("frmWizard"));
     QStyle *st = style();
 
-    // Step 1 "Main"
+    // Page "Main"
     auto *main = new QGroupBox(QStringLiteral("Main"));
     auto *mainForm = new QFormLayout(main);
     m_fileName = lineEdit("txtFilename");
@@ -112,7 +112,7 @@ frmWizard::frmWizard(const QString &configDir, const QString &wizardIni, const Q
     auto *cssBrowse = toolButton("cmdCSS", QStyle::SP_DialogOpenButton, "Browse", st);
     addRow(mainForm, "&Stylesheets:", withButton(m_css, cssBrowse), m_css);
 
-    // Step 2 "Body"
+    // Page "Body"
     auto *body = new QGroupBox(QStringLiteral("Body"));
     auto *bodyLayout = new QVBoxLayout(body);
     auto *picForm = new QFormLayout;
@@ -144,7 +144,7 @@ frmWizard::frmWizard(const QString &configDir, const QString &wizardIni, const Q
     colorsRow->addWidget(m_preview);
     bodyLayout->addLayout(colorsRow);
 
-    // Step 3 "Metatags"
+    // Page "Metatags"
     auto *metas = new QGroupBox(QStringLiteral("Metatags"));
     auto *metaForm = new QFormLayout(metas);
     m_description = lineEdit("txtDescription");
@@ -175,7 +175,7 @@ frmWizard::frmWizard(const QString &configDir, const QString &wizardIni, const Q
     engineForm->addRow(m_noFollow);
     metaForm->addRow(engines);
 
-    // Step 4 "Finished"
+    // Page "Finished"
     auto *done = new QGroupBox(QStringLiteral("Finished"));
     auto *doneLayout = new QVBoxLayout(done);
     auto *text = new QLabel(QStringLiteral(
