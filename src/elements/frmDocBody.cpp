@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Format > "Document Body...": the background picture, colours and margins of the <BODY> tag.
 #include "elements/frmDocBody.h"
+#include "elements/BackPicture.h"
 
 #include "base/mMain.h"
 #include "editor_config/HelpRequest.h"
@@ -169,15 +170,9 @@ void frmDocBody::chooseColor(int index)
 
 void frmDocBody::choosePicture()
 {
-    Prompter::FileRequest r;
-    r.title = QStringLiteral("Backpicture");
-    r.filter = QStringLiteral("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.dib);;All Files (*)");
-    r.fileName = m_backPic->text();
-    r.acceptLabel = QStringLiteral("Select");
-    r.picturePreview = true;
-    const QStringList chosen = Prompter::instance().openFiles(r);
+    const QString chosen = BackPicture::choose(m_backPic->text());
     if (chosen.isEmpty())
         return;
-    m_backPic->setText(chosen.first());
+    m_backPic->setText(chosen);
     ShowBackPicture();
 }

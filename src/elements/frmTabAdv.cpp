@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Tableoptions": the table wizard's background picture, alignment and four colours.
 #include "elements/frmTabAdv.h"
+#include "elements/BackPicture.h"
 
 #include "base/mMain.h"
 #include "elements/BodyPreview.h"
@@ -128,15 +129,9 @@ void frmTabAdv::chooseColor(int index)
 
 void frmTabAdv::choosePicture()
 {
-    Prompter::FileRequest r;
-    r.title = QStringLiteral("Backpicture");
-    r.filter = QStringLiteral("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.dib);;All Files (*)");
-    r.fileName = m_background->text();
-    r.acceptLabel = QStringLiteral("Select");
-    r.picturePreview = true;
-    const QStringList chosen = Prompter::instance().openFiles(r);
+    const QString chosen = BackPicture::choose(m_background->text());
     if (chosen.isEmpty())
         return;
-    m_background->setText(chosen.first());
-    m_preview->setPicture(chosen.first());
+    m_background->setText(chosen);
+    m_preview->setPicture(chosen);
 }

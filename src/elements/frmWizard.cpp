@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > New > "HTML Wizard...": four steps that collect the data of a new page.
 #include "elements/frmWizard.h"
+#include "elements/BackPicture.h"
 
 #include "base/mINI.h"
 #include "base/mMain.h"
@@ -358,17 +359,11 @@ void frmWizard::chooseStyleSheet()
 
 void frmWizard::choosePicture()
 {
-    Prompter::FileRequest r;
-    r.title = QStringLiteral("Backpicture");
-    r.filter = QStringLiteral("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.dib);;All Files (*)");
-    r.fileName = m_backPic->text();
-    r.acceptLabel = QStringLiteral("Select");
-    r.picturePreview = true;
-    const QStringList chosen = Prompter::instance().openFiles(r);
+    const QString chosen = BackPicture::choose(m_backPic->text());
     if (chosen.isEmpty())
         return;
-    m_backPic->setText(chosen.first());
-    m_preview->setPicture(chosen.first());
+    m_backPic->setText(chosen);
+    m_preview->setPicture(chosen);
 }
 
 void frmWizard::chooseColor(int index)
