@@ -7,6 +7,7 @@
 #include "base/SettingText.h"
 #include "base/mINI.h"
 #include "base/mMain.h"
+#include "app/TagCaseHold.h"
 #include "app/frmMain.h"
 #include "documents/DocumentInsertion.h"
 #include "documents/FileCommands.h"
@@ -174,8 +175,10 @@ void LinkDialogsWiring::mnuInsertFrame_Click()
             return;
         k = dialog.chosenLayout();
     }
-    // The text is in its final case already; the engine lowers nothing of it.
-    insert("mnuInsertFrame_Click", FrameLayouts::Text(k, m_main.TagLcase()), QString(), false);
+    // The text is in its final case already; the engine is held from changing it.
+    const QString text = FrameLayouts::Text(k, m_main.TagLcase());
+    TagCaseHold hold(m_main, false);
+    insert("mnuInsertFrame_Click", text, QString(), false);
     doc->focusView();
 }
 
@@ -236,6 +239,8 @@ void LinkDialogsWiring::mnuInsertFootNotes_Click()
         if (!target || !m_main.fileCommands())
             return false;
         m_main.fileCommands()->activateDocument(target);
+        // Built in the tag case of the moment the window opened; the engine keeps it.
+        TagCaseHold hold(m_main, false);
         insert("cmdInsert_Click", text, QString(), false);
         return true;
     };

@@ -177,9 +177,14 @@ TEST_F(MainElements, ToolWindowsActOnTheDocumentTheyWereOpenedFor)
               "<a name=\"top\"></a><A href=\"#top\">x</A><a href=\"#top\">up</a>");
     EXPECT_EQ(second->htmText()->Text(), "other");
 
+    // The tag case changed while the window is open: its text keeps the case it was built in,
+    // and the setting is back afterwards.
+    m_main->setTagLcase(true);
     notes->findChild<QPushButton *>("cmdReference")->click();
     EXPECT_TRUE(first->htmText()->Text().contains(
-        "<SUP><A name=\"fn1\"><A href=\"#fnref1\">1</A></A></SUP>"));
+        "<SUP><A name=\"fn1\"><A href=\"#fnref1\">1</A></A></SUP>"))
+        << qPrintable(first->htmText()->Text());
+    EXPECT_TRUE(m_main->TagLcase());
     EXPECT_EQ(second->htmText()->Text(), "other");
     targets->close();
     notes->close();
