@@ -120,8 +120,10 @@ Fields LoadSettings(const QString &wizardIni, const QString &mainIni, int year,
 
 void SaveSettings(const QString &wizardIni, const Fields &f)
 {
-    auto put = [&wizardIni](const char *section, const char *key, const QString &value) {
-        mINI::WriteINI(wizardIni, QLatin1String(section), QLatin1String(key), value);
+    // One read and one atomic write of the file for all the values.
+    QList<mINI::Entry> entries;
+    auto put = [&entries](const char *section, const char *key, const QString &value) {
+        entries.append({QLatin1String(section), QLatin1String(key), value});
     };
     auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     put("Main", "Title", f.title);
@@ -139,6 +141,7 @@ void SaveSettings(const QString &wizardIni, const Fields &f)
     put("MetaTag", "NoFollow", flag(f.noFollow));
     put("MetaTag", "Language", f.language);
     put("MetaTag", "Type", f.type);
+    mINI::WriteINIGroup(wizardIni, entries);
 }
 
 } // namespace DocWizard
