@@ -8,15 +8,14 @@
 
 #include <functional>
 
-// Every markup command, typing aid and dropped file ends here:
-//   1. If the document shows its preview, the source is shown.
-//   2. sel := GetSel(true); r := InsertEngine::Einfuegen(open, close, SelText, sel, Indent,
-//      TagLcase), or InsertEngine::EinfuegenOne(text, sel, Indent, TagLcase).
-//   3. SelText := r.text (one assignment, so one undo step).
-//   Steps 1-3 run under the error convention (module "frmMain"); then, ignoring errors: the
-//   document is modified, r.select is selected, the editor takes the focus, the display is
-//   refreshed. A macro being recorded gets one step for the insertion (macroStep), so a
-//   replay inserts again on the selection it finds.
+// Every markup command, typing aid and dropped file ends here. The document shows its source
+// if it was previewing; the selection (GetSel(true)) goes through InsertEngine::Einfuegen or
+// EinfuegenOne with the document's indent and the tag case, and the result replaces it in one
+// assignment, so one undo step takes it out. That much runs under the error convention
+// (module "frmMain"); then, ignoring errors, the document is marked modified, the engine's
+// range is selected, the editor takes the focus and the display is refreshed. A macro being
+// recorded gets one step for the insertion (macroStep), so a replay inserts again on the
+// selection it finds.
 class InsertApplier {
 public:
     // The document an insertion goes into.
