@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ExplorerWiring.h"
 
+#include "base/SettingKeys.h"
+#include "base/Setting.h"
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/frmMain.h"
@@ -64,10 +66,7 @@ void ExplorerWiring::checkMenu()
 
 void ExplorerWiring::showAtStart()
 {
-    const QString show = mINI::GetINIString(m_main.appPaths().iniFile(),
-                                            QStringLiteral("Explorer"), QStringLiteral("Show"),
-                                            QStringLiteral("1"));
-    if (SettingText::toTruth(show).value_or(false))
+    if (Setting::flag(m_main.appPaths().iniFile(), Key::ExplorerShow))
         showInPlace();
 }
 
@@ -126,9 +125,7 @@ void ExplorerWiring::projectLoaded(const QString &file, const QStringList &membe
     else
         dock.selectTab(frmDock::ProjectTab);
     if (dock.isHidden() || dock.isFloating()) {
-        const bool docked = SettingText::toTruth(mINI::GetINIString(
-            m_main.appPaths().iniFile(), QStringLiteral("Explorer"), QStringLiteral("ExDocked"),
-            QStringLiteral("1"))).value_or(false);
+        const bool docked = Setting::flag(m_main.appPaths().iniFile(), Key::ExplorerExDocked);
         if (docked)
             dock.restorePlace();
         else

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LinkDialogsWiring.h"
 
+#include "base/SettingKeys.h"
+#include "base/Setting.h"
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "base/mError.h"
@@ -196,8 +198,7 @@ void LinkDialogsWiring::mnuInsertJavaApplet_Click()
             return;
         fields = dialog.fields();
     }
-    const bool lcFiles = SettingText::toTruth(
-        mINI::GetINIString(m_main.appPaths().iniFile(), "Allg", "LCFiles", "0")).value_or(false);
+    const bool lcFiles = Setting::flag(m_main.appPaths().iniFile(), Key::AllgLCFiles);
     insert("mnuInsertJavaApplet_Click", AppletTag::Build(fields, lcFiles), QString(), false);
     doc->focusView();
 }
@@ -220,8 +221,7 @@ void LinkDialogsWiring::mnuInsertScriptLanguage_Click()
         if (!dialog.sourcePath().isEmpty())
             fields.sourceLink = mDateien::File2URL(dialog.sourcePath(), doc->Filename(), true);
     }
-    const bool lcFiles = SettingText::toTruth(
-        mINI::GetINIString(m_main.appPaths().iniFile(), "Allg", "LCFiles", "0")).value_or(false);
+    const bool lcFiles = Setting::flag(m_main.appPaths().iniFile(), Key::AllgLCFiles);
     const WrapTexts texts = ScriptElement::Build(fields, lcFiles);
     insert("cmdOK_Click", texts.open, texts.close, true);
 }

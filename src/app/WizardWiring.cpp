@@ -3,6 +3,8 @@
 // Format > "Document Body...".
 #include "app/WizardWiring.h"
 
+#include "base/SettingKeys.h"
+#include "base/Setting.h"
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainToolbars.h"
@@ -122,8 +124,8 @@ void WizardWiring::metaTags()
         return;
     const QString ini = m_main.appPaths().iniFile();
     MetaTags::Context context;
-    context.userName = mINI::GetINIString(ini, "Pers", "Name", "");
-    context.email = mINI::GetINIString(ini, "Pers", "Email", "");
+    context.userName = Setting::text(ini, Key::PersName);
+    context.email = Setting::text(ini, Key::PersEmail);
     context.homepage = mINI::GetINIString(ini, "Pers", "Homepage", "http://");
     context.version = ElementText::VersionText(QCoreApplication::applicationVersion());
     context.year = QDate::currentDate().year();

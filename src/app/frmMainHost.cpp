@@ -3,6 +3,8 @@
 // browser toolbar and the project file.
 #include "app/frmMain.h"
 
+#include "base/SettingKeys.h"
+#include "base/Setting.h"
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/EditWiring.h"
@@ -321,14 +323,14 @@ CommandStates frmMain::currentStates() const
     s.browserBack = m_browserBack;
     s.browserForward = m_browserForward;
     const QString ini = m_paths.iniFile();
-    auto named = [&ini](const char *section, const QString &key) {
-        return !mINI::GetINIString(ini, QLatin1String(section), key, QString()).isEmpty();
+    auto named = [&ini](const SettingKey &key, const SettingArg &n = {}) {
+        return !Setting::text(ini, key, n).isEmpty();
     };
     for (int i = 0; i < 3; ++i)
-        s.externalBrowser[i] = named("Browser", QStringLiteral("Name_%1").arg(i));
-    s.graphicsProgram = named("Grafik", QStringLiteral("Name_0"));
-    s.ftpProgram = named("FTP_Prog", QStringLiteral("Name_0"));
-    s.styleSheetTool = named("StyleAss", QStringLiteral("Name_0"));
+        s.externalBrowser[i] = named(Key::BrowserName, i);
+    s.graphicsProgram = named(Key::GrafikName);
+    s.ftpProgram = named(Key::FtpProgName);
+    s.styleSheetTool = named(Key::StyleAssName);
     s.updateAddress = !ExtrasWiring::buildUpdateAddress().isEmpty();
     return s;
 }
