@@ -6,6 +6,7 @@ pm_ui_library(pm_elements_ui
     ${PM_ELEMENTS_DIR}/HexColorKeys.h ${PM_ELEMENTS_DIR}/HexColorKeys.cpp
     ${PM_ELEMENTS_DIR}/BodyPreview.h ${PM_ELEMENTS_DIR}/BodyPreview.cpp
     ${PM_ELEMENTS_DIR}/BackPicture.h ${PM_ELEMENTS_DIR}/BackPicture.cpp
+    ${PM_ELEMENTS_DIR}/DialogButtons.h ${PM_ELEMENTS_DIR}/DialogButtons.cpp
     ${PM_ELEMENTS_DIR}/frmWizard.h ${PM_ELEMENTS_DIR}/frmWizard.cpp
     ${PM_ELEMENTS_DIR}/frmTabAdv.h ${PM_ELEMENTS_DIR}/frmTabAdv.cpp
     ${PM_ELEMENTS_DIR}/frmTabWiz.h ${PM_ELEMENTS_DIR}/frmTabWiz.cpp

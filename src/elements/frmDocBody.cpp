@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Format > "Document Body...": the background picture, colours and margins of the <BODY> tag.
 #include "elements/frmDocBody.h"
+
+#include "elements/DialogButtons.h"
 #include "elements/BackPicture.h"
 
 #include "base/mMain.h"
@@ -94,22 +96,8 @@ frmDocBody::frmDocBody(const BodyTag::Fields &f, QWidget *parent) : QDialog(pare
     top2->addLayout(form, 1);
     top2->addLayout(side);
 
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"),
-                                             QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    QPushButton *help = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton *b : {cancel, help})
-        b->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this,
-            [] { mHelpView::ShowHelp(mHelp::CtxDocumentBody); });
-    mHelpView::InstallF1(this, mHelp::CtxDocumentBody);
+    const DialogButtons row = DialogButtons::okCancelHelp(this, mHelp::CtxDocumentBody);
+    QDialogButtonBox *buttons = row.box;
     connect(browse, &QPushButton::clicked, this, &frmDocBody::choosePicture);
     connect(m_backPic, &QLineEdit::editingFinished, this, &frmDocBody::ShowBackPicture);
 

@@ -3,6 +3,8 @@
 // well-known names.
 #include "elements/frmMetaTags.h"
 
+#include "elements/DialogButtons.h"
+
 #include "base/mMain.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"
@@ -91,21 +93,8 @@ frmMetaTags::frmMetaTags(const QString &configDir, const MetaTags::Context &cont
     m_list->installEventFilter(this);
     m_list->setMinimumWidth(460);
 
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"),
-                                             QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    QPushButton *help = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton *b : {cancel, help})
-        b->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { mHelpView::ShowHelp(mHelp::CtxMetaTags); });
-    mHelpView::InstallF1(this, mHelp::CtxMetaTags);
+    const DialogButtons row = DialogButtons::okCancelHelp(this, mHelp::CtxMetaTags);
+    QDialogButtonBox *buttons = row.box;
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

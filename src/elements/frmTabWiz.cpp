@@ -3,6 +3,8 @@
 // through "Advanced...", its picture, alignment and colours.
 #include "elements/frmTabWiz.h"
 
+#include "elements/DialogButtons.h"
+
 #include "base/mMain.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"
@@ -84,24 +86,12 @@ frmTabWiz::frmTabWiz(int columns, int rows, QWidget *parent) : QDialog(parent)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     setColumns(columns);
 
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"),
-                                             QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    QPushButton *help = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("cmdHelp"));
+    const DialogButtons row = DialogButtons::okCancelHelp(this, mHelp::CtxTableWizard);
+    QDialogButtonBox *buttons = row.box;
     QPushButton *advanced = buttons->addButton(QStringLiteral("Advanced..."),
                                                QDialogButtonBox::ActionRole);
     advanced->setObjectName(QStringLiteral("cmdAdvanced"));
-    for (QPushButton *b : {cancel, help, advanced})
-        b->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { mHelpView::ShowHelp(mHelp::CtxTableWizard); });
-    mHelpView::InstallF1(this, mHelp::CtxTableWizard);
+    advanced->setAutoDefault(false);
     connect(advanced, &QPushButton::clicked, this, &frmTabWiz::showAdvanced);
     // However many columns are typed at once, the grid follows.
     connect(m_cols, &QSpinBox::valueChanged, this, &frmTabWiz::setColumns);
