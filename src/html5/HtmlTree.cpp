@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The HTML5 parse of a page with source positions, copied out of gumbo's tree.
+#include "html5/HtmlTree.h"
+
+#include <gumbo.h>
+
+#include <algorithm>
+
+namespace html5 {
+namespace {
+
+// Turns gumbo's pointers into the parsed buffer into byte offsets; pieces the parser made up
+// (implied tags, default values) point elsewhere and have no offset.
+class Source {
+public:
+    explicit Source(QByteArrayView text) : m_begin(text.data()), m_size(text.size()) {}
+
+    int offset(const GumboStringPiece &piece) const
+    {
+        if (!piece.data || piece.length == 0) return -1;
+        const auto at = piece.data - m_begin;
+        if (at < 0 || at + qsizetype(piece.length) > m_size) return -1;
+        return int(at);
+    }
+
+private:
+    const char *m_begin;
+    qsizetype m_size;
+};
+
+QByteArray tagName(const GumboElement &element)
+{
+    if (element.tag != GUMBO_TAG_UNKNOWN) return QByteArray(gumbo_normalized_tagname(element.tag));
+    GumboStringPiece piece = element.original_tag;
+    gumbo_tag_from_original_text(&piece);
+    return QByteArray(piece.data, qsizetype(piece.length)).toLower();
+}
+
+// Whether an end tag's text closes an element of this name.
+bool endTagNames(GumboStringPiece endTag, const QByteArray &tag)
+{
+    gumbo_tag_from_original_text(&endTag);
+    return QByteArrayView(endTag.data, qsizetype(endTag.length)).compare(tag, Qt::CaseInsensitive)
+           == 0;
+}
+
+Namespace nameSpace(GumboNamespaceEnum ns)
+{
+    switch (ns) {
+    case GUMBO_NAMESPACE_SVG: return Namespace::Svg;
+    case GUMBO_NAMESPACE_MATHML: return Namespace::MathMl;
+    default: return Namespace::Html;
+    }
+}
+
+Attr copyAttr(const GumboAttribute &a, const Source &source)
+{
+    Attr attr;
+    attr.name = QByteArray(a.name);
+    attr.value = QByteArray(a.value);
+    attr.nameStart = source.offset(a.original_name);
+    // Without a value gumbo repeats the name as the value's text.
+    const int valueAt = a.original_value.data == a.original_name.data
+                            ? -1
+                            : source.offset(a.original_value);
+    if (valueAt >= 0) {
+        int from = valueAt;
+        int to = valueAt + int(a.original_value.length);
+        const char first = a.original_value.data[0];
+        if ((first == '"' || first == '\'') && to - from >= 1) {
+            ++from;
+            if (to - from >= 1 && a.original_value.data[a.original_value.length - 1] == first) --to;
+        }
+        attr.valueStart = from;
+        attr.valueEnd = to;
+    }
+    return attr;
+}
+
+} // namespace
+
+const Attr *Node::attr(QByteArrayView name) const
+{
+    for (const Attr &a : attrs)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
+Tree Tree::parse(QByteArrayView utf8)
+{
+    Tree tree;
+    const Source source(utf8);
+    GumboOutput *output =
+        gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), std::size_t(utf8.size()));
+
+    const GumboDocument &doc = output->document->v.document;
+    tree.m_hasDoctype = doc.has_doctype;
+    tree.m_doctypeName = QByteArray(doc.name);
+    tree.m_publicId = QByteArray(doc.public_identifier);
+    tree.m_systemId = QByteArray(doc.system_identifier);
+    tree.m_quirks = doc.doc_type_quirks_mode == GUMBO_DOCTYPE_QUIRKS;
+
+    // Depth first in document order, so a parent always comes before its children and the
+    // node indices are the document order.
+    struct Pending {
+        const GumboNode *node;
+        int parent;
+    };
+    std::vector<Pending> stack{{output->document, -1}};
+    while (!stack.empty()) {
+        const Pending p = stack.back();
+        stack.pop_back();
+        const int index = int(tree.m_nodes.size());
+        tree.m_nodes.emplace_back();
+        Node &n = tree.m_nodes.back();
+        n.parent = p.parent;
+        n.parseFlags = unsigned(p.node->parse_flags);
+        if (p.parent >= 0) tree.m_nodes[std::size_t(p.parent)].children.push_back(index);
+
+        const GumboVector *children = nullptr;
+        switch (p.node->type) {
+        case GUMBO_NODE_DOCUMENT:
+            n.kind = NodeKind::Document;
+            children = &p.node->v.document.children;
+            break;
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE: {
+            const GumboElement &e = p.node->v.element;
+            n.kind = NodeKind::Element;
+            n.tag = tagName(e);
+            n.ns = nameSpace(e.tag_namespace);
+            if (const int at = source.offset(e.original_tag); at >= 0) {
+                n.start = at;
+                n.startEnd = at + int(e.original_tag.length);
+            }
+            // The end tag is the element's own when written; an element closed by another
+            // tag (an implied <tbody> by </table>) has none of its own.
+            if (const int at = source.offset(e.original_end_tag);
+                at >= 0 && endTagNames(e.original_end_tag, n.tag)) {
+                n.endTagStart = at;
+                n.endTagEnd = at + int(e.original_end_tag.length);
+            }
+            n.attrs.reserve(e.attributes.length);
+            for (unsigned i = 0; i < e.attributes.length; ++i)
+                n.attrs.push_back(
+                    copyAttr(*static_cast<const GumboAttribute *>(e.attributes.data[i]), source));
+            children = &e.children;
+            break;
+        }
+        case GUMBO_NODE_TEXT:
+        case GUMBO_NODE_WHITESPACE:
+        case GUMBO_NODE_COMMENT:
+        case GUMBO_NODE_CDATA: {
+            const GumboText &t = p.node->v.text;
+            n.kind = p.node->type == GUMBO_NODE_TEXT         ? NodeKind::Text
+                     : p.node->type == GUMBO_NODE_WHITESPACE ? NodeKind::Whitespace
+                     : p.node->type == GUMBO_NODE_COMMENT    ? NodeKind::Comment
+                                                             : NodeKind::CData;
+            n.text = QByteArray(t.text);
+            if (const int at = source.offset(t.original_text); at >= 0) {
+                n.start = at;
+                n.startEnd = at + int(t.original_text.length);
+            }
+            break;
+        }
+        }
+        n.end = n.endTagEnd >= 0 ? n.endTagEnd : n.startEnd;
+        if (children) {
+            for (unsigned i = children->length; i-- > 0;)
+                stack.push_back({static_cast<const GumboNode *>(children->data[i]), index});
+        }
+    }
+    gumbo_destroy_output(&kGumboDefaultOptions, output);
+
+    // Children come after their parents: one backward pass carries each extent up.
+    for (std::size_t i = tree.m_nodes.size(); i-- > 1;) {
+        const Node &n = tree.m_nodes[i];
+        Node &parent = tree.m_nodes[std::size_t(n.parent)];
+        parent.end = std::max(parent.end, n.end);
+    }
+    for (std::size_t i = 0; i < tree.m_nodes.size(); ++i) {
+        const Node &n = tree.m_nodes[i];
+        if (n.kind == NodeKind::Element && n.start >= 0) tree.m_written.push_back(int(i));
+    }
+    // Foster parenting moves content before its table: order by where the start tags stand.
+    std::stable_sort(tree.m_written.begin(), tree.m_written.end(), [&tree](int a, int b) {
+        return tree.m_nodes[std::size_t(a)].start < tree.m_nodes[std::size_t(b)].start;
+    });
+    return tree;
+}
+
+int Tree::elementAt(int offset) const
+{
+    // The innermost element holding offset is the written element with the latest start tag
+    // before it, or the first of its ancestors whose extent still reaches past it.
+    auto it = std::upper_bound(m_written.begin(), m_written.end(), offset, [this](int at, int i) {
+        return at < m_nodes[std::size_t(i)].start;
+    });
+    if (it == m_written.begin()) return -1;
+    for (int i = *std::prev(it); i > 0; i = m_nodes[std::size_t(i)].parent) {
+        const Node &n = m_nodes[std::size_t(i)];
+        if (n.kind == NodeKind::Element && n.start >= 0 && n.start <= offset && offset < n.end)
+            return i;
+    }
+    return -1;
+}
+
+std::vector<int> Tree::elementsInOrder() const
+{
+    // Parents come before their children, so one forward pass knows whether a node lies in
+    // a template's contents.
+    std::vector<char> inTemplate(m_nodes.size(), 0);
+    std::vector<int> order;
+    for (std::size_t i = 1; i < m_nodes.size(); ++i) {
+        const Node &n = m_nodes[i];
+        const Node &parent = m_nodes[std::size_t(n.parent)];
+        inTemplate[i] = inTemplate[std::size_t(n.parent)]
+                        || (parent.kind == NodeKind::Element && parent.tag == "template"
+                            && parent.ns == Namespace::Html);
+        if (n.kind == NodeKind::Element && !inTemplate[i]) order.push_back(int(i));
+    }
+    return order;
+}
+
+} // namespace html5

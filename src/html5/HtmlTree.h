@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The HTML5 parse of a page as the browser builds it, with each node's place in the source.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <vector>
+
+namespace html5 {
+
+enum class NodeKind { Document, Element, Text, Whitespace, Comment, CData };
+enum class Namespace { Html, Svg, MathMl };
+
+struct Attr {
+    QByteArray name;     // as the parser stores it (lower case for HTML)
+    QByteArray value;    // character references decoded
+    int nameStart = -1;  // byte offset of the name in the parsed text
+    int valueStart = -1; // the value's bytes without quotes: [valueStart, valueEnd)
+    int valueEnd = -1;   // -1/-1 when the attribute has no value
+};
+
+struct Node {
+    NodeKind kind = NodeKind::Document;
+    int parent = -1;           // index in Tree::nodes(); -1 for the document
+    std::vector<int> children; // document order; a <template>'s contents are its children
+    QByteArray tag;            // Element: lower-case name ("tbody", "my-widget")
+    Namespace ns = Namespace::Html;
+    unsigned parseFlags = 0;   // gumbo's GumboParseFlags (implied, foster parented, ...)
+    // Element: the start tag's bytes [start, startEnd) and the end tag's [endTagStart, endTagEnd);
+    // -1 where the parser implied the tag (an implied <tbody>, an auto-closed <p>).
+    // Text, Whitespace, Comment, CData: [start, startEnd) are the node's bytes in the source.
+    int start = -1, startEnd = -1, endTagStart = -1, endTagEnd = -1;
+    // The end of the node's extent in the source: endTagEnd when written, else the furthest
+    // end of its descendants or of its start tag; -1 when nothing of it is in the source.
+    int end = -1;
+    QByteArray text; // Text/Whitespace/Comment/CData: character references decoded
+    std::vector<Attr> attrs; // Element attributes in source order
+
+    const Attr *attr(QByteArrayView name) const; // nullptr when absent
+};
+
+class Tree {
+public:
+    // Parses a whole document given as UTF-8 (the edit control's bytes); offsets are byte
+    // offsets into it. Never fails: any input gives the tree a browser would build.
+    static Tree parse(QByteArrayView utf8);
+
+    const std::vector<Node> &nodes() const { return m_nodes; }
+    const Node &node(int index) const { return m_nodes.at(std::size_t(index)); } // 0: document
+
+    bool hasDoctype() const { return m_hasDoctype; }
+    QByteArray doctypeName() const { return m_doctypeName; }
+    QByteArray publicId() const { return m_publicId; }
+    QByteArray systemId() const { return m_systemId; }
+    bool quirks() const { return m_quirks; }
+
+    // The innermost element with a start tag in the source whose extent [start, end) holds
+    // offset, else -1. Implied elements (an implied <tbody>) are passed over for their nearest
+    // written ancestor.
+    int elementAt(int offset) const;
+
+    // Elements in document order as document.getElementsByTagName('*') lists them: the
+    // contents of <template> elements are left out.
+    std::vector<int> elementsInOrder() const;
+
+private:
+    std::vector<Node> m_nodes;
+    std::vector<int> m_written; // elements with a start tag in the source, by start offset
+    bool m_hasDoctype = false;
+    bool m_quirks = false;
+    QByteArray m_doctypeName, m_publicId, m_systemId;
+};
+
+} // namespace html5
