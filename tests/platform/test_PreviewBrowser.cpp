@@ -337,6 +337,14 @@ TEST(PreviewBrowser, PrintsThePageToPdf)
     const QByteArray bytes = TestEnv::readAll(printed);
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GT(bytes.size(), 500);
+    // The engine's own PDF: the text is set in a font, no page is a picture.
+    EXPECT_TRUE(bytes.contains("/Font"));
+    EXPECT_FALSE(bytes.contains("/Image"));
+    // A second job on the same browser works as well.
+    QSignalSpy again(&browser, &PreviewBrowser::PrintFinished);
+    browser.print(&printer);
+    ASSERT_TRUE(again.wait(LoadTimeout));
+    EXPECT_TRUE(again.first().at(0).toBool());
 }
 
 } // namespace
