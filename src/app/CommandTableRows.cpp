@@ -29,6 +29,7 @@ void fileMenu(Builder &b)
     b.cmd("mnuFileOpenURL", "URL...");
     b.place = "mnuFileHead";
     b.cmd("mnuFileReload", "Reload Document", {}, "fileName");
+    b.cmd("mnuFileReopenEncoding", "Reopen with Encoding...", {}, "fileName");
     b.separator();
     b.cmd("mnuFileClose", "Close", {}, doc);
     b.cmd("mnuFileCloseAll", "Close all", {}, doc);
@@ -37,7 +38,10 @@ void fileMenu(Builder &b)
     b.cmd("mnuFileSaveAs", "Save as...", "Ctrl+U", "saveAs");
     b.cmd("mnuFileSaveAll", "Save all", "Ctrl+J", doc);
     b.cmd("mnuFileSaveTemplate", "Save as Template...", {}, doc);
+    b.cmd("mnuFileSaveEncoding", "Save with Encoding...", {}, doc);
+    b.cmd("mnuFileLineEnds", "Convert Line Endings...", {}, doc);
     b.separator();
+    b.cmd("mnuFilePrintPreview", "Print Preview...", {}, doc);
     b.cmd("mnuFilePrint", "Print...", "Ctrl+P", doc);
     b.separator();
     b.cmd("mnuFileProp", "Properties...", {}, "fileName");
@@ -289,6 +293,9 @@ void otherCommands(Builder &b)
     b.cmd("sbPos", "Pos", {}, doc);
     b.cmd("sbRead", "R", {}, doc);
     b.cmd("sbMod", "Mod", {}, doc);
+    // "Enc" offers reopening and saving in another encoding, "EOL" converting line endings.
+    b.cmd("sbEnc", "Enc", {}, doc);
+    b.cmd("sbEOL", "EOL", {}, doc);
     b.markupRest();
 }
 

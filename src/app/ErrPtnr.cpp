@@ -264,8 +264,8 @@ QString ErrPtnr::webSite() { return QStringLiteral(PM_WEBSITE); }
 
 void ErrPtnr::install(const AppPaths &paths)
 {
-    // The handler keeps the folders it writes the protocol to.
-    mError::setHandler([programDir = paths.programDir(), profileDir = paths.profileDir()](
+    // The handler keeps the folders it writes the protocol to (never an installed program's).
+    mError::setHandler([programDir = paths.userDataDir(), profileDir = paths.profileDir()](
                            const mError::ErrInfo &error, const QString &module,
                            const QString &procedure) {
         // Widgets live in the main thread; an error elsewhere is logged and its procedure left.

@@ -61,7 +61,8 @@ void ExtrasWiring::mnuExtrasTW_Click()
 {
     Prompter &prompter = Prompter::instance();
     if (!m_tiny) {
-        m_tiny = new cTinyWeb(m_main.appPaths().programDir(), m_main.appPaths().iniFile(), this);
+        m_tiny = new cTinyWeb(m_main.appPaths().programDir(), m_main.appPaths().userDataDir(),
+                              m_main.appPaths().iniFile(), this);
         connect(m_tiny, &cTinyWeb::runningChanged, this, &ExtrasWiring::showTinyState);
     } else if (m_tiny->TinyRunning()) {
         int exitCode = 0;

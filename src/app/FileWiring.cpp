@@ -18,6 +18,7 @@
 #include "documents/RecentFiles.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -33,12 +34,18 @@ FileWiring::FileWiring(frmMain &main, FileCommands &files)
     auto *openUrl = new OpenUrlCommand(files, PageDownload::Limits(), this);
     c.insert("mnuFileOpenURL", [openUrl] { openUrl->run(); });
     c.insert("mnuFileReload", [f] { f->Reload(); });
+    c.insert("mnuFileReopenEncoding", [f] { f->ReopenWithEncoding(); });
+    c.insert("mnuFileSaveEncoding", [f] { f->SaveWithEncoding(); });
+    c.insert("mnuFileLineEnds", [f] { f->ConvertLineEnds(); });
+    c.insert("sbEOL", [f] { f->ConvertLineEnds(); });
+    c.insert("sbEnc", [this] { encodingPanelMenu(); });
     c.insert("mnuFileClose", [f] { f->Close(); });
     c.insert("mnuFileCloseAll", [f] { f->CloseAll(); });
     c.insert("mnuFileSave", [f] { f->FileSave(); });
     c.insert("mnuFileSaveAs", [f] { f->FileSaveAs(); });
     c.insert("mnuFileSaveAll", [f] { f->FileSaveAll(); });
     c.insert("mnuFilePrint", [f] { f->Print(true); });
+    c.insert("mnuFilePrintPreview", [f] { f->PrintPreview(); });
     c.insert("tbDocPrint", [f] { f->Print(false); });
     c.insert("mnuFileDocInfo", [f] { f->DocumentInfo(); });
     c.insert("mnuFileProp", [f] { f->Properties(); });
@@ -90,6 +97,19 @@ void FileWiring::fillDropDown(const QString &key, QMenu *menu)
                 m_files.documentDropDownChosen(entry);
         });
     }
+}
+
+void FileWiring::encodingPanelMenu()
+{
+    // A small menu under the mouse: the file read again, or saved, in another encoding.
+    QMenu menu(&m_main);
+    for (const char *name : {"mnuFileReopenEncoding", "mnuFileSaveEncoding"}) {
+        if (QAction *a = m_main.commands().action(QLatin1String(name))) {
+            m_main.commands().refreshAction(a);
+            menu.addAction(a);
+        }
+    }
+    menu.exec(QCursor::pos());
 }
 
 void FileWiring::openStartDocuments(const QStringList &files)

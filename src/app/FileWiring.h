@@ -26,6 +26,7 @@ public:
 
 private:
     void fillDropDown(const QString &key, QMenu *menu);
+    void encodingPanelMenu();
 
     frmMain &m_main;
     FileCommands &m_files;

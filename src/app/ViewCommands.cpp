@@ -146,9 +146,19 @@ void ViewCommands::statusPanelClicked(int index)
 {
     // Panels 2 to 4 act on the active document; their commands belong to the documents.
     const char *names[] = {"", "", "sbPos", "sbRead", "sbMod"};
-    if (index < 2 || index > 4 || !m_main.activeWindow())
+    if (!m_main.activeWindow())
         return;
-    if (QAction *a = m_main.commands().action(QLatin1String(names[index]))) {
+    // The encoding and line-ending panels come after the classic ones.
+    QString name;
+    if (index >= 2 && index <= 4)
+        name = QLatin1String(names[index]);
+    else if (index == m_main.statusPanels()->indexOf(QStringLiteral("Enc")))
+        name = QStringLiteral("sbEnc");
+    else if (index == m_main.statusPanels()->indexOf(QStringLiteral("EOL")))
+        name = QStringLiteral("sbEOL");
+    if (name.isEmpty())
+        return;
+    if (QAction *a = m_main.commands().action(name)) {
         m_main.commands().refreshAction(a);
         if (a->isEnabled())
             a->trigger();

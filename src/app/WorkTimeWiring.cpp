@@ -72,7 +72,7 @@ void WorkTimeWiring::track(frmDocument *doc)
         m_seen.remove(key);
         writeRecord(key);
     });
-    const WorkLog::Settings settings = WorkLog::read(m_paths.iniFile(), m_paths.programDir());
+    const WorkLog::Settings settings = WorkLog::read(m_paths.iniFile(), m_paths.userDataDir());
     // A window loaded while the log is off is never measured and writes no record.
     if (!settings.enable) return;
     m_work.open(key);
@@ -104,7 +104,7 @@ void WorkTimeWiring::writeRecord(quintptr key)
     }
     // No call into the main window here: documents can go while it is being destroyed.
     const AppPaths &paths = m_paths;
-    const WorkLog::Settings settings = WorkLog::read(paths.iniFile(), paths.programDir());
+    const WorkLog::Settings settings = WorkLog::read(paths.iniFile(), paths.userDataDir());
     if (!settings.enable) return;
     const WorkLog::Target target = WorkLog::targetFor(settings, snap.filename, snap.caption,
                                                       paths.programDir(), paths.profileDir());

@@ -230,6 +230,9 @@ void frmMain::buildStatusBar()
         {QString(), 0, QStringLiteral("SCRL"), 0},
         {"ModTime", twipsX(800), QString(), 0},
         {"Macro", 0, QString(), 0},     // shown while a macro is being recorded
+        // The active document's encoding and line endings; a click changes them.
+        {"Enc", 0, QString(), fit(900, "Windows-1252")},
+        {"EOL", 0, QString(), fit(500, "Mixed")},
     });
     for (int i = 5; i <= 8; ++i)
         m_status->setActive(i, false);

@@ -23,10 +23,13 @@ bool makeFolder(const QString &dir)
 AppPaths::AppPaths(const QString &programDir, const QString &userName)
     : m_programDir(mDateien::AddBackslash(QDir::cleanPath(QFileInfo(programDir).absoluteFilePath())))
 {
-    // The profile folder lives in the program folder when it can; on a shared installation
-    // that folder is read-only, so the user's configuration folder takes its place.
+    // The profile folder lives in the program folder of a build tree; an installed program
+    // (a read-only folder, or one under an install prefix, which even root must leave as
+    // the package put it) keeps it in the user's configuration folder.
+    m_installed = m_programDir.endsWith(QStringLiteral("/share/pennimore/"))
+                  || !QFileInfo(m_programDir).isWritable();
     const QString wanted = m_programDir + "profiles/" + profileUserName(userName) + '/';
-    if (makeFolder(wanted)) {
+    if (!m_installed && makeFolder(wanted)) {
         m_profileDir = wanted;
     } else {
         const QString config =

@@ -29,6 +29,15 @@ public:
     QString profileFile(const QString &name) const { return m_profileDir + name; }
     QString configFile(const QString &name) const { return m_programDir + "config/" + name; }
 
+    // True for an installed program: its folder is the share/pennimore folder of an install
+    // prefix, or one its user can't write to. Everything of the user's then lives in
+    // $XDG_CONFIG_HOME/pennimore/, whoever runs it, and nothing is written into the program
+    // folder. A program run from its build tree keeps its profiles/ folder.
+    bool installed() const { return m_installed; }
+    // The folder the default places of the user's own files (the work log, the local web
+    // server's log) are taken from: the profile folder when installed, else the program folder.
+    QString userDataDir() const { return m_installed ? m_profileDir : m_programDir; }
+
     // Non-empty when no profile folder could be created: the folder that failed (the caller
     // shows the message); profileDir() is then the program folder.
     QString failedProfileDir() const { return m_failedProfileDir; }
@@ -38,4 +47,5 @@ private:
     QString m_profileDir;
     QString m_iniFile;
     QString m_failedProfileDir;
+    bool m_installed = false;
 };

@@ -35,6 +35,8 @@
     X(EditorIntelliSense, "Editor", "IntelliSense", "1", Check)                           \
     X(EditorConvSpChar, "Editor", "ConvSpChar", "1", Check)                               \
     X(EditorNewLine, "Editor", "NewLine", "0", Check)                                     \
+    X(EditorFallbackEncoding, "Editor", "FallbackEncoding", "windows-1252", Text)         \
+    X(EditorNewLineEnding, "Editor", "NewLineEnding", "LF", Text)                         \
     X(EditorTagLCase, "Editor", "TagLCase", "0", Check)                                   \
     X(EditorRulerVisible, "Editor", "RulerVisible", "1", Check)                           \
     X(EditorRulerBackColor, "Editor", "RulerBackColor", "&H8000000F", Color)              \

@@ -2,6 +2,8 @@
 // The numbers of the document information: sizes, download times, characters, title.
 #include "documents/DocInfo.h"
 
+#include "encodings/TextCodec.h"
+
 #include <cstring>
 
 namespace DocInfo {
@@ -116,22 +118,24 @@ int SpeedAt(int index)
     return kSpeeds[(index >= 0 && index < count) ? index : 0];
 }
 
-Counts Measure(QByteArrayView utf8, Document::Encoding encoding, bool charRefs,
+Counts Measure(QByteArrayView utf8, const Document::Encoding &encoding, bool charRefs,
                LineEnds lineEnds)
 {
     Counts counts;
     counts.characters = countCharacters(utf8.data(), utf8.size());
-    switch (encoding) {
-    case Document::Encoding::Utf8:
-        counts.bytes = utf8.size();
-        break;
-    case Document::Encoding::Utf8Bom:
-        counts.bytes = utf8.size() + 3;
-        break;
-    case Document::Encoding::Windows1252:
+    if (encoding.isUtf8()) {
+        counts.bytes = utf8.size() + (encoding.bom ? 3 : 0);
+    } else if (encoding.isWindows1252()) {
         counts.bytes = counts.characters == utf8.size() ? utf8.size()
                                                          : windows1252Bytes(utf8, charRefs);
-        break;
+    } else {
+        // Other encodings: the bytes the text is written as.
+        QByteArray bytes;
+        if (!TextCodec::encodeUtf8(utf8, encoding,
+                                   charRefs ? TextCodec::Unmappable::CharRefs
+                                            : TextCodec::Unmappable::Fail, &bytes))
+            TextCodec::encodeUtf8(utf8, encoding, TextCodec::Unmappable::CharRefs, &bytes);
+        counts.bytes = bytes.size();
     }
     if (lineEnds != LineEnds::AsTyped) {
         const Breaks b = countBreaks(utf8.data(), utf8.size());

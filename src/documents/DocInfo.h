@@ -27,7 +27,7 @@ struct Counts {
 // saving writes every line break (CR LF, LF or a lone CR) as CR LF (true) or LF (false), and
 // the bytes count them so.
 enum class LineEnds { AsTyped, CRLF, LF };
-Counts Measure(QByteArrayView utf8, Document::Encoding encoding, bool charRefs,
+Counts Measure(QByteArrayView utf8, const Document::Encoding &encoding, bool charRefs,
                LineEnds lineEnds = LineEnds::AsTyped);
 
 // bytes / 1024, rounded to two decimals with halves up, in locale's number format without

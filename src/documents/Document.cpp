@@ -4,42 +4,20 @@
 
 #include "base/SafeFile.h"
 #include "base/AnsiText.h"
+#include "encodings/TextCodec.h"
 #include "documents/FileTypes.h"
 
 #include <cstring>
 
-namespace {
-
-const QByteArray kBom("\xEF\xBB\xBF", 3);
-
-} // namespace
-
 QString Document::decode(const QByteArray &bytes, Encoding *encoding)
 {
-    const bool bom = bytes.startsWith(kBom);
-    QString text;
-    if (AnsiText::decodeUtf8(QByteArrayView(bytes).sliced(bom ? 3 : 0), &text)) {
-        *encoding = bom ? Encoding::Utf8Bom : Encoding::Utf8;
-        return text;
-    }
-    // Every byte, a BOM's too, becomes one character, so the file saves back unchanged.
-    *encoding = Encoding::Windows1252;
-    return AnsiText::fromWindows1252(bytes);
+    *encoding = EncodingSniffer::sniff(bytes).encoding;
+    return TextCodec::decode(bytes, *encoding);
 }
 
-bool Document::encode(const QString &text, Encoding encoding, QByteArray *bytes)
+bool Document::encode(const QString &text, const Encoding &encoding, QByteArray *bytes)
 {
-    switch (encoding) {
-    case Encoding::Windows1252:
-        return AnsiText::toWindows1252(text, bytes);
-    case Encoding::Utf8Bom:
-        *bytes = kBom + text.toUtf8();
-        return true;
-    case Encoding::Utf8:
-        break;
-    }
-    *bytes = text.toUtf8();
-    return true;
+    return TextCodec::encode(text, encoding, TextCodec::Unmappable::Fail, bytes);
 }
 
 void Document::setMode(int mode)
@@ -49,24 +27,30 @@ void Document::setMode(int mode)
     m_charRefs = mode == FileTypes::ModeHTML || mode == FileTypes::ModeXML;
 }
 
-Document::LineEnding Document::detectLineEnding(const QByteArray &bytes)
-{
-    const qsizetype lf = bytes.indexOf('\n');
-    const qsizetype cr = bytes.indexOf('\r');
-    if (cr >= 0 && (lf < 0 || cr < lf))
-        return cr + 1 == lf ? LineEnding::CRLF : LineEnding::CR;
-    if (lf >= 0) return LineEnding::LF;
-    return LineEnding::CRLF;
-}
-
-bool Document::readBytes(const QString &path, QByteArray *bytes, Error *error)
+bool Document::readBytes(const QString &path, QByteArray *bytes, Error *error,
+                         const ReadChoice &choice, EncodingSniffer::Result *found)
 {
     SafeFile::Error e;
     if (!SafeFile::read(path, bytes, &e)) {
         *error = {e.number, e.description};
         return false;
     }
-    if (std::memchr(bytes->constData(), 0, bytes->size()) != nullptr) {
+    if (choice.forced) {
+        // A BOM of the chosen encoding stays a BOM, not a character of the text.
+        const TextEncoding withBom{choice.forced->name, true};
+        *found = {{choice.forced->name, bytes->startsWith(TextCodec::bomOf(withBom))
+                                            && !TextCodec::bomOf(withBom).isEmpty()},
+                  EncodingSniffer::Source::Chosen};
+    } else {
+        *found = EncodingSniffer::sniff(*bytes, {}, choice.fallback);
+        const bool guessed = found->source == EncodingSniffer::Source::Utf8
+                             || found->source == EncodingSniffer::Source::Fallback;
+        if (choice.preferred && guessed)
+            *found = {*choice.preferred, EncodingSniffer::Source::FileStyle};
+    }
+    // UTF-16 text is full of NUL bytes; in any other encoding they mean a binary file.
+    if (!found->encoding.isUtf16()
+        && std::memchr(bytes->constData(), 0, bytes->size()) != nullptr) {
         *error = {0, QStringLiteral("'%1' is a binary file and can't be edited as text.")
                          .arg(path)};
         return false;
@@ -74,50 +58,68 @@ bool Document::readBytes(const QString &path, QByteArray *bytes, Error *error)
     return true;
 }
 
-void Document::takeOver(const QString &path, Encoding encoding, const QByteArray &bytes)
+void Document::takeOver(const QString &path, const EncodingSniffer::Result &found, bool clean,
+                        const QByteArray &bytes)
 {
-    m_encoding = encoding;
-    m_lineEnding = detectLineEnding(bytes);
+    m_encoding = found.encoding;
+    m_source = found.source;
+    m_clean = clean;
+    if (m_encoding.isUtf16()) {
+        // Line breaks are counted in the decoded text's terms: one byte of every two.
+        const QByteArray units = TextCodec::decode(bytes, m_encoding).toUtf8();
+        m_lineEnding = LineEnds::detect(units);
+    } else {
+        m_lineEnding = LineEnds::detect(bytes);
+    }
     m_path = path;
     takeStamp();
 }
 
-bool Document::load(const QString &path, QString *text, Error *error)
+bool Document::load(const QString &path, QString *text, Error *error, const ReadChoice &choice)
 {
     QByteArray bytes;
-    if (!readBytes(path, &bytes, error)) return false;
-    Encoding encoding;
-    *text = decode(bytes, &encoding);
-    takeOver(path, encoding, bytes);
+    EncodingSniffer::Result found;
+    if (!readBytes(path, &bytes, error, choice, &found)) return false;
+    bool clean = true;
+    *text = TextCodec::decode(bytes, found.encoding, &clean);
+    takeOver(path, found, clean, bytes);
     return true;
 }
 
-bool Document::loadUtf8(const QString &path, QByteArray *utf8, Error *error)
+bool Document::loadUtf8(const QString &path, QByteArray *utf8, Error *error,
+                        const ReadChoice &choice)
 {
     QByteArray bytes;
-    if (!readBytes(path, &bytes, error)) return false;
-    const bool bom = bytes.startsWith(kBom);
-    const QByteArrayView body = QByteArrayView(bytes).sliced(bom ? 3 : 0);
-    Encoding encoding;
-    if (body.isValidUtf8()) {
-        encoding = bom ? Encoding::Utf8Bom : Encoding::Utf8;
-        *utf8 = bom ? body.toByteArray() : bytes;
-    } else {
-        encoding = Encoding::Windows1252;
-        *utf8 = AnsiText::fromWindows1252(bytes).toUtf8();
-    }
-    takeOver(path, encoding, bytes);
+    EncodingSniffer::Result found;
+    if (!readBytes(path, &bytes, error, choice, &found)) return false;
+    bool clean = true;
+    *utf8 = TextCodec::decodeToUtf8(bytes, found.encoding, &clean);
+    takeOver(path, found, clean, bytes);
+    return true;
+}
+
+TextCodec::Unmappable Document::unmappable() const
+{
+    return m_charRefs ? TextCodec::Unmappable::CharRefs : TextCodec::Unmappable::Fail;
+}
+
+bool Document::writeText(const QString &path, const QByteArray &bytes, Error *error)
+{
+    if (!writeFile(path, bytes, error)) return false;
+    m_path = path;
+    takeStamp();
     return true;
 }
 
 bool Document::saveUtf8(const QString &path, const QByteArray &utf8, Error *error)
 {
-    if (m_encoding == Encoding::Windows1252) return save(path, QString::fromUtf8(utf8), error);
-    const QByteArray bytes = m_encoding == Encoding::Utf8Bom ? kBom + utf8 : utf8;
-    if (!writeFile(path, bytes, error)) return false;
-    m_path = path;
-    takeStamp();
-    return true;
+    QByteArray bytes;
+    if (!TextCodec::encodeUtf8(utf8, m_encoding, unmappable(), &bytes)) {
+        *error = {0, QStringLiteral("The text holds characters that the file's encoding "
+                                    "(%1) can't hold.").arg(m_encoding.displayName())};
+        return false;
+    }
+    return writeText(path, bytes, error);
 }
 
 bool Document::writeFile(const QString &path, const QByteArray &bytes, Error *error)
@@ -131,8 +133,7 @@ bool Document::writeFile(const QString &path, const QByteArray &bytes, Error *er
 bool Document::needsEncodingChange(const QString &text) const
 {
     QByteArray bytes;
-    return m_encoding == Encoding::Windows1252 && !m_charRefs
-           && !AnsiText::toWindows1252(text, &bytes);
+    return !m_charRefs && !encode(text, m_encoding, &bytes);
 }
 
 QByteArray Document::toWindows1252WithCharRefs(QStringView text)
@@ -161,25 +162,18 @@ QByteArray Document::toWindows1252WithCharRefs(QStringView text)
 bool Document::save(const QString &path, const QString &text, Error *error)
 {
     QByteArray bytes;
-    if (!encode(text, m_encoding, &bytes)) {
-        if (!m_charRefs) {
-            *error = {0, QStringLiteral("The text holds characters that the file's encoding "
-                                        "(Windows-1252) can't hold.")};
-            return false;
-        }
-        bytes = toWindows1252WithCharRefs(text);
+    if (!TextCodec::encode(text, m_encoding, unmappable(), &bytes)) {
+        *error = {0, QStringLiteral("The text holds characters that the file's encoding "
+                                    "(%1) can't hold.").arg(m_encoding.displayName())};
+        return false;
     }
-    if (!writeFile(path, bytes, error)) return false;
-    m_path = path;
-    takeStamp();
-    return true;
+    return writeText(path, bytes, error);
 }
 
 bool Document::saveCopy(const QString &path, const QString &text, Error *error) const
 {
     QByteArray bytes;
-    if (!encode(text, m_encoding, &bytes))
-        bytes = m_charRefs ? toWindows1252WithCharRefs(text) : text.toUtf8();
+    if (!TextCodec::encode(text, m_encoding, unmappable(), &bytes)) bytes = text.toUtf8();
     return writeFile(path, bytes, error);
 }
 

@@ -273,7 +273,7 @@ void FileCommands::NewText() { LoadNewDoc(QString(), false, true, QStringLiteral
 
 void FileCommands::NewFromWizard(const QString &text, const QString &fileName)
 {
-    NewWithText(text, Document::Encoding::Utf8, fileName);
+    NewWithText(text, TextEncoding::Utf8, fileName);
 }
 
 frmDocument *FileCommands::NewWithText(const QString &text, Document::Encoding encoding,

@@ -86,10 +86,18 @@ public:
     bool FileSaveAs();
     void FileSaveAll();
     void Reload();
+    // File > "Reopen with Encoding...", "Save with Encoding..." and "Convert Line Endings...":
+    // the user picks from a list, the active document does it.
+    void ReopenWithEncoding();
+    void SaveWithEncoding();
+    void ConvertLineEnds();
     void Close();
     // Closes every document window in turn (each asks its question). True when all closed.
     bool CloseAll();
     void Print(bool withDialog);
+    // File > "Print Preview...": Qt's preview of the printed source (headed by the file name,
+    // "Page N of M" at the foot) or of the page when it is shown in preview.
+    void PrintPreview();
     // Prints the active document (its text, or the page in preview) on printer; a preview
     // prints asynchronously (PreviewBrowser::PrintFinished), so printer must outlive it.
     bool printTo(QPrinter *printer);
@@ -119,6 +127,9 @@ public:
 
     // The line-ending flag new document windows get: true for CR LF (project option 0).
     bool EnableCRLF() const;
+    // The line breaks of new documents: the open project's choice, else the user's
+    // (Editor/NewLineEnding, LF unless set). Files read keep their own.
+    LineEnds::Kind newLineEnds() const;
     // Recomputes the command states and hands them to the host.
     void UpdateItems();
     CommandStates commandStates() const;

@@ -28,8 +28,20 @@
 #include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QEventLoop>
+#include <QPrintPreviewDialog>
 
 // --- print and properties -----------------------------------------------------------------
+
+namespace {
+
+// What heads each printed page of the source: the file's path, or the new document's caption.
+QString printTitle(frmDocument *doc)
+{
+    return doc->Filename().isEmpty() ? doc->caption() : doc->Filename();
+}
+
+} // namespace
 
 bool FileCommands::printTo(QPrinter *printer)
 {
@@ -39,7 +51,40 @@ bool FileCommands::printTo(QPrinter *printer)
         doc->webDoc()->print(printer);
         return true;
     }
-    return doc->htmText()->PrintContents(printer);
+    return doc->htmText()->PrintContents(printer, false, printTitle(doc));
+}
+
+void FileCommands::PrintPreview()
+{
+    frmDocument *doc = activeDocument();
+    if (!doc) return;
+    NormalCursor normal;
+    if (doc->isPreviewShown()) {
+        PreviewBrowser *browser = doc->webDoc();
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewDialog dialog(&printer, Prompter::parentWindow());
+        dialog.setWindowTitle(QStringLiteral("Print Preview"));
+        // The dialog wants the pages painted before it goes on; the browser paints them
+        // when it has laid them out.
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [browser](QPrinter *p) {
+            QEventLoop loop;
+            bool done = false;
+            const auto c = QObject::connect(browser, &PreviewBrowser::PrintFinished, &loop,
+                                            [&](bool) { done = true; loop.quit(); });
+            browser->paintPages(p);
+            if (!done) loop.exec();
+            QObject::disconnect(c);
+        });
+        dialog.exec();
+        return;
+    }
+    EditControl *edit = doc->htmText();
+    std::unique_ptr<QPrinter> printer = edit->makeSourcePrinter(printTitle(doc));
+    QPrintPreviewDialog dialog(printer.get(), Prompter::parentWindow());
+    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+            [edit](QPrinter *p) { edit->printOn(p); });
+    dialog.exec();
 }
 
 void FileCommands::Print(bool withDialog)
@@ -52,13 +97,13 @@ void FileCommands::Print(bool withDialog)
         doc->webDoc()->ExecWB(PreviewBrowser::CmdPrint, option);
         return;
     }
-    QPrinter printer;
+    std::unique_ptr<QPrinter> printer = doc->htmText()->makeSourcePrinter(printTitle(doc));
     if (withDialog) {
         NormalCursor normal;
-        QPrintDialog dialog(&printer, Prompter::parentWindow());
+        QPrintDialog dialog(printer.get(), Prompter::parentWindow());
         if (dialog.exec() != QDialog::Accepted) return;
     }
-    doc->htmText()->PrintContents(&printer);
+    doc->htmText()->printOn(printer.get());
 }
 
 void FileCommands::Properties()
@@ -187,7 +232,19 @@ void FileCommands::InsertDateTime(DateTimeKind kind)
     m_insertion->EinfuegenOne(dateTimeText(kind, QDateTime::currentDateTime()));
 }
 
-bool FileCommands::EnableCRLF() const { return m_host.workspace.project().lineDel() == 0; }
+bool FileCommands::EnableCRLF() const { return newLineEnds() == LineEnds::Kind::CRLF; }
+
+LineEnds::Kind FileCommands::newLineEnds() const
+{
+    const ProjectModel &project = m_host.workspace.project();
+    if (!project.name().isEmpty())
+        return project.lineDel() == 0 ? LineEnds::Kind::CRLF : LineEnds::Kind::LF;
+    const QString chosen = Setting::text(m_host.paths.iniFile(), Key::EditorNewLineEnding)
+                               .remove(u' ').toUpper();
+    if (chosen == u"CRLF") return LineEnds::Kind::CRLF;
+    if (chosen == u"CR") return LineEnds::Kind::CR;
+    return LineEnds::Kind::LF;
+}
 
 CommandStates FileCommands::commandStates() const
 {

@@ -3,6 +3,7 @@
 #include "documents/JournalStore.h"
 
 #include "base/SafeFile.h"
+#include "encodings/EncodingLabels.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -16,29 +17,25 @@
 // of text:
 //   PMJOURNAL 1
 //   path <percent-encoded UTF-8 path, empty for a new document>
-//   encoding utf-8 | utf-8-bom | windows-1252
+//   encoding <encoding name, "-bom" appended when a BOM leads: utf-8-bom, shift_jis ...>
 //   length <bytes>
 namespace {
 
 const QByteArray kMagic = "PMJOURNAL 1\n";
 const QString kLockName = QStringLiteral("lock");
 
-QByteArray encodingName(Document::Encoding encoding)
+// The encoding's name, "-bom" appended when a BOM leads ("utf-8-bom").
+QByteArray encodingName(const Document::Encoding &encoding)
 {
-    switch (encoding) {
-    case Document::Encoding::Utf8Bom: return "utf-8-bom";
-    case Document::Encoding::Windows1252: return "windows-1252";
-    case Document::Encoding::Utf8: break;
-    }
-    return "utf-8";
+    return encoding.bom ? encoding.name + "-bom" : encoding.name;
 }
 
-bool encodingFromName(const QByteArray &name, Document::Encoding *encoding)
+bool encodingFromName(const QByteArray &text, Document::Encoding *encoding)
 {
-    if (name == "utf-8") *encoding = Document::Encoding::Utf8;
-    else if (name == "utf-8-bom") *encoding = Document::Encoding::Utf8Bom;
-    else if (name == "windows-1252") *encoding = Document::Encoding::Windows1252;
-    else return false;
+    const bool bom = text.endsWith("-bom");
+    const QByteArray name = EncodingLabels::nameOf(bom ? text.chopped(4) : text);
+    if (name.isEmpty()) return false;
+    *encoding = {name, bom};
     return true;
 }
 

@@ -22,7 +22,7 @@ public:
     // the editor's text as UTF-8 bytes.
     struct Entry {
         QString path;
-        Document::Encoding encoding = Document::Encoding::Utf8;
+        Document::Encoding encoding;
         QByteArray text;
         QString file;   // the journal file it was read from
     };

@@ -83,7 +83,7 @@ void OpenUrlCommand::arrived(const PageDownload::Result &result)
         emit finished(nullptr);
         return;
     }
-    Document::Encoding encoding = Document::Encoding::Utf8;
+    Document::Encoding encoding;
     const QString text = PageText::Decode(result.bytes, result.contentType, &encoding);
     frmDocument *doc = m_files.NewWithText(text, encoding, m_saveAs);
     emit finished(doc);

@@ -23,6 +23,7 @@
 #include "documents/PreviewRules.h"
 #include "documents/StatusBarRole.h"
 #include "documents/WindowBarRole.h"
+#include "encodings/FileStyle.h"
 #include "documents/Workspace.h"
 #include "editor_config/ColorNumber.h"
 #include "editor_config/HelpFiles.h"
@@ -50,6 +51,11 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+QString breakText(LineEnds::Kind kind)
+{
+    return QString::fromLatin1(LineEnds::breakOf(kind));
+}
 
 } // namespace
 
@@ -151,7 +157,7 @@ void frmDocument::Form_Load()
     m_linkTips = Setting::flag(iniFile(), Key::EditorTooltipsFile);
     m_host.workspace.addDocument(&m_document);
     m_edit->setOvertype(m_host.workspace.GlobalOvertype());
-    m_edit->setLineEndingCRLF(m_commands.EnableCRLF());
+    m_edit->setLineBreak(breakText(m_commands.newLineEnds()));
     mCodeMax::LoadEditSettings(m_edit, false, m_host.paths);
 }
 
@@ -232,28 +238,175 @@ void frmDocument::setSelLength(int)
 
 // --- loading and saving -------------------------------------------------------------------
 
-bool frmDocument::LoadFile(const QString &path, Document::Error *error)
+bool frmDocument::LoadFile(const QString &path, Document::Error *error,
+                           const std::optional<TextEncoding> &encoding)
 {
     QByteArray utf8;
     Document::Error e;
-    if (!m_document.loadUtf8(path, &utf8, &e)) {
+    QString styleError;
+    const FileStyle style = FileStyle::forFile(path, &styleError);
+    Document::ReadChoice choice;
+    choice.fallback = Setting::text(iniFile(), Key::EditorFallbackEncoding).toLatin1();
+    choice.forced = encoding;
+    choice.preferred = style.charset;
+    if (!m_document.loadUtf8(path, &utf8, &e, choice)) {
         if (error) *error = e;
         return false;
     }
     m_edit->setTextUtf8(utf8);
-    // Without a project a file keeps its own line ends; a project decides them for all files.
-    m_convertLineEnds = !m_host.workspace.project().name().isEmpty();
-    if (!m_convertLineEnds)
-        m_edit->setLineEndingCRLF(m_document.lineEnding() == Document::LineEnding::CRLF);
+    // A file keeps its line breaks as they are, whatever the project says; new lines take
+    // the kind most of its lines have, or for a file of one line what .editorconfig says
+    // (else LF).
+    m_convertLineEnds = false;
+    const LineEnds::Counts breaks = LineEnds::count(utf8);
+    m_edit->setLineBreak(breakText(LineEnds::kindOf(breaks) == LineEnds::Kind::None
+                                       ? style.endOfLine.value_or(LineEnds::Kind::LF)
+                                       : LineEnds::mostUsed(breaks)));
+    applyIndentStyle(style);
+    if (!styleError.isEmpty())
+        m_host.statusBar.setStatusPanel(QStringLiteral("Browser"), styleError);
     setSave(false);
     RefreshDisp();
+    if (!m_document.decodedCleanly()) {
+        Prompter::instance().message(
+            QStringLiteral("Some bytes of '") + path + QStringLiteral("' are not valid ")
+                + m_document.encoding().displayName() + QStringLiteral(".") + kCrLf
+                + QStringLiteral("They are kept as they are (shown as boxes) and saved back "
+                                 "unchanged. If the file is in another encoding, choose File > "
+                                 "Reopen with Encoding."),
+            Prompter::Information, Prompter::OkOnly);
+    }
     return true;
+}
+
+void frmDocument::applyIndentStyle(const FileStyle &style)
+{
+    // Over the user's settings, which the window took when it was made.
+    if (style.tabWidth) m_edit->setTabSize(*style.tabWidth);
+    if (style.indentWithTabs) m_edit->setExpandTabs(!*style.indentWithTabs);
+}
+
+void frmDocument::applyStyleOnSave(const QString &path)
+{
+    const FileStyle style = FileStyle::forFile(path);
+    if (style.isEmpty()) return;
+    if (m_document.path().isEmpty()) {
+        // A new document takes the folder's encoding and line endings with its first name.
+        if (style.charset) m_document.setEncoding(*style.charset);
+        if (style.endOfLine) m_edit->setLineBreak(breakText(*style.endOfLine));
+        applyIndentStyle(style);
+    }
+    const QByteArray before = m_edit->textUtf8();
+    QByteArray text = before;
+    if (style.trimTrailingWhitespace.value_or(false))
+        text = FileStyleText::trimTrailingWhitespace(text);
+    if (style.insertFinalNewline.value_or(false))
+        text = FileStyleText::withFinalNewline(text, m_edit->lineBreak().toLatin1());
+    if (text != before) m_edit->replaceChangedText(QString::fromUtf8(text));
+}
+
+bool frmDocument::ReopenWithEncoding(const TextEncoding &encoding)
+{
+    const QString path = m_document.path();
+    if (path.isEmpty()) return false;
+    if (Save()) {
+        const auto answer = Prompter::instance().message(
+            QStringLiteral("Reading '") + path + QStringLiteral("' again in ")
+                + encoding.displayName()
+                + QStringLiteral(" drops the changes made since it was saved.") + kCrLf
+                + QStringLiteral("Would you like to read it again?"),
+            Prompter::Exclamation, Prompter::YesNo);
+        if (answer != Prompter::Yes) return false;
+    }
+    const EditControl::Range caret = m_edit->GetSel(true);
+    Document::Error error;
+    if (!LoadFile(path, &error, encoding)) {
+        Prompter::instance().message(
+            ErrorText::message(ErrorText::fileHeadline(QStringLiteral("Can't open file"), path),
+                               error.description, error.number),
+            Prompter::Critical, Prompter::OkOnly);
+        return false;
+    }
+    m_edit->SetSel({caret.startLine, 0, caret.startLine, 0}, true);
+    return true;
+}
+
+bool frmDocument::SaveWithEncoding(const TextEncoding &encoding)
+{
+    const QByteArray utf8 = m_edit->textUtf8();
+    const QByteArrayView head = QByteArrayView(utf8).first(
+        qMin(utf8.size(), EncodingSniffer::HeadSize));
+    const EncodingSniffer::Declaration declared = EncodingSniffer::declarationOf(head);
+    const bool page = Mode() == FileTypes::ModeHTML || Mode() == FileTypes::ModeXML;
+    const TextEncoding named{encoding.isUtf16() ? QByteArray("utf-8") : encoding.name, false};
+    if (page && !declared.name.isEmpty() && declared.name != named.name && !encoding.isUtf16()) {
+        const QString label = QString::fromUtf8(head.sliced(declared.labelAt,
+                                                            declared.labelLength));
+        const auto answer = Prompter::instance().message(
+            QStringLiteral("The page declares its encoding as \"") + label
+                + QStringLiteral("\".") + kCrLf
+                + QStringLiteral("Would you like to change the declaration to \"")
+                + named.displayName() + QStringLiteral("\" as well?"),
+            Prompter::Question, Prompter::YesNoCancel);
+        if (answer == Prompter::Cancel) return false;
+        if (answer == Prompter::Yes) {
+            QByteArray changed = utf8;
+            changed.replace(declared.labelAt, declared.labelLength,
+                            named.displayName().toLatin1());
+            m_edit->replaceChangedText(QString::fromUtf8(changed));
+            setSave(true);
+        }
+    }
+    const Document::Encoding before = m_document.encoding();
+    m_document.setEncoding(encoding);
+    bool saved = false;
+    if (m_document.path().isEmpty() || ReadOnly()) {
+        m_commands.activateDocument(this);
+        m_commands.saveDocumentAs(this);
+        saved = !Save();
+    } else {
+        saved = SaveFile(m_document.path(), false);
+    }
+    if (!saved) m_document.setEncoding(before);
+    showFileFormat();
+    return saved;
+}
+
+void frmDocument::ConvertLineEnds(LineEnds::Kind kind)
+{
+    const QByteArray utf8 = m_edit->textUtf8();
+    const QByteArray converted = LineEnds::convert(utf8, kind);
+    m_edit->setLineBreak(breakText(kind));
+    m_document.setLineEnding(LineEnds::detect(converted));
+    if (converted != utf8) {
+        m_edit->replaceChangedText(QString::fromUtf8(converted));
+        setSave(true);
+    }
+    showFileFormat();
+}
+
+LineEnds::Kind frmDocument::lineEnds() const
+{
+    const LineEnds::Kind read = m_document.lineEnding();
+    if (read != LineEnds::Kind::None) return read;
+    const QString eol = m_edit->lineBreak();
+    return eol == u"\r\n" ? LineEnds::Kind::CRLF : eol == u"\r" ? LineEnds::Kind::CR
+                                                              : LineEnds::Kind::LF;
+}
+
+void frmDocument::showFileFormat()
+{
+    if (!isActiveDocument()) return;
+    m_host.statusBar.setStatusPanel(QStringLiteral("Enc"), m_document.encoding().displayName());
+    m_host.statusBar.setStatusPanel(QStringLiteral("EOL"), LineEnds::displayName(lineEnds()));
 }
 
 void frmDocument::setNewText(const QString &text)
 {
     m_edit->setText(text);
+    // A new document saves every line break as new lines get them.
     m_convertLineEnds = true;
+    m_document.setLineEnding(LineEnds::Kind::None);
 }
 
 bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
@@ -272,6 +425,7 @@ bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
             Prompter::Exclamation, Prompter::YesNo);
         if (answer != Prompter::Yes) return false;
     }
+    applyStyleOnSave(path);
     if (!keepEncodingOrAsk(path)) return false;
     Hourglass hourglass;
     const bool wasModified = Save();
@@ -292,18 +446,18 @@ bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
 
 bool frmDocument::keepEncodingOrAsk(const QString &path)
 {
-    if (m_document.encoding() != Document::Encoding::Windows1252 || m_document.charRefs())
-        return true;
+    const Document::Encoding encoding = m_document.encoding();
+    if (encoding.isUtf8() || encoding.isUtf16() || m_document.charRefs()) return true;
     if (!m_document.needsEncodingChange(m_edit->Text())) return true;
     const auto answer = Prompter::instance().message(
-        QStringLiteral("The File '") + path
-            + QStringLiteral("' is kept in the Windows-1252 encoding, which can't hold some "
-                             "characters of the text.") + kCrLf
+        QStringLiteral("The File '") + path + QStringLiteral("' is kept in the ")
+            + encoding.displayName()
+            + QStringLiteral(" encoding, which can't hold some characters of the text.") + kCrLf
             + QStringLiteral("Would you like to save it in UTF-8? The whole file will then be "
                              "written in UTF-8 (No leaves the file as it is, unsaved)."),
         Prompter::Exclamation, Prompter::YesNo);
     if (answer != Prompter::Yes) return false;
-    m_document.setEncoding(Document::Encoding::Utf8);
+    m_document.setEncoding(TextEncoding::Utf8);
     return true;
 }
 
@@ -322,6 +476,7 @@ void frmDocument::RefreshDisp()
 {
     m_commands.UpdateItems();
     showCaretPos();
+    showFileFormat();
 }
 
 void frmDocument::showCaretPos()
@@ -546,6 +701,8 @@ void frmDocument::Form_Unload()
         m_host.statusBar.setStatusPanel(QStringLiteral("R"), QString());
         m_host.statusBar.setStatusPanel(QStringLiteral("ModTime"), QString());
         m_host.statusBar.setStatusPanel(QStringLiteral("Browser"), QString());
+        m_host.statusBar.setStatusPanel(QStringLiteral("Enc"), QString());
+        m_host.statusBar.setStatusPanel(QStringLiteral("EOL"), QString());
     }
     m_commands.UpdateItems();
 

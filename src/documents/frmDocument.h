@@ -11,6 +11,7 @@
 #include <optional>
 
 class ctlRuler;
+struct FileStyle;
 struct DocumentHost;
 class EditControl;
 class FileCommands;
@@ -69,8 +70,22 @@ public:
     QString PreviewFile() const { return m_previewFile; }
 
     // --- procedures ---
-    // Loads a file; false with error filled (no message here).
-    bool LoadFile(const QString &path, Document::Error *error = nullptr);
+    // Loads a file; false with error filled (no message here). encoding: read the file in
+    // this one instead of the one its bytes show. A file with bytes that don't decode opens
+    // with them kept, and a notice says so.
+    bool LoadFile(const QString &path, Document::Error *error = nullptr,
+                  const std::optional<TextEncoding> &encoding = std::nullopt);
+    // Reads the file again in encoding (asks first when there are changes); false when the
+    // user kept the text or the file could not be read (a message says why).
+    bool ReopenWithEncoding(const TextEncoding &encoding);
+    // Saves the document in encoding from now on. A page declaring its encoding in an XML
+    // declaration or a <meta> has the declaration changed too when the user agrees. A new
+    // document goes to Save As. False when nothing was saved.
+    bool SaveWithEncoding(const TextEncoding &encoding);
+    // Writes every line break as kind (LF, CRLF or CR) in one undo step; new lines take it.
+    void ConvertLineEnds(LineEnds::Kind kind);
+    // The line breaks of the text as the status bar shows them.
+    LineEnds::Kind lineEnds() const;
     // Puts text into the editor of a new document; crlf: the text's line breaks are CR LF.
     void setNewText(const QString &text);
     // True when saving writes every line break in the editor's line-ending form (new
@@ -116,6 +131,8 @@ private:
     void Form_Unload();
     void applyRulerSettings();
     void showCaretPos();
+    // The encoding and line ending panels of the status bar.
+    void showFileFormat();
     // The preview tab shows as much of the page title (kept as its tool tip) as leaves the
     // source tab whole.
     void fitPreviewTitle();
@@ -129,6 +146,12 @@ private:
     void connectBrowser();
     void deletePreviewFiles();
     bool askReloadIfChangedOnDisk();
+    // Tab width and tabs or blanks as the folder's .editorconfig says.
+    void applyIndentStyle(const FileStyle &style);
+    // Before writing to path: a new document takes the encoding and line endings of
+    // path's .editorconfig; trailing blanks are trimmed and a final line break added when it
+    // says so (one undo step).
+    void applyStyleOnSave(const QString &path);
     // False when the text needs another encoding than the file's and the user said No.
     bool keepEncodingOrAsk(const QString &path);
     QString iniFile() const;

@@ -67,8 +67,7 @@ frmIntelli *IntelliSense::list()
             EditControl *editor = owner->m_editor;
             owner->InsertIntelli();
             if (newLine)
-                editor->setSelText(editor->lineEndingCRLF() ? QStringLiteral("\r\n")
-                                                            : QStringLiteral("\n"));
+                editor->setSelText(editor->lineBreak());
         });
         QObject::connect(l, &frmIntelli::hideRequested, l, [] {
             if (s_owner)

@@ -498,13 +498,26 @@ void EditControl::setOvertype(bool on)
 
 bool EditControl::lineEndingCRLF() const
 {
-    return d->crlf;
+    return d->eol == u"\r\n";
 }
 
 void EditControl::setLineEndingCRLF(bool crlf)
 {
-    d->crlf = crlf;
-    d->send(Sci::SCI_SETEOLMODE, crlf ? Sci::SC_EOL_CRLF : Sci::SC_EOL_LF);
+    setLineBreak(crlf ? u"\r\n" : u"\n");
+}
+
+QString EditControl::lineBreak() const
+{
+    return d->eol;
+}
+
+void EditControl::setLineBreak(QStringView eol)
+{
+    d->eol = eol == u"\r\n" ? QStringLiteral("\r\n") : eol == u"\r" ? QStringLiteral("\r")
+                                                                      : QStringLiteral("\n");
+    d->send(Sci::SCI_SETEOLMODE, d->eol == u"\r\n" ? Sci::SC_EOL_CRLF
+                                 : d->eol == u"\r"   ? Sci::SC_EOL_CR
+                                                     : Sci::SC_EOL_LF);
 }
 
 bool EditControl::DisplayWhitespace() const

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 #include "base/EditRecords.h"
 
 class QPrinter;
@@ -167,6 +169,9 @@ public:
     // textForSaving gives every line break in this form.
     bool lineEndingCRLF() const;
     void setLineEndingCRLF(bool crlf);
+    // The line break new lines get: "\r\n", "\n" or "\r" (anything else counts as "\n").
+    QString lineBreak() const;
+    void setLineBreak(QStringView eol);
     QString textForSaving() const;
     bool DisplayWhitespace() const;
     void setDisplayWhitespace(bool on);
@@ -281,7 +286,13 @@ public:
 
     // --- printing ---
     // Prints the text (or the selection) with the control's colours; false on failure.
-    bool PrintContents(QPrinter *printer, bool selectionOnly = false);
+    // title (the file name) heads every page, "Page N of M" is at its foot.
+    bool PrintContents(QPrinter *printer, bool selectionOnly = false,
+                       const QString &title = QString());
+    // A printer for this text (title and page numbers on each page) to hand to a print
+    // dialog or Print Preview; then printOn() prints with it (false for another printer).
+    std::unique_ptr<QPrinter> makeSourcePrinter(const QString &title) const;
+    bool printOn(QPrinter *printer, bool selectionOnly = false);
 
     // --- key bindings, macros, registered commands (all controls) ---
     static QList<KeyBinding> KeyBindings();

@@ -25,7 +25,7 @@ struct EditControl::Private {
 
     bool forcedModified = false;           // setModified(true) without a change
     bool lastModified = false;
-    bool crlf = true;
+    QString eol = QStringLiteral("\r\n");   // the line break new lines get
     bool whitespace = false;
     int highlightedLine = -1;
 

@@ -11,6 +11,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineNewWindowRequest>
@@ -95,7 +98,55 @@ void PreviewBrowser::ensureEngine()
         m_printer = nullptr;
         emit PrintFinished(ok);
     });
-    connect(m_view, &QWebEngineView::pdfPrintingFinished, this, &PreviewBrowser::PdfFinished);
+    connect(m_view, &QWebEngineView::pdfPrintingFinished, this,
+            [this](const QString &path, bool ok) {
+                if (m_printer && path == m_printPdf) {
+                    printPdfWritten(ok);
+                    return;
+                }
+                emit PdfFinished(path, ok);
+            });
+}
+
+void PreviewBrowser::printPdfWritten(bool ok)
+{
+    QPrinter *printer = m_printer;
+    m_printPdf.clear();
+    if (!m_spool) {
+        m_printer = nullptr;
+        emit PrintFinished(ok);
+        return;
+    }
+    // The PDF goes to the print system as it is, so a printer gets text and vector pictures.
+    const QString spooled = m_spool->fileName();
+    QStringList args;
+    if (!printer->printerName().isEmpty()) args << QStringLiteral("-d") << printer->printerName();
+    const QString title = printer->docName().isEmpty()
+                              ? QFileInfo(m_view->url().path()).fileName() : printer->docName();
+    args << QStringLiteral("-n") << QString::number(qMax(1, printer->copyCount()))
+         << QStringLiteral("-t") << title << QStringLiteral("--") << spooled;
+    auto *lp = new QProcess(this);
+    connect(lp, &QProcess::finished, this, [this, lp](int code, QProcess::ExitStatus status) {
+        lp->deleteLater();
+        m_spool.reset();
+        m_printer = nullptr;
+        emit PrintFinished(status == QProcess::NormalExit && code == 0);
+    });
+    connect(lp, &QProcess::errorOccurred, this, [this, lp](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        lp->deleteLater();
+        m_spool.reset();
+        m_printer = nullptr;
+        emit PrintFinished(false);
+    });
+    if (!ok) {
+        lp->deleteLater();
+        m_spool.reset();
+        m_printer = nullptr;
+        emit PrintFinished(false);
+        return;
+    }
+    lp->start(m_lpProgram, args);
 }
 
 void PreviewBrowser::usePage(const QStringList &folders)
@@ -222,6 +273,32 @@ void PreviewBrowser::setOffline(bool offline)
 }
 
 void PreviewBrowser::print(QPrinter *printer)
+{
+    m_printer = printer;
+    // The page is laid out as PDF by the browser engine itself: text stays text. A PDF file
+    // is that PDF; a printer gets it through the print system (lp), which takes PDF. Only
+    // without lp does the engine paint pictures of the pages onto the printer.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        m_printPdf = QFileInfo(printer->outputFileName()).absoluteFilePath();
+        view()->printToPdf(m_printPdf, printer->pageLayout(), printer->pageRanges());
+        return;
+    }
+    m_lpProgram = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    if (!m_lpProgram.isEmpty()) {
+        m_spool = std::make_unique<QTemporaryFile>(QDir::tempPath()
+                                                   + QStringLiteral("/pennimore-print-XXXXXX.pdf"));
+        if (m_spool->open()) {
+            m_spool->close();
+            m_printPdf = m_spool->fileName();
+            view()->printToPdf(m_printPdf, printer->pageLayout(), printer->pageRanges());
+            return;
+        }
+        m_spool.reset();
+    }
+    view()->print(printer);
+}
+
+void PreviewBrowser::paintPages(QPrinter *printer)
 {
     m_printer = printer;
     view()->print(printer);

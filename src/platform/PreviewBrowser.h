@@ -8,6 +8,7 @@
 #include <memory>
 
 class QPrinter;
+class QTemporaryFile;
 class QWebEnginePage;
 class QWebEngineView;
 class PreviewRequestFilter;
@@ -44,8 +45,13 @@ public:
     bool Offline() const;
     void setOffline(bool offline);
 
-    // Prints the page; the result comes with PrintFinished. The printer must live until then.
+    // Prints the page as the browser engine lays it out in PDF (text stays text): a PDF
+    // printer gets that file, another printer gets it through lp. The result comes with
+    // PrintFinished. The printer must live until then.
     void print(QPrinter *printer);
+    // Paints pictures of the pages onto printer (Print Preview's); the end comes with
+    // PrintFinished. The printer must live until then.
+    void paintPages(QPrinter *printer);
     // Writes the page as PDF; the result comes with PdfFinished.
     void printToPdf(const QString &path);
     // ExecWB(CmdPrint, PromptUser) asks with the print dialog, DontPromptUser prints to the
@@ -75,6 +81,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A print job's PDF is written: the job ends, or the PDF goes on to the printer.
+    void printPdfWritten(bool ok);
     QWebEngineView *view();
     void ensureEngine();
     // Shows a new page whose files come from the folders: the page that showed before keeps
@@ -90,6 +98,9 @@ private:
     QObject *m_renderWidget = nullptr;
     QPrinter *m_printer = nullptr;
     std::unique_ptr<QPrinter> m_ownPrinter;      // the printer of ExecWB
+    QString m_printPdf;                          // the PDF a print job is writing
+    std::unique_ptr<QTemporaryFile> m_spool;     // a printer's PDF until lp has it
+    QString m_lpProgram;
     bool m_offline = false;
     bool m_canBack = false;
     bool m_canForward = false;

@@ -49,6 +49,10 @@ public:
     // std::nullopt when cancelled.
     virtual std::optional<QString> text(const QString &title, const QString &label,
                                         const QString &initial) = 0;
+    // One entry picked from a list, current preselected: its index; std::nullopt when
+    // cancelled.
+    virtual std::optional<int> choice(const QString &title, const QString &label,
+                                      const QStringList &items, int current) = 0;
 
     // The prompter in use; the real one unless a test installed another.
     static Prompter &instance();

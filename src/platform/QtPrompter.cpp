@@ -214,6 +214,17 @@ QString QtPrompter::folder(const QString &title, const QString &directory)
     return QFileDialog::getExistingDirectory(parentWindow(), defaultTitle(title), directory);
 }
 
+std::optional<int> QtPrompter::choice(const QString &title, const QString &label,
+                                      const QStringList &items, int current)
+{
+    NormalCursor normal;
+    bool ok = false;
+    const QString picked = QInputDialog::getItem(parentWindow(), defaultTitle(title), label,
+                                                 items, current, false, &ok);
+    if (!ok) return std::nullopt;
+    return int(items.indexOf(picked));
+}
+
 std::optional<QString> QtPrompter::text(const QString &title, const QString &label,
                                         const QString &initial)
 {

@@ -13,6 +13,8 @@ public:
     std::optional<QColor> color(const QColor &initial, const QString &title) override;
     std::optional<QFont> font(const QFont &initial, const QString &title) override;
     QString folder(const QString &title, const QString &directory) override;
+    std::optional<int> choice(const QString &title, const QString &label,
+                              const QStringList &items, int current) override;
     std::optional<QString> text(const QString &title, const QString &label,
                                 const QString &initial) override;
 };

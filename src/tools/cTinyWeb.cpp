@@ -40,8 +40,10 @@ bool waitUntil(const std::function<bool()> &done, int ms)
 }
 } // namespace
 
-cTinyWeb::cTinyWeb(const QString &programDir, const QString &iniFile, QObject *parent)
-    : QObject(parent), m_programDir(programDir), m_iniFile(iniFile), m_shell(new StdShell(this))
+cTinyWeb::cTinyWeb(const QString &programDir, const QString &userDataDir,
+                   const QString &iniFile, QObject *parent)
+    : QObject(parent), m_programDir(programDir), m_userDataDir(userDataDir), m_iniFile(iniFile),
+      m_shell(new StdShell(this))
 {
     connect(m_shell, &StdShell::ConsoleOutput, this, &cTinyWeb::onOutput);
     connect(m_shell, &StdShell::ConsoleError, this, [this](const QString &t) { m_errors += t; });
@@ -81,7 +83,7 @@ bool cTinyWeb::StartTiny(QString *why)
 
     // tiny's working folder; where it cannot be made (a read-only program folder) the
     // served folder stands in.
-    QString workDir = Setting::path(m_iniFile, Key::ServerLogDir, m_programDir).trimmed();
+    QString workDir = Setting::path(m_iniFile, Key::ServerLogDir, m_userDataDir).trimmed();
     if (workDir.isEmpty() || !QDir().mkpath(workDir)) workDir = rootInfo.absoluteFilePath();
 
     m_output.clear();

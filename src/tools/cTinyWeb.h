@@ -15,7 +15,9 @@ class cTinyWeb : public QObject {
 public:
     // programDir: the program folder (with its trailing slash), which holds tinyweb/tiny;
     // iniFile: the settings file with the section "Server".
-    cTinyWeb(const QString &programDir, const QString &iniFile, QObject *parent = nullptr);
+    // userDataDir: where a relative log folder of the settings is taken from (AppPaths).
+    cTinyWeb(const QString &programDir, const QString &userDataDir, const QString &iniFile,
+             QObject *parent = nullptr);
     ~cTinyWeb() override;
 
     // Starts tiny on Server/Root with Server/Port and Server/IP in Server/LogDir and waits
@@ -40,6 +42,7 @@ private:
     void setRunning(bool running);
 
     QString m_programDir;
+    QString m_userDataDir;
     QString m_iniFile;
     StdShell *m_shell;
     bool m_running = false;

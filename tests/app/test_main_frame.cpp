@@ -94,11 +94,13 @@ TEST_F(MainFrame, StartWithoutSettingsShowsTheDefaultLayout)
     EXPECT_EQ(menuCaptions(main->menuBar()),
               QStringList({"&File", "&Edit", "F&ormat", "&Insert", "&Macros", "&Project",
                            "&View", "E&xtras", "&Tools", "&Window", "&Help"}));
-    // Nine panels, the keyed ones where the program puts its texts, and the one that shows
-    // only while a macro is being recorded.
+    // Nine panels, the keyed ones where the program puts its texts, the one that shows
+    // only while a macro is being recorded, then the document's encoding and line endings.
     StatusPanels *sb = main->statusPanels();
-    ASSERT_EQ(sb->count(), 10);
+    ASSERT_EQ(sb->count(), 12);
     EXPECT_EQ(sb->indexOf("Macro"), 10);
+    EXPECT_EQ(sb->indexOf("Enc"), 11);
+    EXPECT_EQ(sb->indexOf("EOL"), 12);
     EXPECT_TRUE(sb->label(10)->isHidden());
     EXPECT_EQ(sb->indexOf("Browser"), 1);
     EXPECT_EQ(sb->indexOf("Mod"), 4);

@@ -74,6 +74,10 @@ else
   echo "shared-mime-info, desktop-file-utils or xdg-utils missing: association not checked"
 fi
 
+# What the package put under the prefix, before the program runs (the listing of dpkg -x,
+# which is what dpkg removes again).
+( cd "$root" && find . -mindepth 1 -printf '%p %s %T@\n' | sort ) >"$scratch/before.txt"
+
 # The installed program, started with the desktop entry's command line and a spaced file.
 mkdir -p "$scratch/home" "$scratch/run" "$scratch/work"
 chmod 700 "$scratch/run"
@@ -101,3 +105,13 @@ done
 [ -n "$opened" ] || { cat "$scratch/run.log"; fail "the installed program did not open the file"; }
 kill -0 "$pid" || fail "the installed program ended"
 echo "the installed program opened '$page'"
+# Run as root too, the installed program keeps its profile in the configuration folder and
+# writes nothing under the prefix, so removing the package leaves no file behind.
+[ -s "$scratch/home/.config/pennimore/pmop.ini" ] || fail "no profile in \$XDG_CONFIG_HOME/pennimore"
+kill -TERM "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+pid=
+( cd "$root" && find . -mindepth 1 -printf '%p %s %T@\n' | sort ) >"$scratch/after.txt"
+diff -u "$scratch/before.txt" "$scratch/after.txt" \
+  || fail "the installed program wrote under the install prefix"
+echo "nothing written under the install prefix"

@@ -16,7 +16,8 @@ pm_add_test(test_documents_forms LABEL gui
     ${CMAKE_CURRENT_LIST_DIR}/test_FileInfoWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LocalPageServer.h
     ${CMAKE_CURRENT_LIST_DIR}/test_OpenUrlWindow.cpp
-  LIBS pm_documents_ui Qt6::Test)
+    ${CMAKE_CURRENT_LIST_DIR}/test_FileFormats.cpp
+  LIBS pm_documents_ui Qt6::Test PkgConfig::ICU)
 pm_add_test(test_journal_store LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_JournalStore.cpp
   LIBS pm_documents)

@@ -62,16 +62,16 @@ INSTANTIATE_TEST_SUITE_P(Files, EncodingRoundTrip, ::testing::Values(
     RoundTrip{"Cp1252EveryHighByte", kAllHighBytes,
               Document::Encoding::Windows1252, Document::LineEnding::CRLF},
     RoundTrip{"Cp1252Umlaut", QByteArray("Gr\xFC\xDF\x80\rx\n"),
-              Document::Encoding::Windows1252, Document::LineEnding::CR},
+              Document::Encoding::Windows1252, Document::LineEnding::Mixed},
     RoundTrip{"TruncatedUtf8IsCp1252", QByteArray("a\xE2\x82"),
-              Document::Encoding::Windows1252, Document::LineEnding::CRLF},
+              Document::Encoding::Windows1252, Document::LineEnding::None},
     RoundTrip{"OverlongIsCp1252", QByteArray("\xC0\xAF\n"),
               Document::Encoding::Windows1252, Document::LineEnding::LF},
     RoundTrip{"SurrogateIsCp1252", QByteArray("\xED\xA0\x80"),
-              Document::Encoding::Windows1252, Document::LineEnding::CRLF},
+              Document::Encoding::Windows1252, Document::LineEnding::None},
     RoundTrip{"MixedLineEndings", QByteArray("a\nb\r\nc\rd"),
-              Document::Encoding::Utf8, Document::LineEnding::LF},
-    RoundTrip{"Empty", QByteArray(), Document::Encoding::Utf8, Document::LineEnding::CRLF}),
+              Document::Encoding::Utf8, Document::LineEnding::Mixed},
+    RoundTrip{"Empty", QByteArray(), Document::Encoding::Utf8, Document::LineEnding::None}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A 1252 file never silently becomes UTF-8: a page writes what 1252 can't hold as character

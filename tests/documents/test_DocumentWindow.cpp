@@ -277,17 +277,6 @@ TEST_F(DocumentWindow, UnchangedFilesSaveToTheSameBytes)
     }
 }
 
-TEST_F(DocumentWindow, AProjectWithUnixLineEndsDecidesTheLineEnds)
-{
-    host.workspace.project().setName(m_dir.filePath(QStringLiteral("site.pmp")));
-    host.workspace.project().setLineDel(1);
-    const QString path = file(QStringLiteral("win.htm"), "a\r\nb\r\n");
-    frmDocument *doc = host.commands->LoadNewDoc(path);
-    ASSERT_NE(doc, nullptr);
-    host.commands->FileSave();
-    EXPECT_EQ(TestEnv::readAll(path), QByteArray("a\nb\n"));
-}
-
 TEST_F(DocumentWindow, ChangedOnDiskIsOfferedForReloadOnActivation)
 {
     const QString a = file(QStringLiteral("a.htm"), "first");
@@ -668,14 +657,23 @@ TEST_F(DocumentWindow, NewWindowsTakeTheEditorSettingsAndTheLineEndFlag)
 {
     mINI::WriteINI(host.iniFile(), QStringLiteral("Editor"), QStringLiteral("TabWidth"),
                    QStringLiteral("7"));
-    host.workspace.project().setLineDel(1);
+    // Without a project new documents take LF, or what the user chose.
     frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
     EXPECT_EQ(doc->htmText()->TabSize(), 7);
-    EXPECT_FALSE(doc->htmText()->lineEndingCRLF());
+    EXPECT_EQ(doc->htmText()->lineBreak(), QStringLiteral("\n"));
+    mINI::WriteINI(host.iniFile(), QStringLiteral("Editor"), QStringLiteral("NewLineEnding"),
+                   QStringLiteral("CRLF"));
+    EXPECT_EQ(host.commands->LoadNewDoc(QString(), false, true)->htmText()->lineBreak(),
+              QStringLiteral("\r\n"));
+    // An open project's choice goes first.
+    host.workspace.project().setName(m_dir.filePath(QStringLiteral("site.pmp")));
+    host.workspace.project().setLineDel(1);
+    frmDocument *unix = host.commands->LoadNewDoc(QString(), false, true);
+    EXPECT_FALSE(unix->htmText()->lineEndingCRLF());
     host.workspace.project().setLineDel(0);
     frmDocument *second = host.commands->LoadNewDoc(QString(), false, true);
     EXPECT_TRUE(second->htmText()->lineEndingCRLF());
-    EXPECT_FALSE(doc->htmText()->lineEndingCRLF());   // open windows keep theirs
+    EXPECT_FALSE(unix->htmText()->lineEndingCRLF());   // open windows keep theirs
 }
 
 TEST_F(DocumentWindow, DateAndTimeTexts)

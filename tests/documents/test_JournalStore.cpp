@@ -48,6 +48,8 @@ TEST(JournalStore, WhatIsWrittenComesBackPrivately)
         {"BOM page, odd path characters", {"/x/a%b\nc d.htm", Document::Encoding::Utf8Bom,
                                            "x", {}}},
         {"new document with an empty text", {"", Document::Encoding::Utf8, "", {}}},
+        {"Korean page", {"/ko.html", Document::Encoding{"euc-kr", false}, "<p>\xED\x95\x9C</p>", {}}},
+        {"UTF-16 file with its BOM", {"/w.txt", Document::Encoding{"utf-16le", true}, "x", {}}},
         {"text that looks like a header", {"/y.htm", Document::Encoding::Utf8,
                                            "\n\nlength 5\n\nPMJOURNAL 1\n", {}}},
     };
@@ -82,7 +84,7 @@ TEST(JournalStore, DamagedOrForeignFilesAreRefused)
          false},
         {"length short of the end", QByteArray(good).replace("length 3", "length 2"), false},
         {"negative length", QByteArray(good).replace("length 3", "length -1"), false},
-        {"unknown encoding", QByteArray(good).replace("utf-8", "koi8-r"), false},
+        {"unknown encoding", QByteArray(good).replace("utf-8", "x-klingon"), false},
         {"no length", QByteArray(good).replace("length 3\n", ""), false},
         {"other magic", QByteArray(good).replace("PMJOURNAL 1", "PMJOURNAL 2"), false},
         {"no end of header", "PMJOURNAL 1\npath /a.htm\nencoding utf-8\nlength 3\n", false},

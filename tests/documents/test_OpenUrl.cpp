@@ -139,8 +139,9 @@ TEST(PageText, DecodingOrderAndTheEncodingKeptForSaving)
          QStringLiteral("<p>\u00fc</p>")},
         {"1252 undeclared", latin, "", E::Windows1252,
          QStringLiteral("<p>gr\u00fc\u00dfe \u20ac</p>")},
-        {"header says utf-8, bytes are not", latin, "text/html; charset=utf-8", E::Windows1252,
-         QStringLiteral("<p>gr\u00fc\u00dfe \u20ac</p>")},
+        // The header wins, as in a browser; the bytes that aren't UTF-8 are kept as they are.
+        {"header says utf-8, bytes are not", latin, "text/html; charset=utf-8", E::Utf8,
+         QStringLiteral("<p>gr\U0010FDFC\U0010FDDFe \U0010FD80</p>")},
         {"meta latin-1 read as 1252", metaLatin, "", E::Windows1252,
          QStringLiteral("<meta charset=\"iso-8859-1\"><p>\u00fc</p>")},
         // The page declares 1252: bytes that also happen to be valid UTF-8 stay 1252.
@@ -154,14 +155,18 @@ TEST(PageText, DecodingOrderAndTheEncodingKeptForSaving)
         Document::Encoding encoding = E::Utf8Bom;
         const QString text = PageText::Decode(r.bytes, QLatin1String(r.header), &encoding);
         EXPECT_EQ(text, r.text) << r.name;
-        EXPECT_EQ(int(encoding), int(r.encoding)) << r.name;
+        EXPECT_EQ(encoding, r.encoding) << r.name;
         // Saving the page unchanged gives its bytes back.
         QByteArray saved;
         ASSERT_TRUE(Document::encode(text, encoding, &saved)) << r.name;
         EXPECT_EQ(saved, r.bytes) << r.name;
     }
-    EXPECT_EQ(PageText::DeclaredCharset("<META content='text/html; CHARSET = \"KOI8-R\"'>", ""),
-              QByteArray("koi8-r"));
+    // A page in another encoding is read in it and keeps it.
+    Document::Encoding encoding;
+    EXPECT_EQ(PageText::Decode("<META http-equiv=content-type content='text/html; "
+                               "CHARSET = \"KOI8-R\"'>\xF0\xD2", "", &encoding).right(2),
+              QStringLiteral("Пр"));
+    EXPECT_EQ(encoding.name, QByteArray("koi8-r"));
 }
 
 TEST(Favourites, BookmarkFileGivesItsDoubleQuotedLinksInOrder)

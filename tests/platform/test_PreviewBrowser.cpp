@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTcpServer>
@@ -337,6 +338,17 @@ TEST(PreviewBrowser, PrintsThePageToPdf)
     const QByteArray bytes = TestEnv::readAll(printed);
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GT(bytes.size(), 500);
+    // The engine's own PDF: the text is set in a font, no page is a picture (a picture of
+    // a page is hundreds of kB).
+    EXPECT_TRUE(bytes.contains("/Font"));
+    EXPECT_FALSE(QString::fromLatin1(bytes).contains(
+        QRegularExpression(QStringLiteral("/Subtype\\s*/Image\\b"))));
+    EXPECT_LT(bytes.size(), 100000);
+    // A second job on the same browser works as well.
+    QSignalSpy again(&browser, &PreviewBrowser::PrintFinished);
+    browser.print(&printer);
+    ASSERT_TRUE(again.wait(LoadTimeout));
+    EXPECT_TRUE(again.first().at(0).toBool());
 }
 
 } // namespace

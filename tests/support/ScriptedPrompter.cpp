@@ -104,6 +104,16 @@ QString ScriptedPrompter::folder(const QString &title, const QString &)
     return next().value_or(QVariant()).toString();
 }
 
+std::optional<int> ScriptedPrompter::choice(const QString &title, const QString &,
+                                            const QStringList &items, int)
+{
+    m_asked.append({QStringLiteral("choice"), title});
+    lastChoices = items;
+    const QVariant a = next().value_or(QVariant());
+    if (!a.isValid()) return std::nullopt;
+    return a.toInt();
+}
+
 std::optional<QString> ScriptedPrompter::text(const QString &title, const QString &,
                                               const QString &)
 {

@@ -15,7 +15,8 @@
 class ScriptedPrompter : public Prompter {
 public:
     struct Asked {
-        QString kind;   // "message", "openFiles", "saveFile", "color", "font", "folder", "text"
+        QString kind;   // "message", "openFiles", "saveFile", "color", "font", "folder", "text",
+                        // "choice"
         QString text;   // message text or dialog title
         int icon = 0;
         int buttons = 0;
@@ -55,6 +56,11 @@ public:
     QString folder(const QString &title, const QString &directory) override;
     std::optional<QString> text(const QString &title, const QString &label,
                                 const QString &initial) override;
+    // Takes an int: the index of the entry picked; the entries offered are recorded.
+    std::optional<int> choice(const QString &title, const QString &label,
+                              const QStringList &items, int current) override;
+    // The entries of the last choice offered.
+    QStringList lastChoices;
 
 private:
     struct Scripted {
