@@ -175,12 +175,12 @@ bool Document::save(const QString &path, const QString &text, Error *error)
     return true;
 }
 
-bool Document::saveCopy(const QString &path, const QString &text, Error *error) const
+QByteArray Document::copyBytes(const QString &text) const
 {
     QByteArray bytes;
     if (!encode(text, m_encoding, &bytes))
         bytes = m_charRefs ? toWindows1252WithCharRefs(text) : text.toUtf8();
-    return writeFile(path, bytes, error);
+    return bytes;
 }
 
 void Document::takeStamp()
