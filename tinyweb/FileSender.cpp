@@ -33,7 +33,5 @@ void FileSender::finish()
 {
     disconnect(m_socket, &QTcpSocket::bytesWritten, this, &FileSender::pump);
     m_file->close();
-    // One response per connection: close once the last byte has left.
-    m_socket->disconnectFromHost();
     deleteLater();
 }

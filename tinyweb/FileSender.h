@@ -10,7 +10,7 @@ class QTcpSocket;
 
 // At most two blocks are ever held (one in the socket's buffer, one being read), so a file
 // of any size is served in constant memory. The sender deletes itself when the file is sent
-// or the socket goes away, and then closes the connection.
+// or the socket goes away; the connection decides how to close.
 class FileSender : public QObject {
     Q_OBJECT
 public:

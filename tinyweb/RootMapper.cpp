@@ -2,10 +2,64 @@
 // Maps the path of a request to a file inside the served folder, or refuses it.
 #include "RootMapper.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
 namespace {
+constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
+// An open descriptor, closed when it goes.
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) : m_fd(fd) {}
+    Fd(Fd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Fd &operator=(Fd &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
+    }
+    ~Fd() { reset(); }
+    bool ok() const { return m_fd >= 0; }
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    void reset()
+    {
+        if (m_fd >= 0) {
+            const int saved = errno;
+            ::close(m_fd);
+            errno = saved;
+        }
+        m_fd = -1;
+    }
+    int m_fd = -1;
+};
+
+// The path of what the descriptor really is, as the kernel knows it ("" when unknown, or when
+// the file has been deleted since).
+QString realPath(int fd)
+{
+    char buffer[4096];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = ::readlink(link.constData(), buffer, sizeof buffer);
+    if (n <= 0 || n >= ssize_t(sizeof buffer) || buffer[0] != '/') return QString();
+    const QByteArray path(buffer, n);
+    if (path.endsWith(" (deleted)")) return QString();
+    return QFile::decodeName(path);
+}
+
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -42,11 +96,11 @@ RootMapper::RootMapper(const QString &root)
     if (info.isDir()) m_root = info.canonicalFilePath();
 }
 
-bool RootMapper::inside(const QString &canonical) const
+bool RootMapper::inside(const QString &real) const
 {
-    if (canonical == m_root) return true;
+    if (real == m_root) return true;
     const QString prefix = m_root.endsWith(QLatin1Char('/')) ? m_root : m_root + QLatin1Char('/');
-    return canonical.startsWith(prefix);
+    return real.startsWith(prefix);
 }
 
 RootMapper::Target RootMapper::map(const QByteArray &rawPath) const
@@ -74,40 +128,47 @@ RootMapper::Target RootMapper::map(const QByteArray &rawPath) const
     }
 
     const QString candidate = (m_root == QLatin1String("/") ? QString() : m_root) + relative;
-    QFileInfo info(candidate);
-    if (!info.exists()) return t; // NotFound (a dangling link too)
-    const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || !inside(canonical)) {
+    // Without blocking, so a pipe inside the root is refused instead of waited on.
+    Fd opened(::open(QFile::encodeName(candidate).constData(), kOpenFlags));
+    if (!opened.ok()) {
+        if (errno == EACCES || errno == EPERM) t.result = Forbidden;
+        return t; // NotFound (a dangling link too)
+    }
+    QString real = realPath(opened.get());
+    struct stat st {};
+    if (real.isEmpty() || !inside(real) || ::fstat(opened.get(), &st) != 0) {
         t.result = Forbidden;
         return t;
     }
-    if (info.isDir()) {
+    if (S_ISDIR(st.st_mode)) {
         if (!rawPath.endsWith('/')) {
             // Relative links in the folder's index page need the trailing slash.
             t.result = Redirect;
             t.location = rawPath + '/';
             return t;
         }
+        Fd page;
         for (const char *index : {"index.html", "index.htm"}) {
-            const QFileInfo page(canonical + QLatin1Char('/') + QLatin1String(index));
-            if (!page.isFile()) continue;
-            const QString pageCanonical = page.canonicalFilePath();
-            if (!inside(pageCanonical)) {
-                t.result = Forbidden;
-                return t;
-            }
-            t.result = Found;
-            t.file = pageCanonical;
+            page = Fd(::openat(opened.get(), index, kOpenFlags));
+            if (page.ok() || errno != ENOENT) break;
+        }
+        if (!page.ok()) {
+            t.result = Forbidden; // no index page: folders are not listed
             return t;
         }
-        t.result = Forbidden; // no index page: folders are not listed
-        return t;
+        real = realPath(page.get());
+        if (real.isEmpty() || !inside(real) || ::fstat(page.get(), &st) != 0) {
+            t.result = Forbidden;
+            return t;
+        }
+        opened = std::move(page);
     }
-    if (!info.isFile()) { // devices, sockets, pipes
+    if (!S_ISREG(st.st_mode)) { // devices, sockets, pipes, a folder as index page
         t.result = Forbidden;
         return t;
     }
     t.result = Found;
-    t.file = canonical;
+    t.fd = opened.release();
+    t.file = real;
     return t;
 }

@@ -10,7 +10,8 @@ public:
     enum Result { Found, Redirect, Forbidden, NotFound };
     struct Target {
         Result result = NotFound;
-        QString file;         // Found: the canonical path of the file to send
+        int fd = -1;          // Found: the open file, which the caller closes
+        QString file;         // Found: the real path of the file that was opened
         QByteArray location;  // Redirect: the path with its trailing slash
     };
 
@@ -20,12 +21,13 @@ public:
     QString root() const { return m_root; }
 
     // rawPath: the request's path as sent, percent-encoded. Encoded slashes or backslashes,
-    // NUL, "." and ".." segments are refused outright; what remains is resolved on disk and
-    // must still lie inside the root after every symbolic link is followed.
+    // NUL, "." and ".." segments are refused outright. What remains is opened first and then
+    // checked: the opened file's real path (symbolic links followed by the open itself) must
+    // lie inside the root, so a link or folder swapped in between cannot lead out.
     Target map(const QByteArray &rawPath) const;
 
 private:
-    bool inside(const QString &canonical) const;
+    bool inside(const QString &real) const;
 
     QString m_root; // canonical, without a trailing slash (except for "/")
 };

@@ -4,22 +4,39 @@
 
 #include "FileSender.h"
 #include "MimeTypes.h"
+#include "RequestHead.h"
 
 #include <QFile>
-#include <QHttpServerRequest>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
-#include <QVariant>
+
+#include <cerrno>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
+// What a connection reads and throws away after its answer (a refused body, a request behind
+// the first) before it is cut, and how long it waits for the client to close.
+constexpr qint64 kDrainBytes = 1024 * 1024;
+constexpr int kLingerMs = 2000;
+// Connections taken in one go, so a flood of them cannot hold the event loop.
+constexpr int kAcceptBatch = 64;
+constexpr int kRetryMs = 250;
+
 QByteArray reason(int code)
 {
     switch (code) {
     case 200: return "OK";
     case 301: return "Moved Permanently";
+    case 400: return "Bad Request";
     case 403: return "Forbidden";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
+    case 413: return "Content Too Large";
+    case 431: return "Request Header Fields Too Large";
     default: return "Internal Server Error";
     }
 }
@@ -42,63 +59,223 @@ QByteArray head(int code, const QByteArray &type, qint64 length)
 }
 } // namespace
 
-TinyServer::TinyServer(const RootMapper &root, QObject *parent)
-    : QAbstractHttpServer(parent), m_root(root)
+// One accepted connection: reads the request head, answers once, then closes.
+class TinyConnection : public QObject {
+public:
+    TinyConnection(TinyServer &server, qintptr fd);
+    ~TinyConnection() override { m_server.connectionEnded(); }
+    bool isOpen() const { return m_socket->state() == QAbstractSocket::ConnectedState; }
+
+private:
+    void readHead();
+    void answer(const RequestHead &request);
+    void sendStatus(int code, bool withBody, const QByteArray &extraHeaders = QByteArray());
+    // Closes after the last byte has left: our side first, so the client reads the whole
+    // answer even when it is still sending, then theirs.
+    void finish();
+    void drain();
+
+    TinyServer &m_server;
+    QTcpSocket *m_socket;
+    QByteArray m_received;
+    QTimer m_timer;
+    bool m_answered = false;
+    bool m_finishing = false;
+    qint64 m_drained = 0;
+};
+
+TinyConnection::TinyConnection(TinyServer &server, qintptr fd)
+    : QObject(&server), m_server(server), m_socket(new QTcpSocket(this))
 {
+    // Never more than a head's worth is buffered, whatever the client sends.
+    m_socket->setReadBufferSize(RequestHead::MaxBytes + 1);
+    m_socket->setSocketDescriptor(fd);
+    connect(m_socket, &QTcpSocket::readyRead, this, [this] {
+        if (m_answered) drain();
+        else readHead();
+    });
+    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this] {
+        if (m_socket->state() != QAbstractSocket::ConnectedState) deleteLater();
+    });
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_socket->abort();
+        deleteLater();
+    });
+    m_timer.start(m_server.m_limits.headTimeoutMs);
 }
 
-void TinyServer::sendStatus(QTcpSocket *socket, int code, bool withBody,
-                            const QByteArray &extraHeaders)
+void TinyConnection::readHead()
 {
+    const qint64 room = RequestHead::MaxBytes + 1 - m_received.size();
+    if (room > 0) m_received += m_socket->read(room);
+    const RequestHead request = RequestHead::parse(m_received);
+    switch (request.state) {
+    case RequestHead::Incomplete: return;
+    case RequestHead::TooLarge: sendStatus(431, true); return;
+    case RequestHead::Malformed: sendStatus(400, true); return;
+    case RequestHead::Complete: answer(request); return;
+    }
+}
+
+void TinyConnection::answer(const RequestHead &request)
+{
+    m_answered = true;
+    const bool isHead = request.method == "HEAD";
+    if (request.hasBody) {
+        sendStatus(413, !isHead);
+        return;
+    }
+    if (request.method != "GET" && !isHead) {
+        sendStatus(405, true, "Allow: GET, HEAD\r\n");
+        return;
+    }
+    const QUrl url(QString::fromLatin1(request.target), QUrl::TolerantMode);
+    const RootMapper::Target target = m_server.m_root.map(url.path(QUrl::FullyEncoded).toLatin1());
+    switch (target.result) {
+    case RootMapper::Forbidden: sendStatus(403, !isHead); return;
+    case RootMapper::NotFound: sendStatus(404, !isHead); return;
+    case RootMapper::Redirect:
+        sendStatus(301, !isHead, "Location: " + target.location + "\r\n");
+        return;
+    case RootMapper::Found: break;
+    }
+    auto *file = new QFile;
+    if (!file->open(target.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(target.fd);
+        delete file;
+        sendStatus(403, !isHead);
+        return;
+    }
+    m_socket->write(head(200, MimeTypes::forFile(target.file), file->size()) + "\r\n");
+    if (isHead) {
+        delete file;
+        finish();
+        return;
+    }
+    // A reader that takes nothing for a while loses the connection; each block sent restarts
+    // the wait.
+    m_timer.start(m_server.m_limits.stallTimeoutMs);
+    connect(m_socket, &QTcpSocket::bytesWritten, &m_timer,
+            [this] { m_timer.start(m_server.m_limits.stallTimeoutMs); });
+    auto *sender = new FileSender(file, m_socket);
+    connect(sender, &QObject::destroyed, this, [this] {
+        if (isOpen()) finish();
+    });
+}
+
+void TinyConnection::sendStatus(int code, bool withBody, const QByteArray &extraHeaders)
+{
+    m_answered = true;
     const QByteArray body = QByteArray::number(code) + ' ' + reason(code) + '\n';
     QByteArray answer = head(code, "text/plain; charset=utf-8", body.size()) + extraHeaders
                         + "\r\n";
     if (withBody) answer += body;
-    socket->write(answer);
-    socket->disconnectFromHost();
+    m_socket->write(answer);
+    finish();
 }
 
-bool TinyServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+void TinyConnection::finish()
 {
-    // One answer per connection: a request sent behind the first (pipelined) would land in
-    // the middle of the body still being sent, so it is not answered.
-    if (socket->property("tinyAnswered").toBool()) return true;
-    socket->setProperty("tinyAnswered", true);
-    const auto method = request.method();
-    const bool isHead = method == QHttpServerRequest::Method::Head;
-    if (method != QHttpServerRequest::Method::Get && !isHead) {
-        sendStatus(socket, 405, true, "Allow: GET, HEAD\r\n");
-        return true;
+    if (m_finishing) return;
+    m_finishing = true;
+    m_timer.start(kLingerMs);
+    auto shutDown = [this] {
+        if (m_socket->bytesToWrite() > 0) return;
+        ::shutdown(int(m_socket->socketDescriptor()), SHUT_WR);
+        drain();
+    };
+    connect(m_socket, &QTcpSocket::bytesWritten, this, shutDown);
+    shutDown();
+}
+
+void TinyConnection::drain()
+{
+    // Read and forget; a client that keeps sending after its answer is cut off.
+    char buffer[16 * 1024];
+    qint64 n;
+    while ((n = m_socket->read(buffer, sizeof buffer)) > 0) m_drained += n;
+    if (m_drained > kDrainBytes) {
+        m_socket->abort();
+        deleteLater();
     }
-    const QByteArray rawPath = request.url().path(QUrl::FullyEncoded).toLatin1();
-    const RootMapper::Target target = m_root.map(rawPath);
-    switch (target.result) {
-    case RootMapper::Forbidden: sendStatus(socket, 403, !isHead); return true;
-    case RootMapper::NotFound: sendStatus(socket, 404, !isHead); return true;
-    case RootMapper::Redirect:
-        sendStatus(socket, 301, !isHead, "Location: " + target.location + "\r\n");
-        return true;
-    case RootMapper::Found: break;
+}
+
+TinyServer::TinyServer(const RootMapper &root, const Limits &limits, QObject *parent)
+    : QObject(parent), m_root(root), m_limits(limits)
+{
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(kRetryMs);
+    connect(&m_retry, &QTimer::timeout, this, [this] { setAccepting(m_open < m_limits.maxConnections); });
+}
+
+TinyServer::~TinyServer()
+{
+    // Connections first: each tells the server it ended.
+    qDeleteAll(findChildren<TinyConnection *>(Qt::FindDirectChildrenOnly));
+}
+
+bool TinyServer::listen(const QHostAddress &address, quint16 port, QString *error)
+{
+    auto *server = new QTcpServer(this);
+    // Clients that arrive in a burst wait in the kernel's queue instead of being dropped.
+    server->setListenBacklogSize(1024);
+    if (!server->listen(address, port)) {
+        if (error) *error = server->errorString();
+        delete server;
+        return false;
     }
-    auto *file = new QFile(target.file);
-    if (!file->open(QIODevice::ReadOnly)) {
-        delete file;
-        sendStatus(socket, 403, !isHead);
-        return true;
-    }
-    socket->write(head(200, MimeTypes::forFile(target.file), file->size()) + "\r\n");
-    if (isHead) {
-        delete file;
-        socket->disconnectFromHost();
-        return true;
-    }
-    new FileSender(file, socket);
+    // Accepting is ours: Qt's own accepts would loop on a full descriptor table.
+    server->pauseAccepting();
+    Listener listener{server, new QSocketNotifier(server->socketDescriptor(),
+                                                  QSocketNotifier::Read, server)};
+    listener.notifier->setEnabled(m_accepting);
+    connect(listener.notifier, &QSocketNotifier::activated, this,
+            [this, listener] { acceptFrom(listener); });
+    m_listeners.append(listener);
     return true;
 }
 
-void TinyServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+quint16 TinyServer::port() const
 {
-    if (socket->property("tinyAnswered").toBool()) return;
-    socket->setProperty("tinyAnswered", true);
-    sendStatus(socket, 404, request.method() != QHttpServerRequest::Method::Head);
+    return m_listeners.isEmpty() ? 0 : m_listeners.first().server->serverPort();
+}
+
+void TinyServer::acceptFrom(const Listener &listener)
+{
+    const int fd = int(listener.server->socketDescriptor());
+    for (int i = 0; i < kAcceptBatch; ++i) {
+        if (m_open >= m_limits.maxConnections) {
+            setAccepting(false);
+            return;
+        }
+        const int client = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // No descriptor left: wait for a connection to end, or a moment.
+                setAccepting(false);
+                m_retry.start();
+            }
+            return;
+        }
+        ++m_open;
+        new TinyConnection(*this, client);
+    }
+}
+
+void TinyServer::setAccepting(bool on)
+{
+    if (m_accepting == on) return;
+    m_accepting = on;
+    for (const Listener &listener : std::as_const(m_listeners))
+        listener.notifier->setEnabled(on);
+}
+
+void TinyServer::connectionEnded()
+{
+    --m_open;
+    if (!m_accepting && !m_retry.isActive() && m_open < m_limits.maxConnections)
+        setAccepting(true);
 }

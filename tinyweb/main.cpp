@@ -11,13 +11,34 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
-#include <QTcpServer>
 
+#include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 // Server/Address defaults to this port too (src/app/ServerAddress.h).
 constexpr quint16 DefaultPort = 8080;
+
+// Every connection costs a descriptor. The soft limit (often 1024 on a desktop) is raised to
+// the hard one, and connections are capped below it, keeping some for the files being sent
+// and the program's own needs.
+TinyServer::Limits limitsForDescriptors()
+{
+    constexpr rlim_t kReserve = 64;
+    constexpr rlim_t kMostConnections = 4096;
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    TinyServer::Limits limits;
+    // Each connection may hold a second descriptor: the file it sends.
+    const rlim_t usable = limit.rlim_cur > kReserve + 16 ? (limit.rlim_cur - kReserve) / 2 : 8;
+    limits.maxConnections = int(std::min(usable, kMostConnections));
+    return limits;
+}
 
 int fail(const QString &message)
 {
@@ -55,23 +76,18 @@ int main(int argc, char *argv[])
     if (!loopback && !address.setAddress(args.at(2)))
         return fail(QStringLiteral("not an address: ") + args.at(2));
 
-    TinyServer server(root);
-    auto *first = new QTcpServer(&server);
-    if (!first->listen(address, port))
+    TinyServer server(root, limitsForDescriptors());
+    QString error;
+    if (!server.listen(address, port, &error))
         return fail(QStringLiteral("can't listen on %1:%2: %3")
                         .arg(hostText(address))
                         .arg(port)
-                        .arg(first->errorString()));
-    server.bind(first);
-    port = first->serverPort();
+                        .arg(error));
+    port = server.port();
     if (loopback) {
         // The same port on ::1 too, so "localhost" works either way; a system without IPv6
         // simply has no second socket.
-        auto *second = new QTcpServer(&server);
-        if (second->listen(QHostAddress::LocalHostIPv6, port))
-            server.bind(second);
-        else
-            delete second;
+        server.listen(QHostAddress::LocalHostIPv6, port, nullptr);
     }
 
     QuitWatch quit;

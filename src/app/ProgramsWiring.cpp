@@ -77,23 +77,20 @@ QString ProgramsWiring::writeBrowserCopy()
 {
     frmDocument *doc = m_main.fileCommands() ? m_main.fileCommands()->activeDocument() : nullptr;
     if (!doc) return QString();
-    QString temp;
-    if (doc->Filename().isEmpty()) {
-        temp = mDateien::GetTempFileName();
-        if (temp.isEmpty()) return QString();
-        m_main.workspace().addTempFile(temp);
-    }
-    const QString copy = PreviewRules::PreviewFileFor(doc->Filename(), temp);
-    // A copy only: the document's own file, name and modified flag stay as they are.
-    Document::Error error;
-    if (!doc->document().saveCopy(copy, doc->htmText()->textForSaving(), &error)) {
+    const QString wanted = doc->Filename().isEmpty() ? PreviewCopies::temporaryName()
+                                                     : PreviewRules::PreviewFileFor(doc->Filename());
+    // A copy only: the document's own file, name and modified flag stay as they are. A copy
+    // this run made under that name before is rewritten; any other file there is left alone.
+    PreviewCopies &copies = m_main.workspace().previewCopies();
+    SafeFile::Error error;
+    const QString copy =
+        copies.write(wanted, copies.isOurs(wanted) ? wanted : QString(),
+                     doc->document().copyBytes(doc->htmText()->textForSaving()), &error);
+    if (copy.isEmpty())
         Prompter::instance().message(
-            ErrorText::message(ErrorText::fileHeadline(QStringLiteral("Can't create file"), copy),
+            ErrorText::message(ErrorText::fileHeadline(QStringLiteral("Can't create file"), wanted),
                                error.description, error.number),
             Prompter::Critical, Prompter::OkOnly);
-        return QString();
-    }
-    m_main.workspace().addTempFile(copy);
     return copy;
 }
 

@@ -304,6 +304,46 @@ bool read(const QString &path, QByteArray *bytes, Error *error, qint64 maxSize)
     return ok;
 }
 
+bool readHead(const QString &path, qint64 count, QByteArray *bytes, Error *error,
+              qint64 *fileSize)
+{
+    const QByteArray name = encodeName(path);
+    bytes->clear();
+    // Opened without blocking (a pipe answers at once) and checked on the descriptor itself.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        *error = errnoError(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *error = S_ISREG(st.st_mode) || st.st_mode == 0
+                     ? errnoError(errno)
+                     : Error{S_ISDIR(st.st_mode) ? EISDIR : EINVAL,
+                             notRegularText(path, st.st_mode)};
+        ::close(fd);
+        return false;
+    }
+    if (fileSize) *fileSize = qint64(st.st_size);
+    bytes->resize(qsizetype(qBound<qint64>(0, count, qMin<qint64>(st.st_size, MaxReadSize))));
+    qsizetype done = 0;
+    while (done < bytes->size()) {
+        const ssize_t n = ::read(fd, bytes->data() + done, size_t(bytes->size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *error = errnoError(errno);
+            ::close(fd);
+            bytes->clear();
+            return false;
+        }
+        if (n == 0) break;
+        done += n;
+    }
+    bytes->truncate(done);
+    ::close(fd);
+    return true;
+}
+
 QString writeTarget(const QString &path)
 {
     QByteArray current = encodeName(path);

@@ -48,6 +48,10 @@ bool exists(const QString &path);
 // opened (and again on the open descriptor, which is opened without blocking), and so are files
 // above maxSize, before a byte is read.
 bool read(const QString &path, QByteArray *bytes, Error *error, qint64 maxSize = MaxReadSize);
+// The first count bytes (fewer in a shorter file) of a regular file, refused as read() refuses;
+// fileSize, when given, gets the whole file's size. For previews and file-type sniffing.
+bool readHead(const QString &path, qint64 count, QByteArray *bytes, Error *error,
+              qint64 *fileSize = nullptr);
 
 // How write() stored the file.
 enum class Method {

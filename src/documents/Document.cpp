@@ -170,11 +170,11 @@ bool Document::save(const QString &path, const QString &text, Error *error)
     return writeText(path, bytes, error);
 }
 
-bool Document::saveCopy(const QString &path, const QString &text, Error *error) const
+QByteArray Document::copyBytes(const QString &text) const
 {
     QByteArray bytes;
     if (!TextCodec::encode(text, m_encoding, unmappable(), &bytes)) bytes = text.toUtf8();
-    return writeFile(path, bytes, error);
+    return bytes;
 }
 
 void Document::takeStamp()

@@ -81,9 +81,9 @@ public:
     bool save(const QString &path, const QString &text, Error *error);
     // The same with the text as UTF-8 bytes.
     bool saveUtf8(const QString &path, const QByteArray &utf8, Error *error);
-    // Writes a copy (a preview file) in this document's encoding (UTF-8 when a text without
-    // character references can't be held); nothing of the document changes.
-    bool saveCopy(const QString &path, const QString &text, Error *error) const;
+    // The bytes of a copy (a preview file) in this document's encoding (UTF-8 when a text
+    // without character references can't be held); nothing of the document changes.
+    QByteArray copyBytes(const QString &text) const;
 
     // True when the file at path() differs in size or modification time from when it was last
     // read or written here.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Addresses from a browser's exported bookmark file and from link files.
 #include "documents/Favourites.h"
+#include "base/SafeFile.h"
 
 #include "base/mINI.h"
 
@@ -17,9 +18,9 @@ QList<mHTML::FoundLink> BookmarkLinks(const QString &bookmarkFile)
     // are page markup that happens to sit in the file.
     QList<mHTML::FoundLink> links;
     if (found.isEmpty()) return links;
-    QFile file(bookmarkFile);
-    if (!file.open(QIODevice::ReadOnly)) return links;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(bookmarkFile, &bytes, &error)) return links;
     const qsizetype bom = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     for (const mHTML::FoundLink &link : std::as_const(found)) {
         // offset is where the attribute's name starts (after any BOM); its value follows "=".

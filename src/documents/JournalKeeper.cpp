@@ -6,6 +6,7 @@
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMutex>
 #include <QThreadPool>
@@ -19,17 +20,31 @@ struct JournalKeeper::Shared {
     QMutex mutex;
     QString file;
     quint64 latest = 0;
+    Failed failed;
+
+    // Called with the mutex held, on any thread.
+    void writeOrReport(const JournalStore::Entry &entry)
+    {
+        QString why;
+        if (JournalStore::write(file, entry, &why) || !failed) return;
+        QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                  [report = failed, why] { report(why); }, Qt::QueuedConnection);
+    }
 };
 
-JournalKeeper::JournalKeeper(frmDocument &doc, const QString &journalFile)
+JournalKeeper::JournalKeeper(frmDocument &doc, const QString &journalFile, Failed failed)
     : QObject(&doc), m_doc(doc), m_shared(std::make_shared<Shared>())
 {
     m_shared->file = journalFile;
+    m_shared->failed = std::move(failed);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &JournalKeeper::write);
     EditControl *edit = doc.htmText();
     connect(edit, &EditControl::TextChange, this, &JournalKeeper::onChange);
     connect(edit, &EditControl::ModifiedChange, this, &JournalKeeper::onModifiedChange);
+    // The journal goes as part of the save, so no end of the program after it can leave the
+    // saved text to be offered again.
+    connect(&doc, &frmDocument::textSaved, this, &JournalKeeper::remove);
 }
 
 JournalKeeper::~JournalKeeper()
@@ -66,7 +81,10 @@ bool JournalKeeper::writeNow()
     entry.text = m_doc.htmText()->textUtf8();
     QMutexLocker lock(&m_shared->mutex);
     ++m_shared->latest;
-    return JournalStore::write(m_shared->file, entry, nullptr);
+    QString why;
+    if (JournalStore::write(m_shared->file, entry, &why)) return true;
+    if (m_shared->failed) m_shared->failed(why);
+    return false;
 }
 
 void JournalKeeper::write()
@@ -87,7 +105,7 @@ void JournalKeeper::write()
     auto job = [shared = m_shared, generation, entry = std::move(entry)] {
         QMutexLocker lock(&shared->mutex);
         if (shared->latest == generation)
-            JournalStore::write(shared->file, entry, nullptr);
+            shared->writeOrReport(entry);
     };
     if (big)
         QThreadPool::globalInstance()->start(std::move(job));

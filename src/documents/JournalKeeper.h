@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class frmDocument;
@@ -24,7 +25,9 @@ public:
     // Texts from this size on are written off the user interface thread.
     static constexpr qsizetype kAsyncBytes = 256 * 1024;
 
-    JournalKeeper(frmDocument &doc, const QString &journalFile);
+    // failed is told why, on the user interface thread, whenever a journal write fails.
+    using Failed = std::function<void(const QString &why)>;
+    JournalKeeper(frmDocument &doc, const QString &journalFile, Failed failed = {});
     ~JournalKeeper() override;
 
     // Writes the journal now, on this thread (a restored document, before its old journal

@@ -4,6 +4,7 @@
 
 #include "base/SafeFile.h"
 #include "encodings/EncodingLabels.h"
+#include "documents/PreviewCopies.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -79,6 +80,11 @@ bool JournalStore::open()
     return true;
 }
 
+QString JournalStore::copiesFile() const
+{
+    return m_session.isEmpty() ? QString() : m_session + QStringLiteral("copies");
+}
+
 QString JournalStore::newFile()
 {
     return m_session + QString::number(++m_next) + QStringLiteral(".pmj");
@@ -99,27 +105,57 @@ QList<JournalStore::Entry> JournalStore::claimOrphans()
             continue;
         m_claimed.push_back(std::move(lock));
         m_claimedDirs.append(path);
+        PreviewCopies::removeRecorded(path + QStringLiteral("copies"));
         QFileInfoList files = QDir(path).entryInfoList({QStringLiteral("*.pmj")}, QDir::Files);
         std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
             return a.completeBaseName().toInt() < b.completeBaseName().toInt();
         });
         for (const QFileInfo &file : std::as_const(files)) {
             Entry entry;
-            if (read(file.absoluteFilePath(), &entry))
+            if (salvage(file.absoluteFilePath(), &entry))
                 entries.append(entry);
+            else
+                m_unreadable.append(file.absoluteFilePath());
         }
     }
     return entries;
+}
+
+QString JournalStore::moveAsideUnreadable()
+{
+    if (m_unreadable.isEmpty()) return QString();
+    const QString aside = QFileInfo(m_root.chopped(1)).path() + QStringLiteral("/journal-damaged/");
+    if (!makePrivateDir(aside)) return QString();
+    bool all = true;
+    QStringList left;
+    for (const QString &file : std::as_const(m_unreadable)) {
+        // The run's folder name keeps journals of different runs apart.
+        const QFileInfo info(file);
+        const QString target = aside + info.dir().dirName() + QLatin1Char('-') + info.fileName();
+        if (QFile::rename(file, target)) continue;
+        all = false;
+        left.append(file);
+    }
+    m_unreadable = left;
+    return all ? aside : QString();
+}
+
+void JournalStore::settle(const Entry &entry)
+{
+    if (!entry.file.isEmpty()) QFile::remove(entry.file);
 }
 
 void JournalStore::finishOrphans()
 {
     for (auto &lock : m_claimed)
         lock->unlock();
-    for (const QString &dir : std::as_const(m_claimedDirs))
-        QDir(dir).removeRecursively();
+    for (const QString &dir : std::as_const(m_claimedDirs)) {
+        if (QDir(dir).entryList({QStringLiteral("*.pmj")}, QDir::Files).isEmpty())
+            QDir(dir).removeRecursively();
+    }
     m_claimed.clear();
     m_claimedDirs.clear();
+    m_unreadable.clear();
 }
 
 bool JournalStore::write(const QString &file, const Entry &entry, QString *error)
@@ -139,6 +175,15 @@ bool JournalStore::write(const QString &file, const Entry &entry, QString *error
 }
 
 bool JournalStore::read(const QString &file, Entry *entry)
+{
+    Entry result;
+    if (!salvage(file, &result) || result.damaged)
+        return false;
+    *entry = std::move(result);
+    return true;
+}
+
+bool JournalStore::salvage(const QString &file, Entry *entry)
 {
     QByteArray bytes;
     SafeFile::Error failure;
@@ -164,9 +209,10 @@ bool JournalStore::read(const QString &file, Entry *entry)
             length = value.toLongLong();
     }
     const qsizetype textStart = headerEnd + 2;
-    // The length is checked against the bytes that are there before anything is copied.
-    if (!haveEncoding || length < 0 || length != bytes.size() - textStart)
-        return false;
+    // The length is checked against the bytes that are there; either way all of them are
+    // kept, since a wrong length says nothing about which bytes are the text.
+    result.damaged = !haveEncoding || length < 0 || length != bytes.size() - textStart;
+    if (!haveEncoding) result.encoding = Document::Encoding::Utf8;
     result.text = bytes.mid(textStart);
     result.file = file;
     *entry = std::move(result);

@@ -25,6 +25,9 @@ public:
         Document::Encoding encoding;
         QByteArray text;
         QString file;   // the journal file it was read from
+        // Read from a journal that was not whole (its stated length or encoding wrong): the
+        // text is what could be read.
+        bool damaged = false;
     };
 
     explicit JournalStore(const QString &profileDir);
@@ -37,17 +40,34 @@ public:
     bool isOpen() const { return m_lock != nullptr; }
     // A new journal file name in this run's folder (not created yet).
     QString newFile();
+    // The file in this run's folder that lists the copies made for browsers (PreviewCopies),
+    // so the next start removes them when this run ends without doing so.
+    QString copiesFile() const;
 
-    // Locks the folders of ended runs and reads their journals, oldest first. Unreadable or
-    // damaged journals are left out (and removed with their folder by finishOrphans).
+    // Locks the folders of ended runs, removes the copies they made for browsers and reads their
+    // journals, oldest first: whole ones, and damaged ones with what could be read. Journals
+    // with nothing to offer are listed in unreadable().
     QList<Entry> claimOrphans();
-    // Removes the claimed folders of ended runs with what is left in them.
+    const QStringList &unreadable() const { return m_unreadable; }
+    // Moves the unreadable journals into the folder it returns ("<profile>/journal-damaged/"),
+    // keeping them for the user; "" when they could not all be moved.
+    QString moveAsideUnreadable();
+    // The journal of an ended run whose text was restored (and is safe in this run's journal)
+    // or declined by the user: it goes.
+    static void settle(const Entry &entry);
+    // Releases the claimed folders of ended runs and removes those no journal is left in; a
+    // folder with a journal nobody settled stays for the next start.
     void finishOrphans();
+    // The folder the journals are kept in.
+    QString folder() const { return m_root; }
 
     // Writes entry to file atomically, readable by the user only.
     static bool write(const QString &file, const Entry &entry, QString *error);
     // Reads a journal file; false for a missing, foreign or damaged file.
     static bool read(const QString &file, Entry *entry);
+    // Reads what can be read of a journal file: true with entry->damaged when it is not whole,
+    // false when it holds nothing to offer (missing, unreadable, foreign, no header).
+    static bool salvage(const QString &file, Entry *entry);
 
 private:
     QString m_root;                       // <profile>/journal/
@@ -55,5 +75,6 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     std::vector<std::unique_ptr<QLockFile>> m_claimed;
     QStringList m_claimedDirs;
+    QStringList m_unreadable;
     int m_next = 0;
 };

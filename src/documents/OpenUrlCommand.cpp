@@ -14,12 +14,14 @@
 #include "platform/Prompter.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QUrl>
 
 OpenUrlCommand::OpenUrlCommand(FileCommands &files, const PageDownload::Limits &limits,
                                QObject *parent)
-    : QObject(parent), m_files(files), m_download(new PageDownload(AgentName(), limits, this))
+    : QObject(parent), m_files(files), m_download(new PageDownload(AgentName(), limits, this)),
+      m_maxBytes(limits.maxBytes)
 {
     connect(m_download, &PageDownload::finished, this, &OpenUrlCommand::arrived);
 }
@@ -83,9 +85,27 @@ void OpenUrlCommand::arrived(const PageDownload::Result &result)
         emit finished(nullptr);
         return;
     }
+    const QString size = QLocale::system().formattedDataSize(result.bytes.size());
+    // A part of a page is opened only when the user wants it.
+    if (result.cancelled
+        && Prompter::instance().message(
+               QStringLiteral("The download was cancelled after ") + size
+                   + QStringLiteral(".\n\nOpen the part of the page that was read?"),
+               Prompter::Question, Prompter::YesNo)
+               != Prompter::Yes) {
+        emit finished(nullptr);
+        return;
+    }
     Document::Encoding encoding;
     const QString text = PageText::Decode(result.bytes, result.contentType, &encoding);
     frmDocument *doc = m_files.NewWithText(text, encoding, m_saveAs);
+    if (doc && result.tooLarge)
+        Prompter::instance().message(
+            QStringLiteral("The page is larger than ")
+                + QLocale::system().formattedDataSize(m_maxBytes)
+                + QStringLiteral(": only its first ") + size
+                + QStringLiteral(" were read, so the document holds a part of the page."),
+            Prompter::Exclamation, Prompter::OkOnly);
     emit finished(doc);
 }
 

@@ -39,6 +39,7 @@ private:
 
     FileCommands &m_files;
     PageDownload *m_download;
+    qint64 m_maxBytes;   // where a download is cut off
     QPointer<frmCancelURL> m_cancelWindow;
     QString m_saveAs;
 };

@@ -3,7 +3,6 @@
 #include "documents/PreviewRules.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 namespace PreviewRules {
@@ -26,21 +25,10 @@ QString lastPart(const QString &address)
 
 } // namespace
 
-QString PreviewFileFor(const QString &filename, const QString &tempFile)
+QString PreviewFileFor(const QString &filename)
 {
-    if (!filename.isEmpty()) {
-        const qsizetype slash = filename.lastIndexOf(u'/') + 1;
-        return filename.left(slash) + QStringLiteral("~pm_") + filename.mid(slash);
-    }
-    const QFileInfo info(tempFile);
-    const QString suffix = info.suffix();
-    if (suffix.isEmpty()) return tempFile + QStringLiteral(".htm");
-    return tempFile.left(tempFile.size() - suffix.size()) + QStringLiteral("htm");
-}
-
-QString CompanionTmp(const QString &previewFile)
-{
-    return previewFile.left(previewFile.size() - 3) + QStringLiteral("tmp");
+    const qsizetype slash = filename.lastIndexOf(u'/') + 1;
+    return filename.left(slash) + QStringLiteral("~pm_") + filename.mid(slash);
 }
 
 Address AddressFor(const AddressInput &in)

@@ -6,12 +6,9 @@
 
 namespace PreviewRules {
 
-// "~pm_" + name beside a saved document (so relative links work); for a new document the
-// temporary file tempFile with its extension replaced by "htm".
-QString PreviewFileFor(const QString &filename, const QString &tempFile);
-// The file whose name is previewFile with the last three characters replaced by "tmp": the
-// temporary file a new document's preview name was made from.
-QString CompanionTmp(const QString &previewFile);
+// "~pm_" + name beside a saved document (so relative links work): the name its copy for a
+// browser wants (PreviewCopies takes the next free one when a file has it).
+QString PreviewFileFor(const QString &filename);
 
 struct AddressInput {
     QString previewFile;

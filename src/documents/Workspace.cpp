@@ -2,7 +2,6 @@
 // The open documents of one main window, its counters, temporary files and the project.
 #include "documents/Workspace.h"
 
-#include <QFile>
 
 void Workspace::addDocument(Document *document)
 {
@@ -13,21 +12,6 @@ void Workspace::addDocument(Document *document)
 void Workspace::removeDocument(Document *document)
 {
     m_documents.removeOne(document);
-}
-
-void Workspace::addTempFile(const QString &path)
-{
-    if (!path.isEmpty() && !m_tempFiles.contains(path))
-        m_tempFiles.append(path);
-}
-
-void Workspace::deleteTempFiles()
-{
-    for (const QString &file : std::as_const(m_tempFiles)) {
-        if (QFile::exists(file))
-            QFile::remove(file);
-    }
-    m_tempFiles.clear();
 }
 
 void Workspace::AddProjFile(const QString &caption)

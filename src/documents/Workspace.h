@@ -2,6 +2,7 @@
 // The open documents of one main window, its counters, temporary files and the project.
 #pragma once
 
+#include "documents/PreviewCopies.h"
 #include "projects/ProjectModel.h"
 
 #include <QList>
@@ -33,12 +34,10 @@ public:
     bool GlobalOvertype() const { return m_overtype; }
     void setGlobalOvertype(bool on) { m_overtype = on; }
 
-    // --- Temporary files (copies for the external browsers), deleted at exit --------------
-    const QStringList &TempFiles() const { return m_tempFiles; }
-    // Adds a file once.
-    void addTempFile(const QString &path);
-    // Deletes every listed file that exists and empties the list.
-    void deleteTempFiles();
+    // --- Copies of documents for the browsers, removed at exit --------------------------
+    PreviewCopies &previewCopies() { return m_previewCopies; }
+    // Removes every copy this run made that is still the file it made.
+    void deleteTempFiles() { m_previewCopies.removeAll(); }
 
     // --- The project and its members (cleaned paths, case included; see ProjectModel) ----
     ProjectModel &project() { return m_project; }
@@ -60,7 +59,7 @@ private:
     QList<Document *> m_documents;
     int m_newDocCount = 0;
     bool m_overtype = false;
-    QStringList m_tempFiles;
+    PreviewCopies m_previewCopies;
     ProjectModel m_project;
     MemberListener m_listener;
 };

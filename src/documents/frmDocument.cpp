@@ -440,7 +440,9 @@ bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
             Prompter::Critical, Prompter::OkOnly);
         return false;
     }
-    setSave(saveThis.value_or(wasModified));
+    const bool stillModified = saveThis.value_or(wasModified);
+    if (!stillModified) emit textSaved();
+    setSave(stillModified);
     return true;
 }
 

@@ -114,6 +114,11 @@ public:
     // Closes without the save question (Reload, failed loads).
     void closeWithoutQuestion();
 
+signals:
+    // The text was written to its file and is no longer modified: sent the moment the write
+    // succeeded, before anything else reacts to the save.
+    void textSaved();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -18,25 +18,10 @@
 #include "platform/PreviewBrowser.h"
 #include "platform/Prompter.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
-#include <QTemporaryFile>
-
-namespace {
-
-// A new temporary file "pm....tmp"; it stays as the companion ".tmp" that closing deletes.
-QString newTemporaryFile()
-{
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/pmXXXXXX.tmp"));
-    file.setAutoRemove(false);
-    return file.open() ? file.fileName() : QString();
-}
-
-} // namespace
 
 // --- source and preview -------------------------------------------------------------------
 
@@ -141,29 +126,29 @@ void frmDocument::onTabChanged(int index)
         return;
     }
 
-    if (m_previewFile.isEmpty()) {
+    if (m_previewFile.isEmpty())
         m_previewOwner = Filename();
-        m_previewFile = PreviewRules::PreviewFileFor(
-            m_previewOwner, m_previewOwner.isEmpty() ? newTemporaryFile() : QString());
-    }
     const QString text = m_convertLineEnds ? m_edit->textForSaving() : m_edit->Text();
-    Document::Error error;
-    bool written = m_document.saveCopy(m_previewFile, text, &error);
-    if (!written && !Filename().isEmpty()) {
-        // A folder we cannot write to still gets a preview, from a temporary file.
-        const QString temp = newTemporaryFile();
-        if (!temp.isEmpty()) {
-            m_previewFile = PreviewRules::PreviewFileFor(QString(), temp);
-            written = m_document.saveCopy(m_previewFile, text, &error);
-        }
-    }
-    if (!written) {
+    const QByteArray bytes = m_document.copyBytes(text);
+    // The copy beside the page (so its relative links work) is a file of our own; a folder we
+    // cannot write to, and a new document, get one in the temporary folder.
+    PreviewCopies &copies = m_host.workspace.previewCopies();
+    const QString wanted = m_previewOwner.isEmpty()
+                               ? PreviewCopies::temporaryName()
+                               : PreviewRules::PreviewFileFor(m_previewOwner);
+    SafeFile::Error error;
+    QString written = copies.write(wanted, m_previewFile, bytes, &error);
+    if (written.isEmpty() && !m_previewOwner.isEmpty())
+        written = copies.write(PreviewCopies::temporaryName(), QString(), bytes, nullptr);
+    if (written.isEmpty()) {
         NormalCursor normal;
         Prompter::instance().message(
             ErrorText::message(
-                ErrorText::fileHeadline(QStringLiteral("Can't create file"), m_previewFile),
+                ErrorText::fileHeadline(QStringLiteral("Can't create file"), wanted),
                 error.description, error.number),
             Prompter::Critical, Prompter::OkOnly);
+    } else {
+        m_previewFile = written;
     }
     PreviewBrowser *browser = webDoc();
     m_stack->setCurrentWidget(browser);
@@ -199,14 +184,7 @@ void frmDocument::onTabChanged(int index)
 void frmDocument::deletePreviewFiles()
 {
     if (m_previewFile.isEmpty()) return;
-    for (const QString &file : {m_previewFile, PreviewRules::CompanionTmp(m_previewFile)}) {
-        QFile f(file);
-        if (f.exists() && !f.remove()) {
-            Prompter::instance().message(
-                ErrorText::message(QStringLiteral("Can't delete temporary file."),
-                                   f.errorString(), int(f.error())),
-                Prompter::Exclamation, Prompter::OkOnly);
-        }
-    }
+    // Only the copy this run made goes; a file that has taken its name since stays.
+    m_host.workspace.previewCopies().remove(m_previewFile);
     m_previewFile.clear();
 }

@@ -4,8 +4,8 @@
 
 #include "base/AnsiText.h"
 #include "base/ErrorText.h"
+#include "base/SafeFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -32,17 +32,12 @@ Result read(const QString &path)
         r.errorDescription = QString::fromLocal8Bit(std::strerror(EISDIR));
         return r;
     }
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.errorNumber = errno != 0 ? errno : int(file.error());
-        r.errorDescription = file.errorString();
-        return r;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        r.errorNumber = int(file.error());
-        r.errorDescription = file.errorString();
+    // Regular files only, within the size bound: a pipe or a device is refused, not read.
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(path, &bytes, &error)) {
+        r.errorNumber = error.number;
+        r.errorDescription = error.description;
         return r;
     }
     if (bytes.contains('\0')) {

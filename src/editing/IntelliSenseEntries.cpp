@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The snippets of the IntelliSense list, read from config/tags.txt.
 #include "editing/IntelliSenseEntries.h"
+#include "base/SafeFile.h"
 
 #include "base/AnsiText.h"
 #include "markup/InsertEngine.h"
@@ -32,13 +33,14 @@ QList<IntelliEntry> load(const QString &path, QString *message)
 {
     if (message)
         message->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(path, &bytes, &error)) {
         const QString text = QStringLiteral("File not Found");
         return {IntelliEntry{text, false, text, QString(), true}};
     }
     int overlong = 0;
-    QList<IntelliEntry> entries = parse(AnsiText::decode(file.readAll()), &overlong);
+    QList<IntelliEntry> entries = parse(AnsiText::decode(bytes), &overlong);
     if (message && overlong > 0)
         *message = AnsiText::overlongLinesMessage(path, overlong);
     return entries;

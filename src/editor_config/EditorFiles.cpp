@@ -24,9 +24,10 @@ void put32(QByteArray &out, quint32 v)
 
 std::optional<QByteArray> readFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxEditorFileSize) return std::nullopt;
-    return f.readAll();
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(path, &bytes, &error, MaxEditorFileSize)) return std::nullopt;
+    return bytes;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)

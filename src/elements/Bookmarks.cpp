@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/Bookmarks.h"
+#include "base/SafeFile.h"
 
 #include "base/AnsiText.h"
 
@@ -14,10 +15,12 @@ namespace {
 
 QString readText(const QString &file)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    // Any file may be chosen: a pipe or a device is refused, not waited on or read forever.
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(file, &bytes, &error))
         return {};
-    return AnsiText::decode(f.readAll());
+    return AnsiText::decode(bytes);
 }
 
 // The sections of an INI text as (section, key, value) rows, in file order.

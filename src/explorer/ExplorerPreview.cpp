@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/ExplorerPreview.h"
+#include "base/SafeFile.h"
 
 #include "base/AnsiText.h"
 #include "platform/PreviewBrowser.h"
@@ -92,10 +93,10 @@ void ExplorerPreview::showPicture(const QString &path)
 
 void ExplorerPreview::showText(const QString &path)
 {
-    QFile file(path);
     QByteArray head;
-    if (file.open(QIODevice::ReadOnly))
-        head = file.read(ExplorerRules::kTextPreviewBytes);
+    qint64 size = 0;
+    SafeFile::Error error;
+    SafeFile::readHead(path, ExplorerRules::kTextPreviewBytes, &head, &error, &size);
     // A cut through a UTF-8 sequence at the end must not turn the whole text into 8-bit.
     QString text;
     bool utf8 = false;
@@ -103,7 +104,7 @@ void ExplorerPreview::showText(const QString &path)
         utf8 = AnsiText::decodeUtf8(QByteArrayView(head).chopped(cut), &text);
     if (!utf8)
         text = AnsiText::fromWindows1252(head);
-    if (file.size() > head.size())
+    if (size > head.size())
         text += QStringLiteral("\n[...]");
     m_text->setPlainText(text);
     setCurrentWidget(m_text);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/frmDock.h"
+#include "base/SafeFile.h"
 
 #include "base/AppPaths.h"
 #include "base/Twips.h"
@@ -66,8 +67,9 @@ frmDock::frmDock(ExplorerHost &host, QMainWindow *main)
     m_code->dragText = [this](const QString &path) -> QString {
         if (!m_host.hasDocument())
             return QString();
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        QByteArray bytes;
+        SafeFile::Error error;
+        return SafeFile::read(path, &bytes, &error) ? QString::fromUtf8(bytes) : QString();
     };
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmDock::onTabChanged);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The explorer's commands: add, open, open with, save as, delete or remove, insert.
 #include "explorer/frmDock.h"
+#include "base/SafeFile.h"
 
 #include "explorer/CodeList.h"
 #include "explorer/DiskBrowser.h"
@@ -228,9 +229,10 @@ void frmDock::InsertCodeFile()
     const QString path = m_code->selectedPath();
     if (path.isEmpty() || !m_host.hasDocument() || !QFileInfo(path).isFile())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(path, &bytes, &error))
         return;
-    m_host.insertText(QString::fromUtf8(file.readAll()));
+    m_host.insertText(QString::fromUtf8(bytes));
     m_host.focusEditor();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // List files of the config folder: one entry per line, "//" comments and blank lines skipped.
 #include "markup/ListFile.h"
+#include "base/SafeFile.h"
 
 #include "base/AnsiText.h"
 
@@ -12,13 +13,14 @@ namespace mMain {
 ListFileContent ReadListFile(const QString &path)
 {
     ListFileContent result;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(path, &bytes, &error)) {
         result.message = QStringLiteral("File '") + path + QStringLiteral("' not found.");
         return result;
     }
     result.found = true;
-    const QStringList lines = AnsiText::splitLines(AnsiText::decode(file.readAll()));
+    const QStringList lines = AnsiText::splitLines(AnsiText::decode(bytes));
     for (const QString &line : lines) {
         if (AnsiText::isOverlongListLine(line))
             ++result.overlong;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Look-ups in the markup command catalogue and the texts of the generated commands.
 #include "markup/MarkupCommands.h"
+#include "base/SafeFile.h"
 
 #include "base/mINI.h"
 #include "base/mMain.h"
@@ -224,12 +225,13 @@ QString ScriptErrorMessage(int number, const QString &description)
 
 ScriptFile ReadScriptFile(const QString &path)
 {
-    QFile file(path);
     if (!QFileInfo(path).isFile())
         return {false, {}, ScriptErrorMessage(53, QStringLiteral("File not found"))};
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(path, &bytes, &error))
         return {false, {}, ScriptErrorMessage(75, QStringLiteral("Path/File access error"))};
-    return {true, AnsiText::decode(file.readAll()), {}};
+    return {true, AnsiText::decode(bytes), {}};
 }
 
 } // namespace MarkupCommands

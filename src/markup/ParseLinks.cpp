@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The link collector: one pass over the text with a small tag tokenizer.
 #include "markup/ParseLinks.h"
+#include "base/SafeFile.h"
 
 #include "base/AnsiText.h"
 #include "markup/FindChar.h"
@@ -412,22 +413,15 @@ void ParseLinks(QList<FoundLink> &links, const QString &file, const QString &tex
     const bool marker = attribute.startsWith(u'<');
 
     if (!file.isEmpty()) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return;
-        // A file is read through a mapping where it can be and tokenized as bytes: the
-        // structure of a page is ASCII in UTF-8 and Windows-1252 alike, so only the values
-        // and captions are decoded.
+        // Any file may be named (a bookmark file the user picked): regular files only, within
+        // the size bound, so a pipe or a device neither hangs nor floods memory. The bytes are
+        // tokenized as they are: the structure of a page is ASCII in UTF-8 and Windows-1252
+        // alike, so only the values and captions are decoded.
         QByteArray readBytes;
-        QByteArrayView bytes;
-        if (f.size() > 0) {
-            if (uchar *mapped = f.map(0, f.size()))
-                bytes = QByteArrayView(reinterpret_cast<const char *>(mapped), f.size());
-        }
-        if (bytes.isNull()) {
-            readBytes = f.readAll();
-            bytes = readBytes;
-        }
+        SafeFile::Error error;
+        if (!SafeFile::read(file, &readBytes, &error))
+            return;
+        QByteArrayView bytes = readBytes;
         if (bytes.isEmpty())
             return;
         if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entities and tag removal: the program-wide entity table and the text helpers around it.
 #include "markup/mHTML.h"
+#include "base/SafeFile.h"
 
 #include "base/mError.h"
 #include "base/mINI.h"
@@ -65,11 +66,12 @@ void LoadWords()
             s.table.setExceptions(Setting::text(s.iniFile, Key::AllgSCExcept));
         },
         [&] {
-            QFile file(s.specCharFile);
-            if (!file.open(QIODevice::ReadOnly))
+            QByteArray bytes;
+            SafeFile::Error error;
+            if (!SafeFile::read(s.specCharFile, &bytes, &error))
                 throw mError::PmError(53, QStringLiteral("File not found: ") + s.specCharFile);
             QList<EntityTable::BadLine> bad;
-            s.table.setEntries(EntityTable::parse(AnsiText::decode(file.readAll()), &bad));
+            s.table.setEntries(EntityTable::parse(AnsiText::decode(bytes), &bad));
             // The good rows stay in use whatever the answer; Retry reads the file again.
             if (!bad.isEmpty())
                 throw mError::PmError(13, describeBadLines(s.specCharFile, bad));
@@ -193,14 +195,15 @@ QString TypingEntity(QChar typed)
 SpecCharList ReadSpecCharList(const QString &path)
 {
     SpecCharList list;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(path, &bytes, &error)) {
         list.message = QStringLiteral("Can't find file '") + path + QStringLiteral(".");
         return list;
     }
     list.found = true;
     QList<EntityTable::BadLine> bad;
-    const auto entries = EntityTable::parse(AnsiText::decode(file.readAll()), &bad);
+    const auto entries = EntityTable::parse(AnsiText::decode(bytes), &bad);
     const auto overlong = std::count_if(bad.cbegin(), bad.cend(), [](const auto &b) {
         return AnsiText::isOverlongListLine(b.text);
     });

@@ -248,7 +248,15 @@ void EditControl::setTextUtf8(const QByteArray &utf8)
 
 QString EditControl::SelText() const
 {
-    return d->view->selectedText();
+    // Not the control's selectedText(): it sizes its buffer from the main selection's ends, while
+    // SCI_GETSELTEXT writes every range of a rectangular or multiple selection (and the
+    // separators between them). The length is asked for first, with no buffer.
+    const long length = d->send(Sci::SCI_GETSELTEXT);
+    if (length <= 0) return QString();
+    QByteArray bytes(qsizetype(length) + 1, '\0');
+    d->view->SendScintilla(Sci::SCI_GETSELTEXT, 0UL, static_cast<void *>(bytes.data()));
+    bytes.truncate(qstrnlen(bytes.constData(), bytes.size()));
+    return QString::fromUtf8(bytes);
 }
 
 void EditControl::setSelText(const QString &text)

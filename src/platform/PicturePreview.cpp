@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PicturePreview.h"
+#include "base/SafeFile.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -77,9 +78,10 @@ void PicturePreview::showFile(const QString &path)
         redraw();
         return;
     }
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        m_view->setText(QString::fromLocal8Bit(file.read(kTextBytes)));
+    QByteArray head;
+    SafeFile::Error error;
+    if (SafeFile::readHead(path, kTextBytes, &head, &error))
+        m_view->setText(QString::fromLocal8Bit(head));
 }
 
 void PicturePreview::resizeEvent(QResizeEvent *event)

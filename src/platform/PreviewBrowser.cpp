@@ -18,6 +18,9 @@
 #include <QWebEngineHistory>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -33,6 +36,77 @@ QUrl toUrl(const QString &address)
     if (url.scheme().size() > 1)
         return url;
     return QUrl::fromUserInput(address, QDir::currentPath());
+}
+
+// Offline, no packet may leave, and some ways out of a page never pass the request filter:
+// WebRTC sends its STUN and media packets itself, and DNS prefetching asks the resolver. So a
+// page shown offline runs without the WebRTC interfaces, in its own window and in every frame
+// it reaches, and without prefetching.
+const QString kOfflineScript = QStringLiteral("pennimore-offline");
+
+const char *const kWithoutWebRtc = R"js(
+(function () {
+  'use strict';
+  var names = ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel',
+               'RTCIceCandidate', 'RTCSessionDescription', 'RTCRtpSender', 'RTCRtpReceiver',
+               'RTCRtpTransceiver', 'RTCIceTransport', 'RTCDtlsTransport', 'RTCSctpTransport',
+               'RTCCertificate', 'RTCDTMFSender', 'RTCRtpScriptTransform'];
+  var done = typeof WeakSet === 'function' ? new WeakSet() : null;
+  function scrub(w) {
+    try {
+      if (!w || (done && done.has(w))) return;
+      if (done) done.add(w);
+      names.forEach(function (n) {
+        try {
+          Object.defineProperty(w, n, {value: undefined, writable: false,
+                                       configurable: false, enumerable: false});
+        } catch (e) {}
+      });
+      // A frame made by the page (about:blank) has fresh interfaces: scrubbed when reached.
+      ['HTMLIFrameElement', 'HTMLFrameElement', 'HTMLObjectElement'].forEach(function (type) {
+        var proto = w[type] && w[type].prototype;
+        if (!proto) return;
+        ['contentWindow', 'contentDocument'].forEach(function (prop) {
+          var d = Object.getOwnPropertyDescriptor(proto, prop);
+          if (!d || !d.get || !d.configurable) return;
+          Object.defineProperty(proto, prop, {
+            configurable: false, enumerable: d.enumerable,
+            get: function () {
+              var v = d.get.call(this);
+              scrub(prop === 'contentWindow' ? v : (v && v.defaultView));
+              return v;
+            }
+          });
+        });
+      });
+      var open = w.open;
+      if (typeof open === 'function') {
+        w.open = function () { var v = open.apply(this, arguments); scrub(v); return v; };
+      }
+    } catch (e) {}
+  }
+  scrub(window);
+})();
+)js";
+
+void applyOffline(QWebEnginePage *page, bool offline)
+{
+    QWebEngineScriptCollection &scripts = page->scripts();
+    for (const QWebEngineScript &script : scripts.find(kOfflineScript))
+        scripts.remove(script);
+    QWebEngineSettings *settings = page->settings();
+    if (!offline) {
+        settings->resetAttribute(QWebEngineSettings::DnsPrefetchEnabled);
+        return;
+    }
+    settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    QWebEngineScript script;
+    script.setName(kOfflineScript);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(QString::fromUtf8(kWithoutWebRtc));
+    scripts.insert(script);
 }
 
 } // namespace
@@ -155,6 +229,7 @@ void PreviewBrowser::usePage(const QStringList &folders)
     m_filter = new PreviewRequestFilter(folders, page);
     m_filter->setOffline(m_offline);
     page->setUrlRequestInterceptor(m_filter);
+    applyOffline(page, m_offline);
     connect(page, &QWebEnginePage::linkHovered, this, &PreviewBrowser::StatusTextChange);
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest &request) {
@@ -267,9 +342,13 @@ bool PreviewBrowser::Offline() const
 
 void PreviewBrowser::setOffline(bool offline)
 {
+    const bool changed = m_offline != offline;
     m_offline = offline;
     if (m_filter)
         m_filter->setOffline(offline);
+    // Scripts and settings take effect from the next page on (callers navigate next).
+    if (m_page && changed)
+        applyOffline(m_page, offline);
 }
 
 void PreviewBrowser::print(QPrinter *printer)

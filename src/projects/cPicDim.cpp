@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "projects/cPicDim.h"
+#include "base/SafeFile.h"
 
 #include <QFile>
 
@@ -54,17 +55,17 @@ bool cPicDim::ReadImageInfo(const QString &path)
 {
     m_width = m_height = m_depth = 0;
     m_type = Unknown;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     // The fixed headers lie in the first 32 bytes; only a JPEG search reads further, and
-    // never past the buffer size.
-    QByteArray head = file.read(32);
+    // never past the buffer size. A pipe or a device is refused, not read.
+    QByteArray head;
+    SafeFile::Error error;
+    if (!SafeFile::readHead(path, kBufferSize, &head, &error))
+        return false;
     const Bytes b{head};
     const bool fixedHeader = (b[0] == 137 && b[1] == 80 && b[2] == 78) ||
                              (b[0] == 71 && b[1] == 73 && b[2] == 70) || (b[0] == 66 && b[1] == 77);
-    if (!fixedHeader && head.size() == 32)
-        head += file.read(kBufferSize - 32);
+    if (fixedHeader && head.size() > 32)
+        head.truncate(32);
     ReadImageInfo(head);
     return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chooser of templates and scripts.
 #include "templates/frmNewFromTemplate.h"
+#include "base/SafeFile.h"
 
 #include "base/mINI.h"
 #include "base/AnsiText.h"
@@ -423,9 +424,10 @@ void frmNewFromTemplate::asDefault()
 
 QString frmNewFromTemplate::previewOf(const QString &path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    return TemplateText::previewText(AnsiText::decode(file.read(kPreviewBytes)));
+    QByteArray head;
+    SafeFile::Error error;
+    if (!SafeFile::readHead(path, kPreviewBytes, &head, &error)) return QString();
+    return TemplateText::previewText(AnsiText::decode(head));
 }
 
 void frmNewFromTemplate::previewHtml()

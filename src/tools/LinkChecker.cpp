@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The link check of a page.
 #include "tools/LinkChecker.h"
+#include "base/SafeFile.h"
 
 #include "base/AnsiText.h"
 #include "base/mDateien.h"
@@ -116,9 +117,11 @@ const LinkChecker::PageAnchors &LinkChecker::anchorsOf(const QString &page)
     if (page == m_docFile) {
         text = m_docText;
     } else {
-        QFile f(page);
-        if (f.open(QIODevice::ReadOnly))
-            text = AnsiText::decode(f.readAll());
+        // A page a link names may be anything: regular files only, within the size bound.
+        QByteArray bytes;
+        SafeFile::Error error;
+        if (SafeFile::read(page, &bytes, &error))
+            text = AnsiText::decode(bytes);
     }
     PageAnchors anchors;
     anchors.exact = Anchors(text);

@@ -162,3 +162,59 @@ TEST(JournalCrash, TextTypedBeforeKillMinusNineIsRestoredByteForByte)
         second->waitForFinished(10000);
     }
 }
+
+TEST(JournalCrash, PreviewCopiesOfAKilledRunGoAtTheNextStart)
+{
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
+    ProgramCopy program;
+    const QString file = program.file("page.htm", "<p>page</p>\n");
+    const QString copy = QFileInfo(file).absolutePath() + "/~pm_page.htm";
+    QProcess *first = program.start({file}, x.display());
+    ASSERT_TRUE(x.focus("Pennimore")) << first->readAllStandardError().constData();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.recent0() == file; }, 30000));
+    x.xdotool({"key", "F12"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copy); }, 30000));
+    first->kill();
+    ASSERT_TRUE(first->waitForFinished(10000));
+    ASSERT_TRUE(QFile::exists(copy));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return x.windows("Pennimore").isEmpty(); }, 10000));
+
+    // Nothing to restore, so no question: the start alone removes the copy, and only it.
+    QProcess *second = program.start({}, x.display());
+    ASSERT_TRUE(x.focus("Pennimore")) << second->readAllStandardError().constData();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(copy); }, 30000));
+    EXPECT_EQ(TestEnv::readAll(file), "<p>page</p>\n");
+    second->kill();
+    second->waitForFinished(10000);
+}
+
+TEST(JournalCrash, APageSavedJustBeforeTheEndIsNotOfferedAgain)
+{
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
+    ProgramCopy program;
+    const QString file = program.file("saved.htm", "<p>old</p>\n");
+    QProcess *first = program.start({file}, x.display());
+    ASSERT_TRUE(x.focus("Pennimore")) << first->readAllStandardError().constData();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.recent0() == file; }, 30000));
+    x.xdotool({"type", "--delay", "20", "new "});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journals(program.profileDir()).size() == 1; },
+                                15000));
+    x.xdotool({"key", "ctrl+s"});
+    // Killed the moment the saved text is on disk.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TestEnv::readAll(file).startsWith("new "); },
+                                10000));
+    first->kill();
+    ASSERT_TRUE(first->waitForFinished(10000));
+    EXPECT_TRUE(journals(program.profileDir()).isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return x.windows("Pennimore").isEmpty(); }, 10000));
+
+    // The next start asks nothing: one window, no message box over it.
+    QProcess *second = program.start({}, x.display());
+    ASSERT_TRUE(x.focus("Pennimore")) << second->readAllStandardError().constData();
+    EXPECT_EQ(x.windows("Pennimore").size(), 1);
+    EXPECT_EQ(TestEnv::readAll(file), "new <p>old</p>\n");
+    second->kill();
+    second->waitForFinished(10000);
+}

@@ -102,7 +102,7 @@ TEST_F(MainPrograms, ExternalBrowserShowsTheEditorTextFromACopy)
     EXPECT_EQ(TestEnv::readAll(file), "<p>saved</p>\r\n");
     EXPECT_TRUE(doc->Save());
     EXPECT_EQ(doc->Filename(), file);
-    EXPECT_TRUE(m_main->workspace().TempFiles().contains(copy));
+    EXPECT_TRUE(m_main->workspace().previewCopies().isOurs(copy));
     EXPECT_TRUE(m_prompter.asked().isEmpty());
 }
 

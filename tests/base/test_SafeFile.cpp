@@ -365,8 +365,24 @@ TEST(SafeFile, ReadsOnlyRegularFilesOfASaneSize)
         EXPECT_EQ(error.number, r.number);
         EXPECT_TRUE(error.description.contains(r.says)) << error.description.toStdString();
     }
+    // The head of a file, for previews: the same refusals, whatever the file says its size is.
+    for (const Row &r : rows) {
+        if (r.number == EFBIG) continue;
+        SCOPED_TRACE(r.name);
+        QByteArray head;
+        SafeFile::Error error;
+        EXPECT_FALSE(SafeFile::readHead(r.path, 4, &head, &error));
+        EXPECT_EQ(error.number, r.number);
+        EXPECT_TRUE(head.isEmpty());
+    }
     QByteArray bytes;
     SafeFile::Error error;
+    qint64 size = 0;
+    EXPECT_TRUE(SafeFile::readHead(big, 4, &bytes, &error, &size));
+    EXPECT_EQ(bytes, QByteArray(4, '\0'));
+    EXPECT_EQ(size, SafeFile::MaxReadSize + 1);
+    EXPECT_TRUE(SafeFile::readHead(small, 40, &bytes, &error));
+    EXPECT_EQ(bytes, QByteArray("0123456789"));
     EXPECT_TRUE(SafeFile::read(small, &bytes, &error, 10));
     EXPECT_EQ(bytes, QByteArray("0123456789"));
     // Writing over something that is no regular file is refused as well.

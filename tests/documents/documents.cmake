@@ -6,6 +6,7 @@ pm_add_test(test_documents_logic LABEL core
     ${CMAKE_CURRENT_LIST_DIR}/test_DocumentRules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_DocInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_Workspace.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_PreviewCopies.cpp
   LIBS pm_documents)
 pm_add_test(test_documents_forms LABEL gui
   SOURCES

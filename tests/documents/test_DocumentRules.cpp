@@ -139,12 +139,8 @@ TEST(DocText, TitleAndIndent)
 
 TEST(PreviewRules, FileNames)
 {
-    EXPECT_EQ(PreviewRules::PreviewFileFor(QStringLiteral("/site/a b.htm"), QString()),
+    EXPECT_EQ(PreviewRules::PreviewFileFor(QStringLiteral("/site/a b.htm")),
               QStringLiteral("/site/~pm_a b.htm"));
-    EXPECT_EQ(PreviewRules::PreviewFileFor(QString(), QStringLiteral("/tmp/pmAB12.tmp")),
-              QStringLiteral("/tmp/pmAB12.htm"));
-    EXPECT_EQ(PreviewRules::CompanionTmp(QStringLiteral("/tmp/pmAB12.htm")),
-              QStringLiteral("/tmp/pmAB12.tmp"));
 }
 
 TEST(PreviewRules, Addresses)

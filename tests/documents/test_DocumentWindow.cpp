@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -304,7 +305,7 @@ TEST_F(DocumentWindow, ChangedOnDiskIsOfferedForReloadOnActivation)
     EXPECT_EQ(TestEnv::readAll(a), QByteArray("mine"));
 }
 
-TEST_F(DocumentWindow, PreviewOfANewDocumentUsesOneTemporaryFileAndClosingRemovesBoth)
+TEST_F(DocumentWindow, PreviewOfANewDocumentUsesOneTemporaryFileAndClosingRemovesIt)
 {
     frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
     doc->htmText()->setText(QStringLiteral("<p>preview</p>"));
@@ -312,8 +313,7 @@ TEST_F(DocumentWindow, PreviewOfANewDocumentUsesOneTemporaryFileAndClosingRemove
     doc->showPreview();
     const QString preview = doc->PreviewFile();
     ASSERT_TRUE(preview.endsWith(QStringLiteral(".htm")));
-    const QString companion = preview.left(preview.size() - 3) + QStringLiteral("tmp");
-    EXPECT_TRUE(QFile::exists(companion));
+    EXPECT_TRUE(preview.startsWith(QDir::tempPath() + u'/'));
     EXPECT_EQ(TestEnv::readAll(preview), QByteArray("<p>preview</p>"));
     EXPECT_TRUE(doc->Save());
     EXPECT_TRUE(doc->hasBrowser());
@@ -327,7 +327,6 @@ TEST_F(DocumentWindow, PreviewOfANewDocumentUsesOneTemporaryFileAndClosingRemove
 
     EXPECT_TRUE(closeDoc(doc));
     EXPECT_FALSE(QFile::exists(preview));
-    EXPECT_FALSE(QFile::exists(companion));
 }
 
 TEST_F(DocumentWindow, ALongPageTitleLeavesBothTabsInViewAtANormalSize)
@@ -384,6 +383,40 @@ TEST_F(DocumentWindow, PreviewBesideASavedDocumentMovesWithSaveAs)
     EXPECT_EQ(doc->PreviewFile(), m_dir.filePath(QStringLiteral("~pm_two.htm")));
     EXPECT_TRUE(closeDoc(doc));
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("~pm_two.htm"))));
+}
+
+TEST_F(DocumentWindow, PreviewLeavesPlantedLinksAndTheUsersOwnFilesAlone)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+    TestEnv::writeAll(victim, "secret");
+    const QString path = file(QStringLiteral("page.htm"), "<p>page</p>");
+    const QString planted = m_dir.filePath(QStringLiteral("~pm_page.htm"));
+    ASSERT_TRUE(QFile::link(victim, planted));
+    // Files of the user whose names a preview copy or its companion could take.
+    const QString own = file(QStringLiteral("~pm_page-2.htm"), "own page");
+    const QString ownTmp = file(QStringLiteral("~pm_page.tmp"), "own tmp");
+
+    frmDocument *doc = host.commands->LoadNewDoc(path);
+    ASSERT_NE(doc, nullptr);
+    doc->showPreview();
+    const QString copy = doc->PreviewFile();
+    EXPECT_EQ(copy, m_dir.filePath(QStringLiteral("~pm_page-3.htm")));
+    EXPECT_EQ(TestEnv::readAll(copy), "<p>page</p>");
+    doc->showSource();
+    doc->htmText()->setText(QStringLiteral("<p>edited</p>"));
+    doc->showPreview();
+    EXPECT_EQ(doc->PreviewFile(), copy);
+    EXPECT_EQ(TestEnv::readAll(copy), "<p>edited</p>");
+
+    doc->setSave(false);
+    EXPECT_TRUE(closeDoc(doc));
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(TestEnv::readAll(victim), "secret");
+    EXPECT_EQ(QFileInfo(planted).symLinkTarget(), victim);
+    EXPECT_EQ(TestEnv::readAll(own), "own page");
+    EXPECT_EQ(TestEnv::readAll(ownTmp), "own tmp");
+    EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join('|').toStdString();
 }
 
 TEST_F(DocumentWindow, PreviewOfAFileInAReadOnlyFolderUsesATemporaryFile)

@@ -69,32 +69,44 @@ TEST(JournalStore, WhatIsWrittenComesBackPrivately)
     EXPECT_EQ(modeOf(QFileInfo(store.newFile()).absolutePath()), 0700);
 }
 
-TEST(JournalStore, DamagedOrForeignFilesAreRefused)
+TEST(JournalStore, DamagedFilesOfferWhatCanBeReadForeignOnesNothing)
 {
     QTemporaryDir dir;
     const QByteArray good = "PMJOURNAL 1\npath /a.htm\nencoding utf-8\nlength 3\n\nabc";
+    enum Kind { Whole, Damaged, Nothing };
     struct Row {
         const char *name;
         QByteArray bytes;
-        bool readable;
+        Kind kind;
+        QByteArray text;   // what salvage offers
     };
     const Row rows[] = {
-        {"good", good, true},
+        {"good", good, Whole, "abc"},
         {"length beyond the end", QByteArray(good).replace("length 3", "length 4000000000"),
-         false},
-        {"length short of the end", QByteArray(good).replace("length 3", "length 2"), false},
-        {"negative length", QByteArray(good).replace("length 3", "length -1"), false},
-        {"unknown encoding", QByteArray(good).replace("utf-8", "x-klingon"), false},
-        {"no length", QByteArray(good).replace("length 3\n", ""), false},
-        {"other magic", QByteArray(good).replace("PMJOURNAL 1", "PMJOURNAL 2"), false},
-        {"no end of header", "PMJOURNAL 1\npath /a.htm\nencoding utf-8\nlength 3\n", false},
-        {"empty file", "", false},
+         Damaged, "abc"},
+        {"length short of the end", QByteArray(good).replace("length 3", "length 2"), Damaged,
+         "abc"},
+        {"negative length", QByteArray(good).replace("length 3", "length -1"), Damaged, "abc"},
+        {"unknown encoding", QByteArray(good).replace("utf-8", "x-klingon"), Damaged, "abc"},
+        {"no length", QByteArray(good).replace("length 3\n", ""), Damaged, "abc"},
+        {"cut in the text", good.chopped(1), Damaged, "ab"},
+        {"other magic", QByteArray(good).replace("PMJOURNAL 1", "PMJOURNAL 2"), Nothing, ""},
+        {"no end of header", "PMJOURNAL 1\npath /a.htm\nencoding utf-8\nlength 3\n", Nothing,
+         ""},
+        {"empty file", "", Nothing, ""},
     };
     for (const Row &row : rows) {
         const QString file = dir.filePath("j.pmj");
         TestEnv::writeAll(file, row.bytes);
         JournalStore::Entry entry;
-        EXPECT_EQ(JournalStore::read(file, &entry), row.readable) << row.name;
+        EXPECT_EQ(JournalStore::read(file, &entry), row.kind == Whole) << row.name;
+        JournalStore::Entry salvaged;
+        EXPECT_EQ(JournalStore::salvage(file, &salvaged), row.kind != Nothing) << row.name;
+        EXPECT_EQ(salvaged.damaged, row.kind == Damaged) << row.name;
+        EXPECT_EQ(salvaged.text, row.text) << row.name;
+        if (row.kind != Nothing) {
+            EXPECT_EQ(salvaged.path, "/a.htm") << row.name;
+        }
     }
 }
 
@@ -122,6 +134,19 @@ TEST(JournalStore, OnlyRunsThatEndedAreClaimedAndTheirFoldersGo)
     EXPECT_EQ(orphans[0].path, "/a.htm");
     EXPECT_EQ(orphans[1].path, "/b.htm");
     EXPECT_EQ(orphans[1].encoding, Document::Encoding::Windows1252);
+    EXPECT_EQ(next.unreadable(), QStringList({dead + "3.pmj"}));
+    // Nothing goes while a journal is neither settled nor moved aside.
+    JournalStore::settle(orphans[0]);
+    next.finishOrphans();
+    EXPECT_TRUE(QFileInfo::exists(dead + "2.pmj"));
+    EXPECT_TRUE(QFileInfo::exists(dead + "3.pmj"));
+
+    const QList<JournalStore::Entry> again = next.claimOrphans();
+    ASSERT_EQ(again.size(), 1);
+    JournalStore::settle(again[0]);
+    const QString aside = next.moveAsideUnreadable();
+    EXPECT_EQ(aside, profile.filePath("journal-damaged/"));
+    EXPECT_EQ(TestEnv::readAll(aside + "4242-1-3.pmj"), "PMJOURNAL 1\ngarbage");
     next.finishOrphans();
     EXPECT_FALSE(QFileInfo::exists(dead));
     EXPECT_EQ(journalFiles(profile.filePath("journal")).size(), 1);

@@ -2,6 +2,7 @@
 // The journal of real document windows: written after typing, gone on save or close,
 // restored after a run that ended without closing its documents.
 #include "TestDocumentHost.h"
+#include "MountedTmpfs.h"
 
 #include "documents/DocumentJournal.h"
 #include "documents/JournalKeeper.h"
@@ -165,6 +166,60 @@ TEST_F(JournalWindow, RestoresEachJournalledDocumentAsItWas)
     EXPECT_EQ(TestEnv::readAll(utf8), utf8Text);
     EXPECT_EQ(TestEnv::readAll(ansi), "neu \xe9 \xa9\r\n");
     EXPECT_EQ(journals().size(), 2);
+}
+
+TEST_F(JournalWindow, DamagedJournalsAreOfferedOrMovedAsideNeverDeleted)
+{
+    // Five journals of a killed run: one whole, two with a wrong header but their text, one
+    // cut short, one with nothing to read.
+    const QString dead = profile() + "journal/777-1/";
+    QDir().mkpath(dead);
+    const auto journal = [](const QByteArray &encoding, const QByteArray &length,
+                            const QByteArray &text) {
+        return "PMJOURNAL 1\npath \nencoding " + encoding + "\nlength " + length + "\n\n" + text;
+    };
+    TestEnv::writeAll(dead + "1.pmj", journal("utf-8", "5", "whole"));
+    TestEnv::writeAll(dead + "2.pmj", journal("utf-8", "99", "intact, wrong length"));
+    TestEnv::writeAll(dead + "3.pmj", journal("ebcdic", "17", "unknown encoding"));
+    TestEnv::writeAll(dead + "4.pmj", journal("utf-8", "100", "cut sh"));
+    TestEnv::writeAll(dead + "5.pmj", "PMJOURNAL 1\npath /x.htm\nenco");
+
+    DocumentJournal store(*host.commands, profile());
+    for (int i = 0; i < 5; ++i) prompter.answer(Prompter::Yes);
+    EXPECT_EQ(store.restoreOrphans(), 4);
+    const QStringList asked = prompter.messages();
+    ASSERT_EQ(asked.size(), 5);
+    const QString aside = QDir(profile()).filePath("journal-damaged/");
+    EXPECT_TRUE(asked[0].contains(aside)) << qPrintable(asked[0]);
+    EXPECT_FALSE(asked[1].contains("damaged"));
+    for (int i = 2; i < 5; ++i) EXPECT_TRUE(asked[i].contains("damaged")) << qPrintable(asked[i]);
+    QStringList texts;
+    for (frmDocument *doc : host.docs()) texts << QString::fromUtf8(doc->htmText()->textUtf8());
+    EXPECT_EQ(texts, QStringList({"whole", "intact, wrong length", "unknown encoding", "cut sh"}));
+    EXPECT_EQ(TestEnv::readAll(aside + "777-1-5.pmj"), "PMJOURNAL 1\npath /x.htm\nenco");
+    EXPECT_FALSE(QFileInfo::exists(dead));
+}
+
+TEST_F(JournalWindow, AJournalThatCannotBeWrittenIsToldOnce)
+{
+    MountedTmpfs fs(QStringLiteral("size=1m"));
+    if (!fs.error().isEmpty()) GTEST_SKIP() << "needs a tmpfs mount: " << fs.error().toStdString();
+    DocumentJournal journal(*host.commands, fs.dir());
+    frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true, "htm");
+    ASSERT_TRUE(doc);
+    if (!fs.remountReadOnly()) GTEST_SKIP() << "remount read-only failed";
+    type(doc, "lost?");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.messages().isEmpty(); },
+                                JournalKeeper::kDelayMs + 5000));
+    EXPECT_TRUE(prompter.messages().first().contains("not being kept"))
+        << qPrintable(prompter.messages().first());
+    EXPECT_EQ(host.panels.value("Browser"), "Unsaved changes are not being kept.");
+    // Later failures say nothing more.
+    type(doc, " again");
+    ASSERT_TRUE(doc->findChild<JournalKeeper *>());
+    EXPECT_FALSE(doc->findChild<JournalKeeper *>()->writeNow());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompter.messages().size(), 1);
 }
 
 TEST_F(JournalWindow, AnotherRunningWindowsJournalsAreLeftAlone)

@@ -87,9 +87,20 @@ TEST_F(OpenUrlWindow, Utf8PageOpensUnsavedAndErrorsOpenNothing)
     EXPECT_EQ(host.docs().size(), windows);
 }
 
-// The Cancel window stays usable while bytes trickle in; what arrived becomes the page.
+// The Cancel window stays usable while bytes trickle in; what arrived becomes the page once
+// the user says so.
 TEST_F(OpenUrlWindow, CancelWindowStopsATrickleAndKeepsWhatArrived)
 {
+    prompter.answer(Prompter::No);
+    EXPECT_EQ(openPage(server.url("/trickle"), QString(), [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *b = w->findChild<QPushButton *>(QStringLiteral("cmdCancel"))) b->click();
+    }), nullptr);
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_TRUE(prompter.messages().first().startsWith("The download was cancelled after "));
+
+    prompter.clear();
+    prompter.answer(Prompter::Yes);
     frmDocument *doc = openPage(server.url("/trickle"), QString(), [] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() != QLatin1String("frmCancelURL")) continue;
@@ -102,6 +113,24 @@ TEST_F(OpenUrlWindow, CancelWindowStopsATrickleAndKeepsWhatArrived)
     EXPECT_FALSE(text.isEmpty());
     EXPECT_EQ(text, QString(text.size(), u'x'));
     EXPECT_FALSE(command.isRunning());
+    EXPECT_EQ(prompter.messages().size(), 1);
+}
+
+// An endless page is cut at the limit, and the user is told the document holds a part.
+TEST_F(OpenUrlWindow, AnEndlessPageIsCutAndSaysSo)
+{
+    PageDownload::Limits limits;
+    limits.maxBytes = 256 * 1024;
+    OpenUrlCommand small{*host.commands, limits};
+    prompter.answer(Prompter::Ok);
+    frmDocument *doc = nullptr;
+    QObject::connect(&small, &OpenUrlCommand::finished, [&](frmDocument *d) { doc = d; });
+    small.open(server.url("/endless"), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doc != nullptr; }, 20000));
+    EXPECT_EQ(doc->htmText()->textUtf8().size(), limits.maxBytes);
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_TRUE(prompter.messages().first().startsWith("The page is larger than "))
+        << prompter.messages().first().toStdString();
 }
 
 // A second address while a page still trickles in: only the second page opens.

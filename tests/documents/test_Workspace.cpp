@@ -43,24 +43,6 @@ TEST(Workspace, NewDocumentNumbersNeverRepeat)
     EXPECT_EQ(w.DocCount(), 0);
 }
 
-TEST(Workspace, TemporaryFilesAreListedOnceAndDeletedTogether)
-{
-    QTemporaryDir dir;
-    const QString a = dir.filePath(QStringLiteral("pm1.tmp"));
-    const QString b = dir.filePath(QStringLiteral("pm2.htm"));
-    const QString gone = dir.filePath(QStringLiteral("gone.tmp"));
-    TestEnv::writeAll(a, "a");
-    TestEnv::writeAll(b, "b");
-    Workspace w;
-    for (const QString &f : {a, b, a, QString(), gone})
-        w.addTempFile(f);
-    EXPECT_EQ(w.TempFiles(), QStringList({a, b, gone}));
-    w.deleteTempFiles();
-    EXPECT_FALSE(QFile::exists(a));
-    EXPECT_FALSE(QFile::exists(b));
-    EXPECT_TRUE(w.TempFiles().isEmpty());
-}
-
 TEST(Workspace, ProjectMembersAreCleanedPathsWithTheirCase)
 {
     QTemporaryDir dir;

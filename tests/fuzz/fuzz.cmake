@@ -1,46 +1,58 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# libFuzzer targets for the binary files we read; clang only (scripts/fuzz-config runs them).
+# The fuzz targets for the binary files we read and for macro replay. With clang they are
+# libFuzzer programs (scripts/fuzz-config fuzzes each for a while). With another compiler each
+# is built with AddressSanitizer and a small driver that runs the inputs it is given, and the
+# kept inputs run as a test: either way every target builds with the tree, so none can rot.
 if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
   set(PM_FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -g)
-  set(PM_FUZZ_SOURCES
-    ${CMAKE_SOURCE_DIR}/src/editor_config/EditorFiles.cpp
-    ${CMAKE_SOURCE_DIR}/src/editor_config/KeyTable.cpp)
-  foreach(target fuzz_hotkeys fuzz_macros)
-    add_executable(${target} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/${target}.cpp
-      ${PM_FUZZ_SOURCES})
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${target} PRIVATE Qt6::Core)
-    target_compile_options(${target} PRIVATE ${PM_FUZZ_FLAGS})
-    target_link_options(${target} PRIVATE ${PM_FUZZ_FLAGS})
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz
-      AUTOMOC OFF)
-    pm_warnings(${target})
-  endforeach()
-
-  # The project file reader.
-  add_executable(fuzz_project EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/fuzz_project.cpp
-    ${CMAKE_SOURCE_DIR}/src/projects/ProjectFile.cpp ${CMAKE_SOURCE_DIR}/src/base/SafeFile.cpp
-    ${CMAKE_SOURCE_DIR}/src/base/SafeFileNames.cpp)
-  target_include_directories(fuzz_project PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(fuzz_project PRIVATE Qt6::Core)
-  target_compile_options(fuzz_project PRIVATE ${PM_FUZZ_FLAGS})
-  target_link_options(fuzz_project PRIVATE ${PM_FUZZ_FLAGS})
-  set_target_properties(fuzz_project PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz
-    AUTOMOC OFF)
-  pm_warnings(fuzz_project)
-
-  # Loading and playing macros in a real edit control. The control's own sources are built
-  # into the target so that the fuzzer sees their coverage; the rest comes from the libraries.
-  get_target_property(PM_EDITCONTROL_SOURCES pm_editcontrol SOURCES)
-  add_executable(fuzz_macro_replay EXCLUDE_FROM_ALL
-    ${CMAKE_CURRENT_LIST_DIR}/fuzz_macro_replay.cpp ${PM_FUZZ_SOURCES}
-    ${PM_EDITCONTROL_SOURCES})
-  target_include_directories(fuzz_macro_replay PRIVATE ${CMAKE_SOURCE_DIR}/src
-    ${QSCINTILLA_INCLUDE_DIR})
-  target_link_libraries(fuzz_macro_replay PRIVATE pm_editor_config_ui)
-  target_compile_options(fuzz_macro_replay PRIVATE ${PM_FUZZ_FLAGS})
-  target_link_options(fuzz_macro_replay PRIVATE ${PM_FUZZ_FLAGS})
-  set_target_properties(fuzz_macro_replay PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz AUTOMOC ON)
-  pm_warnings(fuzz_macro_replay)
+  set(PM_FUZZ_DRIVER)
+  set(PM_FUZZ_EXCLUDE EXCLUDE_FROM_ALL)
+else()
+  set(PM_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -g)
+  # GCC's bounds warnings misfire on code instrumented by the sanitizers (Qt's unaligned
+  # loads, for one); the sanitizers check those accesses at run time instead.
+  set(PM_FUZZ_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+    -Wno-maybe-uninitialized)
+  set(PM_FUZZ_DRIVER ${CMAKE_CURRENT_LIST_DIR}/replay_main.cpp)
+  set(PM_FUZZ_EXCLUDE)
 endif()
+set(PM_FUZZ_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/editor_config/EditorFiles.cpp
+  ${CMAKE_SOURCE_DIR}/src/editor_config/KeyTable.cpp
+  ${CMAKE_SOURCE_DIR}/src/base/SafeFile.cpp
+  ${CMAKE_SOURCE_DIR}/src/base/SafeFileNames.cpp)
+
+# pm_fuzz_target(name SOURCES ... LIBS ... [MOC])
+function(pm_fuzz_target name)
+  cmake_parse_arguments(ARG "MOC" "" "SOURCES;LIBS;INCLUDES" ${ARGN})
+  add_executable(${name} ${PM_FUZZ_EXCLUDE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${name}.cpp
+    ${ARG_SOURCES} ${PM_FUZZ_DRIVER})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${ARG_INCLUDES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE ${PM_FUZZ_FLAGS})
+  target_link_options(${name} PRIVATE ${PM_FUZZ_FLAGS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz
+    AUTOMOC ${ARG_MOC})
+  pm_warnings(${name})
+  target_compile_options(${name} PRIVATE ${PM_FUZZ_WARNINGS})
+  if(PM_FUZZ_DRIVER)
+    # The kept inputs: the seeds of scripts/fuzz-config and what fuzzing found.
+    add_test(NAME ${name}_inputs COMMAND ${name}
+      ${CMAKE_SOURCE_DIR}/tests/fixtures/editor_config ${CMAKE_SOURCE_DIR}/tests/fixtures/projects
+      ${CMAKE_SOURCE_DIR}/data/config/hotkeys.dat ${CMAKE_SOURCE_DIR}/tests/fixtures/fuzz)
+    set_tests_properties(${name}_inputs PROPERTIES LABELS core TIMEOUT 300
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+  endif()
+endfunction()
+
+pm_fuzz_target(fuzz_hotkeys SOURCES ${PM_FUZZ_SOURCES} LIBS Qt6::Core)
+pm_fuzz_target(fuzz_macros SOURCES ${PM_FUZZ_SOURCES} LIBS Qt6::Core)
+# The project file reader.
+pm_fuzz_target(fuzz_project SOURCES ${CMAKE_SOURCE_DIR}/src/projects/ProjectFile.cpp
+  ${CMAKE_SOURCE_DIR}/src/base/SafeFile.cpp ${CMAKE_SOURCE_DIR}/src/base/SafeFileNames.cpp
+  LIBS Qt6::Core)
+# Loading and playing macros in a real edit control. The control's own sources are built into
+# the target so that the fuzzer sees their coverage; the rest comes from the libraries.
+get_target_property(PM_EDITCONTROL_SOURCES pm_editcontrol SOURCES)
+pm_fuzz_target(fuzz_macro_replay MOC SOURCES ${PM_FUZZ_SOURCES} ${PM_EDITCONTROL_SOURCES}
+  INCLUDES ${QSCINTILLA_INCLUDE_DIR} LIBS pm_editor_config_ui)

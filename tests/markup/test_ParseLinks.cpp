@@ -4,12 +4,16 @@
 #include "PrintQString.h"
 #include "base/AnsiText.h"
 #include "markup/ParseLinks.h"
+#include "markup/ListFile.h"
+#include "markup/MarkupCommands.h"
 #include "markup/mHTML.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -290,6 +294,23 @@ TEST(ParseLinks, LinearOnALargePage)
     mHTML::ParseLinks(found, {}, page, {});
     ASSERT_EQ(found.size(), 200000);
     EXPECT_EQ(found.last().caption, QStringLiteral("caption"));
+}
+
+// A bookmark file, list file, character table or script is whatever the user picked: a pipe
+// or a device is refused at once, neither waited on nor read until memory runs out.
+TEST(ParseLinks, PipesAndDevicesAreRefusedNotRead)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("bookmarks.htm");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+        QList<FoundLink> found;
+        mHTML::ParseLinks(found, path, QString(), QString());
+        EXPECT_TRUE(found.isEmpty()) << path.toStdString();
+        EXPECT_FALSE(mMain::ReadListFile(path).found) << path.toStdString();
+        EXPECT_FALSE(mHTML::ReadSpecCharList(path).found) << path.toStdString();
+        EXPECT_FALSE(MarkupCommands::ReadScriptFile(path).ok) << path.toStdString();
+    }
 }
 
 } // namespace

@@ -694,6 +694,45 @@ TEST_F(EditShared, PlaybackSkipsMessagesThatAreNoEditing)
     EXPECT_EQ(edit.Text(), QStringLiteral("ok"));
 }
 
+// The text of a rectangular selection holds every row, however the main selection's ends lie;
+// the case change of a macro reads it so (a buffer sized from those ends was overrun).
+TEST_F(EditShared, ARectangularSelectionReadsEveryRow)
+{
+    constexpr int selectionMode = 2422, lineDown = 2300, lineUp = 2302, charRight = 2306;
+    using S = EditControl::MacroStep;
+    const QStringList lines = {QStringLiteral("abcdef"), QStringLiteral("\u00e9\U0001F600z"),
+                               QStringLiteral("x"), QStringLiteral("fghij")};
+    struct Row {
+        const char *name;
+        int startLine;
+        QList<S> steps;
+        int firstRow, lastRow;
+    };
+    const Row rows[] = {
+        {"down", 1, {{selectionMode, 1, 0, {}}, {lineDown, 0, 0, {}}, {lineDown, 0, 0, {}},
+                     {charRight, 0, 0, {}}, {charRight, 0, 0, {}}}, 1, 3},
+        {"up", 2, {{selectionMode, 1, 0, {}}, {lineUp, 0, 0, {}}, {lineUp, 0, 0, {}},
+                   {charRight, 0, 0, {}}}, 0, 2},
+    };
+    for (const Row &r : rows) {
+        EditControl edit;
+        edit.setText(lines.join(u'\n'));
+        edit.SetSel({r.startLine, 0, r.startLine, 0});
+        edit.playMacro(r.steps);
+        QString text = edit.SelText();
+        text.remove(u'\r');
+        QStringList got = text.split(u'\n');
+        if (got.size() > r.lastRow - r.firstRow + 1 && got.last().isEmpty()) got.removeLast();
+        ASSERT_EQ(got.size(), r.lastRow - r.firstRow + 1) << r.name << ": " << text.toStdString();
+        for (int i = 0; i < got.size(); ++i)
+            EXPECT_TRUE(lines[r.firstRow + i].startsWith(got[i])) << r.name << ": " << i;
+        // And the case change over it runs, as one undo step.
+        edit.playMacro({{EditControl::CmdUpperCase, 0, 0, {}}});
+        edit.Undo();
+        EXPECT_EQ(edit.Text(), lines.join(u'\n')) << r.name;
+    }
+}
+
 // Macros come from a file: positions and lengths are checked against the text, and a step
 // that does not fit is skipped while the others play. The text before the replay comes back
 // with one undo.

@@ -15,6 +15,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 #include <QUrl>
 
 namespace {
@@ -282,6 +284,77 @@ TEST(PreviewBrowser, OfflineRefusesWebSockets)
     EXPECT_EQ(shown(), QStringLiteral("refused"));
     EXPECT_EQ(server.connections, 0);
     EXPECT_FALSE(server.hasPendingConnections());
+}
+
+// Offline, WebRTC sends no packet: not from the page, not from a frame the page makes. The
+// same pages online reach the listener, so the listener would have seen them.
+TEST(PreviewBrowser, OfflineSendsNoWebRtcPackets)
+{
+    QUdpSocket stun;
+    ASSERT_TRUE(stun.bind(QHostAddress::LocalHost, 0));
+    const QString start = QStringLiteral(
+        "try{var pc=new P({iceServers:[{urls:'stun:127.0.0.1:%1'}]});pc.createDataChannel('x');"
+        "pc.createOffer().then(function(o){return pc.setLocalDescription(o);})"
+        ".then(function(){document.title='sent';},function(){document.title='failed';});"
+        "}catch(e){document.title='no-rtc';}").arg(stun.localPort());
+    struct Way {
+        const char *name;
+        QString script;
+    };
+    const Way ways[] = {
+        {"page", QStringLiteral("var P=window.RTCPeerConnection;") + start},
+        {"webkit name", QStringLiteral("var P=window.webkitRTCPeerConnection;") + start},
+        {"frame made by the page",
+         QStringLiteral("var f=document.createElement('iframe');document.body.appendChild(f);"
+                        "var P=f.contentWindow.RTCPeerConnection;") + start},
+    };
+    QTemporaryDir dir;
+    for (const Way &way : ways) {
+        for (const bool offline : {true, false}) {
+            SCOPED_TRACE(std::string(way.name) + (offline ? " offline" : " online"));
+            const QString page = writePage(dir, QStringLiteral("rtc.htm"),
+                                           QStringLiteral("<script>") + way.script
+                                               + QStringLiteral("</script>"));
+            PreviewBrowser browser;
+            browser.setOffline(offline);
+            QSignalSpy title(&browser, &PreviewBrowser::TitleChange);
+            browser.Navigate(page);
+            const auto shown = [&] {
+                return title.isEmpty() ? QString() : title.last().at(0).toString();
+            };
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return shown() == u"no-rtc" || shown() == u"sent" || shown() == u"failed";
+            }, LoadTimeout));
+            if (offline) {
+                EXPECT_EQ(shown(), QStringLiteral("no-rtc"));
+                // Had a peer connection been made it would have gathered by now; none was.
+                EXPECT_FALSE(stun.hasPendingDatagrams());
+            } else {
+                EXPECT_EQ(shown(), QStringLiteral("sent"));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return stun.hasPendingDatagrams(); },
+                                            LoadTimeout));
+                while (stun.hasPendingDatagrams()) stun.receiveDatagram();
+            }
+        }
+    }
+}
+
+// Offline, a page cannot open connections ahead of use either.
+TEST(PreviewBrowser, OfflinePagesDoNotPreconnect)
+{
+    QTemporaryDir dir;
+    CountingServer server;
+    ASSERT_TRUE(server.isListening());
+    const QString page = writePage(dir, QStringLiteral("pre.htm"),
+        QStringLiteral("<link rel=\"preconnect\" href=\"%1\"><link rel=\"dns-prefetch\" "
+                       "href=\"%1\"><a href=\"%1\">link</a>").arg(server.url(QString())));
+    PreviewBrowser browser;
+    browser.setOffline(true);
+    QSignalSpy done(&browser, &PreviewBrowser::DocumentComplete);
+    browser.Navigate(page);
+    ASSERT_TRUE(waitLoaded(done));
+    EXPECT_FALSE(server.waitForNewConnection(3000));
+    EXPECT_EQ(server.connections, 0);
 }
 
 TEST(PreviewBrowser, HistoryReportsBackAndForward)

@@ -1,19 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tiny as a real process on 127.0.0.1 port 0: the paths it must refuse, the answers it
-// gives (types, HEAD, index pages, no caching), a 1 GB file in little memory, its end.
+// gives (types, HEAD, index pages, no caching), a 1 GB file in little memory, the limits no
+// client gets past, a folder swapped for a link while it serves, its end.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <thread>
 
 namespace {
+
+// The longest request head tiny reads.
+constexpr qsizetype RequestHeadLimit = 8 * 1024;
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -42,9 +52,16 @@ struct Reply {
 // A started tiny with its standard input held open, as the editor holds it.
 class Tiny {
 public:
-    explicit Tiny(const QStringList &args)
+    // With a shell line in front ("ulimit -n 128;") the server runs under what it sets.
+    explicit Tiny(const QStringList &args, const QString &shellFirst = QString())
     {
-        m_process.start(QStringLiteral(PM_TINY), args);
+        if (shellFirst.isEmpty()) {
+            m_process.start(QStringLiteral(PM_TINY), args);
+        } else {
+            QString line = shellFirst + QStringLiteral(" exec \"$0\" \"$@\"");
+            m_process.start(QStringLiteral("/bin/sh"),
+                            QStringList{"-c", line, QStringLiteral(PM_TINY)} + args);
+        }
         if (!m_process.waitForStarted(5000)) return;
         while (!m_process.canReadLine() && m_process.state() == QProcess::Running)
             m_process.waitForReadyRead(5000);
@@ -263,6 +280,110 @@ TEST_F(TinyTest, StreamsAGigabyteInLittleMemory)
     const qint64 peak = peakMemoryKb(tiny->process().processId());
     EXPECT_GT(peak, 0);
     EXPECT_LT(peak, 64 * 1024) << "peak resident memory in kB";
+}
+
+// The processor time a process has used, in clock ticks.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray text = stat.readAll();
+    // Fields after the command name (which may hold spaces): utime and stime are 14 and 15.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
+}
+
+TEST_F(TinyTest, HugeHeadsAndBodiesAreRefusedUnreadAndIdleClientsAreClosed)
+{
+    const auto tiny = start();
+    ASSERT_NE(tiny->port(), 0);
+    struct Row {
+        const char *name;
+        QByteArray request;
+        int status;
+    };
+    const QByteArray big(RequestHeadLimit + 1, 'a');
+    const Row rows[] = {
+        {"head over 8 KiB", "GET / HTTP/1.1\r\nX-Big: " + big + "\r\n\r\n", 431},
+        {"head without its end", "GET / HTTP/1.1\r\nX-Big: " + big + big, 431},
+        {"a gigabyte announced", "POST / HTTP/1.1\r\nContent-Length: 1073741824\r\n\r\nabc", 413},
+        {"a body on a GET", "GET / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello", 413},
+        {"chunked", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n", 413},
+        {"garbage", "hello\r\n\r\n", 400},
+        {"a head just under the limit",
+         "GET / HTTP/1.1\r\nX: " + QByteArray(RequestHeadLimit - 100, 'a') + "\r\n\r\n", 200},
+    };
+    for (const Row &row : rows) {
+        const Reply r = tiny->ask(row.request);
+        EXPECT_EQ(r.status, row.status) << row.name;
+    }
+
+    // A client that connects and says nothing, and one that never finishes its head, are
+    // closed by the server.
+    QTcpSocket silent;
+    QTcpSocket slow;
+    for (QTcpSocket *s : {&silent, &slow}) {
+        s->connectToHost(QStringLiteral("127.0.0.1"), tiny->port());
+        ASSERT_TRUE(s->waitForConnected(5000));
+    }
+    slow.write("GET / HTTP/1.1\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return silent.state() == QAbstractSocket::UnconnectedState
+               && slow.state() == QAbstractSocket::UnconnectedState;
+    }, 30000));
+    EXPECT_LT(peakMemoryKb(tiny->process().processId()), 64 * 1024);
+}
+
+TEST_F(TinyTest, AtItsDescriptorLimitItWaitsWithoutSpinningAndServesAgain)
+{
+    // 128 descriptors: far fewer connections than the idle clients below fit.
+    Tiny tiny({m_root + '/', QStringLiteral("0")}, QStringLiteral("ulimit -n 128;"));
+    ASSERT_NE(tiny.port(), 0) << tiny.line().constData();
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 40; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QStringLiteral("127.0.0.1"), tiny.port());
+    }
+    for (auto &s : idle) ASSERT_TRUE(s->waitForConnected(5000)); // the kernel's queue takes them
+    const qint64 pid = tiny.process().processId();
+    const qint64 before = cpuTicks(pid);
+    // A real request behind them all is answered once the idle ones have been closed.
+    const Reply r = tiny.get("/index.html");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "<p>home</p>");
+    const qint64 used = cpuTicks(pid) - before;
+    // Waiting is sleeping: a server looping on accept() burns every tick of those seconds.
+    EXPECT_LT(used, 100) << "clock ticks used while at the limit";
+}
+
+TEST_F(TinyTest, AFolderSwappedForALinkOutsideIsNeverFollowed)
+{
+    writeFile(m_root + "/d/page.txt", "inside");
+    writeFile(m_dir.path() + "/elsewhere/page.txt", "TOPSECRET");
+    ASSERT_TRUE(QFile::link(m_dir.path() + "/elsewhere", m_root + "/link"));
+    const auto tiny = start();
+    ASSERT_NE(tiny->port(), 0);
+    const QByteArray folder = QFile::encodeName(m_root + "/d");
+    const QByteArray link = QFile::encodeName(m_root + "/link");
+
+    // The folder and the link trade places, again and again, while the page is asked for.
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        while (!stop) ::renameat2(AT_FDCWD, folder.constData(), AT_FDCWD, link.constData(),
+                                  RENAME_EXCHANGE);
+    });
+    int inside = 0, leaked = 0, asked = 0;
+    const QDeadlineTimer deadline(4000);
+    while (!deadline.hasExpired() && asked < 20000) {
+        const Reply r = tiny->get("/d/page.txt");
+        ++asked;
+        if (r.body == "inside") ++inside;
+        if (r.body.contains("TOPSECRET")) ++leaked;
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(leaked, 0) << "of " << asked << " answers";
+    EXPECT_GT(inside, 0) << "of " << asked << " answers";
 }
 
 TEST_F(TinyTest, EndsWhenItsInputClosesOrOnSigterm)
