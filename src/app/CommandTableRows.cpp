@@ -177,6 +177,8 @@ void otherMenus(Builder &b)
     b.menu("mnuExtras", "E&xtras");
     b.cmd("mnuToolsCheckLinks", "Check Links...", {}, doc);
     b.cmd("mnuToolsCheckProject", "Check Project...");
+    b.cmd("mnuExtrasNextProblem", "Next Problem", "F8", doc);
+    b.cmd("mnuExtrasPrevProblem", "Previous Problem", "Shift+F8", doc);
     b.separator();
     // Its caption says whether it starts or stops the server.
     b.cmd("mnuExtrasTinyWeb", "TinyWeb");

@@ -109,6 +109,9 @@ OptionsData readOptions(const QString &iniFile, const QString &programDir)
     d.logDir = path(f, Key::ServerLogDir, programDir);
     d.port = text(f, Key::ServerPort);
     d.ip = text(f, Key::ServerIP);
+
+    d.checkLive = flag(f, Key::CheckLive);
+    d.checkRules = text(f, Key::CheckRules);
     return d;
 }
 
@@ -155,6 +158,8 @@ ApplyResult applyOptions(const OptionsData &d, const WriteFn &write)
     w(Key::PersName, d.persName);
     w(Key::PersEmail, d.email);
     w(Key::PersHomepage, d.homepage);
+    check(Key::CheckLive, d.checkLive);
+    w(Key::CheckRules, d.checkRules);
 
     if (!mDateien::DirExists(d.exDefPath)) return ApplyResult::PathMissing;
 
