@@ -50,9 +50,12 @@ struct ObsoleteAttribute {
     const char *instead;
 };
 
-const std::vector<ObsoleteAttribute> &obsoleteAttributes()
+// The rows by attribute name, so each attribute of a page costs one look-up.
+using AttributeRows = QHash<QByteArray, std::vector<ObsoleteAttribute>>;
+
+const AttributeRows &obsoleteAttributes()
 {
-    static const std::vector<ObsoleteAttribute> table{
+    static const std::vector<ObsoleteAttribute> rows{
         {"align",
          {"caption", "col", "colgroup", "div", "h1", "h2", "h3", "h4", "h5", "h6", "hr",
           "iframe", "img", "input", "legend", "object", "p", "table", "tbody", "td", "tfoot",
@@ -68,7 +71,7 @@ const std::vector<ObsoleteAttribute> &obsoleteAttributes()
         {"marginwidth", {"body", "iframe"}, kCss},
         {"leftmargin", {"body"}, kCss},
         {"topmargin", {"body"}, kCss},
-        {"border", {"img", "object"}, kCss},
+        {"border", {"img", "object", "table"}, kCss},
         {"hspace", {"img", "object", "embed"}, kCss},
         {"vspace", {"img", "object", "embed"}, kCss},
         {"longdesc", {"img", "iframe"}, "Use a regular “a” element to link to the description."},
@@ -121,7 +124,13 @@ const std::vector<ObsoleteAttribute> &obsoleteAttributes()
         {"datafld", {}, "Use script and a mechanism such as XMLHttpRequest instead."},
         {"dataformatas", {}, "Use script and a mechanism such as XMLHttpRequest instead."},
     };
-    return table;
+    static const AttributeRows byName = [] {
+        AttributeRows map;
+        for (const ObsoleteAttribute &row : rows)
+            map[QByteArray(row.attribute)].push_back(row);
+        return map;
+    }();
+    return byName;
 }
 
 } // namespace
@@ -151,9 +160,11 @@ void checkObsolete(CheckContext &c)
         if (!attributesOn || node.attrs.empty())
             continue;
         for (const html5::Attr &attr : node.attrs) {
-            for (const ObsoleteAttribute &row : attributes) {
-                if (attr.name != row.attribute
-                    || (!row.elements.isEmpty() && !row.elements.contains(node.tag)))
+            const auto found = attributes.constFind(attr.name);
+            if (found == attributes.constEnd())
+                continue;
+            for (const ObsoleteAttribute &row : *found) {
+                if (!row.elements.isEmpty() && !row.elements.contains(node.tag))
                     continue;
                 c.add(attributeRule, attributeSeverity,
                       attr.nameStart >= 0 ? attr.nameStart : node.start, int(attr.name.size()),

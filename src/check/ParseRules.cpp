@@ -30,6 +30,20 @@ bool endTagOptional(const QByteArray &tag)
     return optional.contains(tag);
 }
 
+bool isHeading(const QByteArray &tag)
+{
+    return tag.size() == 2 && tag[0] == 'h' && tag[1] >= '1' && tag[1] <= '6';
+}
+
+// The elements the parser reopens or splits when they are misnested.
+bool isFormatting(const QByteArray &tag)
+{
+    static const QSet<QByteArray> formatting{"a", "b", "big", "code", "em", "font", "i",
+                                             "nobr", "s", "small", "strike", "strong", "tt",
+                                             "u"};
+    return formatting.contains(tag);
+}
+
 QString referenceMessage(const html5::ParseError &error)
 {
     switch (error.kind) {
@@ -109,8 +123,15 @@ public:
             const html5::Node &node = nodes[i];
             if (node.kind != html5::NodeKind::Element)
                 continue;
-            if (node.start >= 0)
+            if (node.start >= 0) {
                 m_byStart.insert(node.start, i);
+                if (m_firstElement < 0 || node.start < m_firstElement)
+                    m_firstElement = node.start;
+            }
+            if (node.parseFlags
+                & (GUMBO_INSERTION_ADOPTION_AGENCY_CLONED
+                   | GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT))
+                m_reopened.insert(node.tag);
             if (node.endTagStart >= 0)
                 m_byEndTag.insert(node.endTagStart, i);
         }
@@ -125,8 +146,11 @@ public:
             case Kind::NumericRefNoSemicolon:
             case Kind::NumericRefInvalid:
             case Kind::NamedRefNoSemicolon:
-            case Kind::NamedRefInvalid:
                 c.add(kCharRef, error.offset, 1, referenceMessage(error));
+                break;
+            case Kind::NamedRefInvalid:
+                // "&name;" naming no character stays text as written; browsers show it and
+                // validators let it pass, so it is no finding either.
                 break;
             case Kind::DuplicateAttribute:
                 c.add(QStringLiteral("duplicate-attribute"), error.offset, error.tag.size(),
@@ -149,6 +173,7 @@ public:
                 break;
             }
         }
+        fosteredText();
         const bool unclosed = unclosedElements();
         if (sawEof && unclosed) {
             c.add(kParse, int(c.page.utf8.size()), 0,
@@ -171,8 +196,12 @@ private:
             endTagError(error, length);
             break;
         case Token::Doctype:
-            c.add(kParse, error.offset, 9, QStringLiteral("Stray doctype: a doctype belongs "
-                                                          "at the very start of the page."));
+            // An old doctype at the start is the doctype rule's finding; only a doctype
+            // after the page has begun is stray.
+            if (m_firstElement >= 0 && error.offset > m_firstElement)
+                c.add(kParse, error.offset, 9,
+                      QStringLiteral("Stray doctype: a doctype belongs at the very start of "
+                                     "the page."));
             break;
         case Token::Character:
             c.add(kParse, error.offset, 1,
@@ -225,7 +254,8 @@ private:
     void endTagError(const html5::ParseError &error, int length)
     {
         const int element = m_byEndTag.value(error.offset, -1);
-        if (element >= 0 && c.tree.node(element).start >= 0) {
+        const bool headings = isHeading(error.tag) && isHeading(error.current);
+        if ((element >= 0 && c.tree.node(element).start >= 0) || headings) {
             c.add(kParse, error.offset, length + 1,
                   QStringLiteral("End tag %1 seen, but there were open elements.")
                       .arg(quoted(error.tag)));
@@ -259,11 +289,34 @@ private:
             if (node.ns != html5::Namespace::Html && node.startEnd >= 2
                 && text[node.startEnd - 2] == '/')
                 continue;
+            // A misnested formatting element ("<b><i></b></i>") or a link inside a link
+            // is closed by the parser at the faulty tag, which has its own finding.
+            if (isFormatting(node.tag)
+                && (m_reopened.contains(node.tag)
+                    || (node.end >= 0 && m_byStart.contains(node.end)
+                        && c.tree.node(m_byStart.value(node.end)).tag == node.tag)))
+                continue;
+            // A heading closed by the end tag of another level: that end tag is the finding.
+            if (isHeading(node.tag))
+                continue;
             any = true;
             c.add(kParse, node.start, int(node.tag.size()) + 1,
                   QStringLiteral("Unclosed element %1.").arg(quoted(node.tag)));
         }
         return any;
+    }
+
+    // Text a table cannot hold, which browsers move in front of the table.
+    void fosteredText()
+    {
+        for (const html5::Node &node : c.tree.nodes()) {
+            if (node.kind == html5::NodeKind::Text && node.start >= 0
+                && (node.parseFlags & GUMBO_INSERTION_FOSTER_PARENTED)) {
+                c.add(kParse, node.start, 1,
+                      QStringLiteral("Text not allowed in element “table” in this context: "
+                                     "text in a table belongs in a cell."));
+            }
+        }
     }
 
     void doctype()
@@ -306,6 +359,8 @@ private:
     CheckContext &c;
     QHash<int, int> m_byStart;
     QHash<int, int> m_byEndTag;
+    int m_firstElement = -1;          // where the first written element starts
+    QSet<QByteArray> m_reopened;      // formatting elements the parser cloned or reopened
 };
 
 } // namespace

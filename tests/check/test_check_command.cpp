@@ -52,7 +52,7 @@ TEST(CheckCommand, PrintsFindingsAndExitsByWhatItFound)
 {
     QTemporaryDir dir;
     TestEnv::writeAll(dir.filePath("good.html"), page("<p>Fine.</p>"));
-    TestEnv::writeAll(dir.filePath("bad.html"), page("<img src=\"a.png\">"));
+    TestEnv::writeAll(dir.filePath("bad.html"), page("<p id=\"a\">x</p><p id=\"a\">y</p>"));
     TestEnv::writeAll(dir.filePath("sub/deep.htm"), page("<center>x</center>"));
     TestEnv::writeAll(dir.filePath("notes.txt"), "<img>");
 
@@ -64,12 +64,12 @@ TEST(CheckCommand, PrintsFindingsAndExitsByWhatItFound)
         bool partOnly;
     };
     const QByteArray badLine =
-        "bad.html:9:1: error: An “img” element must have an “alt” attribute: describe the "
-        "picture, or write alt=\"\" when it only decorates. [img-alt]\n";
+        "bad.html:9:16: error: Duplicate ID “a”: an id names one element of the page. "
+        "[duplicate-id]\n";
     const Row rows[] = {
         {"a clean page", {"good.html"}, 0, "", false},
         {"an error", {"good.html", "bad.html"}, 1, badLine, false},
-        {"the rule switched off", {"--rules", "-img-alt", "bad.html"}, 0, "", false},
+        {"the rule switched off", {"--rules", "-duplicate-id", "bad.html"}, 0, "", false},
         {"the category switched off", {"--rules=-content", "bad.html"}, 0, "", false},
         {"a folder, recursively, pages only", {"--rules", "-site", "."}, 1,
          "./sub/deep.htm:9:1: error: The “center” element is obsolete. Use CSS instead. "
@@ -97,9 +97,9 @@ TEST(CheckCommand, PrintsFindingsAndExitsByWhatItFound)
     const QJsonObject first = root.value("findings").toArray().at(0).toObject();
     EXPECT_EQ(first.value("path").toString(), QStringLiteral("bad.html"));
     EXPECT_EQ(first.value("line").toInt(), 9);
-    EXPECT_EQ(first.value("column").toInt(), 1);
+    EXPECT_EQ(first.value("column").toInt(), 16);
     EXPECT_EQ(first.value("severity").toString(), QStringLiteral("error"));
-    EXPECT_EQ(first.value("rule").toString(), QStringLiteral("img-alt"));
+    EXPECT_EQ(first.value("rule").toString(), QStringLiteral("duplicate-id"));
 }
 
 TEST(CheckCommand, BadUsageExitsWithTwo)
