@@ -48,7 +48,8 @@ QString describe(const Findings &findings)
 
 TEST(PageChecker, ACleanPageHasNoFindings)
 {
-    const Findings findings = checked(wrap("<h1>A</h1>\n<p>Text &amp; more.</p>"));
+    // A name that is no character reference stays text, as browsers show it.
+    const Findings findings = checked(wrap("<h1>A</h1>\n<p>Text &amp; more &chips;.</p>"));
     EXPECT_TRUE(findings.empty()) << describe(findings).toStdString();
 }
 
@@ -80,8 +81,10 @@ TEST(PageChecker, EachRuleFindsItsFaultAtItsPlace)
          "Self-closing"},
         {"duplicate attribute", wrap("<p class=\"a\" class=\"b\">x</p>"),
          "duplicate-attribute", 9, 14, Severity::Error, "Duplicate attribute “class”"},
-        {"unknown reference", wrap("<p>a &bogus; b</p>"), "char-ref", 9, 6, Severity::Error,
-         "&amp;"},
+        {"reference without digits", wrap("<p>a &#; b</p>"), "char-ref", 9, 6,
+         Severity::Error, "no digits"},
+        {"heading closed by another level", wrap("<h2>a</h3>"), "parse-error", 9, 6,
+         Severity::Error, "End tag “h3” seen, but there were open elements"},
         {"reference without semicolon", wrap("<p>&copy 2020</p>"), "char-ref", 9, 4,
          Severity::Error, "semicolon"},
         {"no doctype", "<html lang=\"en\"><head><title>T</title></head><body></body></html>",
