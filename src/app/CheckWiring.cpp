@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -37,8 +38,11 @@ CheckWiring::CheckWiring(frmMain &main, FileCommands &files)
     readSettings();
     m_handlers.insert("mnuExtrasNextProblem", [this] { gotoProblem(false); });
     m_handlers.insert("mnuExtrasPrevProblem", [this] { gotoProblem(true); });
+    // A window is activated before its file is loaded into it: what it holds is known once
+    // the loading that activated it is over, or when the file commands say it is open.
     connect(main.mdiArea(), &QMdiArea::subWindowActivated, this,
-            &CheckWiring::documentActivated);
+            [this] { QTimer::singleShot(0, this, &CheckWiring::documentActivated); });
+    connect(&files, &FileCommands::documentOpened, this, &CheckWiring::documentActivated);
     connect(main.outputPane()->lvProblems(), &QTreeWidget::itemActivated, this,
             &CheckWiring::problemActivated);
 }

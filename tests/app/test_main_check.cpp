@@ -37,6 +37,8 @@ protected:
         m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
         m_main = std::make_unique<frmMain>(*m_paths);
         m_main->MDIForm_Load({});
+        m_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
     }
     void TearDown() override
     {
@@ -70,6 +72,7 @@ protected:
 TEST_F(MainCheck, ProblemsAreListedMarkedAndReachedWithF8)
 {
     const QString path = m_dir.filePath("p.html");
+    TestEnv::writeAll(m_dir.filePath("a.png"), "not looked into");
     TestEnv::writeAll(path, page("<img src=\"a.png\">\n<p>ok</p>\n<center>x</center>"));
     frmDocument *d = m_main->fileCommands()->LoadNewDoc(path);
     ASSERT_NE(d, nullptr);
@@ -97,7 +100,11 @@ TEST_F(MainCheck, ProblemsAreListedMarkedAndReachedWithF8)
     EXPECT_EQ(caretLineAfter(Qt::ShiftModifier), 10);
     EXPECT_EQ(caretLineAfter(Qt::ShiftModifier), 8);
 
-    // A double click on a problem puts the caret at its place.
+    // A double click on a problem in the output pane's Problems tab puts the caret at its
+    // place.
+    m_main->outputPane()->showPane();
+    m_main->outputPane()->TabStrip1()->setCurrentIndex(OutputPane::ProblemsTab);
+    ASSERT_TRUE(problems()->isVisible());
     edit->SetSel({0, 0, 0, 0});
     QTreeWidgetItem *second = problems()->topLevelItem(1);
     const QRect r = problems()->visualItemRect(second);
