@@ -131,7 +131,18 @@ QSet<QString> silencedRules(const html5::Tree &tree)
     return silenced;
 }
 
+std::vector<Provider> &providers()
+{
+    static std::vector<Provider> list;
+    return list;
+}
+
 } // namespace
+
+void addProvider(Provider provider)
+{
+    providers().push_back(std::move(provider));
+}
 
 Findings checkPage(const Page &page, const RuleSet &rules, const SiteContext &site,
                    QStringList *linked)
@@ -145,6 +156,13 @@ Findings checkPage(const Page &page, const RuleSet &rules, const SiteContext &si
     checkObsolete(context);
     if ((site.links && !page.path.isEmpty()) || linked)
         checkSite(context, site, linked);
+    for (const Provider &provider : providers()) {
+        Findings more;
+        provider(page, tree, rules, more);
+        for (const Finding &finding : more)
+            context.add(finding.rule, finding.severity, finding.offset, finding.length,
+                        finding.message);
+    }
     return context.take();
 }
 

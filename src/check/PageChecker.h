@@ -10,7 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class LinkChecker;
+
+namespace html5 {
+class Tree;
+}
 
 namespace pagecheck {
 
@@ -34,5 +40,13 @@ inline constexpr char kIgnoreMarker[] = "pennimore-ignore:";
 // cleaned), for the audit's "not linked from anywhere".
 Findings checkPage(const Page &page, const RuleSet &rules, const SiteContext &site = {},
                    QStringList *linked = nullptr);
+
+// The checks of a library above this one (spelling): called for every page with its parse,
+// it appends findings with offset, length, severity, rule and message (line and column are
+// filled in here). Its rules come from addRules(); findings of rules switched off or silenced
+// on the page are dropped. Register at start-up, before the first check.
+using Provider = std::function<void(const Page &page, const html5::Tree &tree,
+                                    const RuleSet &rules, Findings &findings)>;
+void addProvider(Provider provider);
 
 } // namespace pagecheck

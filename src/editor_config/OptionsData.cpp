@@ -158,8 +158,6 @@ ApplyResult applyOptions(const OptionsData &d, const WriteFn &write)
     w(Key::PersName, d.persName);
     w(Key::PersEmail, d.email);
     w(Key::PersHomepage, d.homepage);
-    check(Key::CheckLive, d.checkLive);
-    w(Key::CheckRules, d.checkRules);
 
     if (!mDateien::DirExists(d.exDefPath)) return ApplyResult::PathMissing;
 
@@ -175,6 +173,8 @@ ApplyResult applyOptions(const OptionsData &d, const WriteFn &write)
     w(Key::ServerLogDir, d.logDir);
     w(Key::ServerPort, d.port);
     w(Key::ServerIP, d.ip);
+    check(Key::CheckLive, d.checkLive);
+    w(Key::CheckRules, d.checkRules);
     return ApplyResult::Applied;
 }
 

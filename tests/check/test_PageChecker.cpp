@@ -183,4 +183,21 @@ TEST(PageChecker, ALibraryAddsACategoryOffByDefault)
     ASSERT_TRUE(rules.apply(QStringLiteral("+extra"), &error));
     EXPECT_TRUE(rules.enabled(QStringLiteral("test-extra")));
     EXPECT_EQ(rules.toList(), QStringLiteral("+test-extra"));
+
+    // Its checks run on every page; their findings count only while the rule is on.
+    pagecheck::addProvider([](const pagecheck::Page &, const html5::Tree &, const RuleSet &,
+                          Findings &findings) {
+        Finding extra;
+        extra.offset = 16;   // line 2, column 1
+        extra.severity = Severity::Info;
+        extra.rule = QStringLiteral("test-extra");
+        extra.message = QStringLiteral("extra");
+        findings.push_back(extra);
+    });
+    const QByteArray text = wrap("<p>x</p>");
+    EXPECT_TRUE(checked(text).empty());
+    const Findings findings = checked(text, rules);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].line, 2);
+    EXPECT_EQ(findings[0].column, 1);
 }
