@@ -33,8 +33,12 @@ pages="$root/bench/check_pages"
 cmake --build "$build" --target pennimore check_bench -j 2 >/dev/null
 pm="$build/bin/pennimore"
 
-wall() {   # wall seconds of a shell command
-  { TIMEFORMAT='%R'; time bash -c "$1" >/dev/null 2>&1; } 2>&1 | tail -1
+# "wall cpu" seconds of a shell command, children included (its exit status says what it
+# found: ignored). On a machine busy with other work the wall time holds waits for a core;
+# the CPU time does not.
+timed() {
+  { TIMEFORMAT='%R %U %S'; time bash -c "$1" >/dev/null 2>&1 || true; } 2>&1 | tail -1 |
+    awk '{printf "%.3f %.3f\n", $1, $2 + $3}'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN{ if (b > 0) printf "%.1fx", a/b; else print "n/a" }'; }
 
@@ -44,9 +48,11 @@ run_vnu() { java -jar "$vnu" --format json --skip-non-html --exit-zero-always "$
               >/dev/null || true; }
 
 echo "tree: $tree ($(find -L "$tree" -name '*.html' | wc -l) pages), $(nproc) cores"
-ours_s=$(wall "'$pm' --check --format json --rules=-site '$tree' > '$work/ours-tree.json'")
-vnu_s=$(wall "java -jar '$vnu' --format json --skip-non-html --exit-zero-always '$tree' \
+ours_t=$(timed "'$pm' --check --format json --rules=-site '$tree' > '$work/ours-tree.json'")
+vnu_t=$(timed "java -jar '$vnu' --format json --skip-non-html --exit-zero-always '$tree' \
   2> '$work/vnu-tree.json'")
+ours_s=${ours_t% *}; ours_cpu=${ours_t#* }
+vnu_s=${vnu_t% *}; vnu_cpu=${vnu_t#* }
 run_ours "$pages" "$work/ours-pages.json"
 run_vnu "$pages" "$work/vnu-pages.json"
 
@@ -142,6 +148,8 @@ PY
 
 echo
 echo "whole tree, wall time: ours ${ours_s} s, vnu ${vnu_s} s: ours $(ratio "$vnu_s" "$ours_s") faster (target 20x)"
+echo "whole tree, CPU time: ours ${ours_cpu} s, vnu ${vnu_cpu} s: $(ratio "$vnu_cpu" "$ours_cpu")"
+echo "load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # A 1 MB page: python3-doc pages joined (each page's own markup, faults and all).
 big="$work/big.html"
@@ -151,5 +159,5 @@ for f in $(find -L "$tree" -name '*.html' | sort); do
   [ "$(stat -c %s "$big")" -ge 1048576 ] && break
 done
 "$build/bench/check_bench" "$big" 30
-vnu_big=$(wall "java -jar '$vnu' --format json --exit-zero-always '$big' 2>/dev/null")
-echo "vnu on the same page (one run, JVM start included): ${vnu_big} s"
+vnu_big=$(timed "java -jar '$vnu' --format json --exit-zero-always '$big' 2>/dev/null")
+echo "vnu on the same page (one run, JVM start included): wall ${vnu_big% *} s, cpu ${vnu_big#* } s"

@@ -297,7 +297,8 @@ private:
                         && c.tree.node(m_byStart.value(node.end)).tag == node.tag)))
                 continue;
             // A heading closed by the end tag of another level: that end tag is the finding.
-            if (isHeading(node.tag))
+            // A form's end tag closes it without the parser keeping that tag on it.
+            if (isHeading(node.tag) || node.tag == "form")
                 continue;
             any = true;
             c.add(kParse, node.start, int(node.tag.size()) + 1,

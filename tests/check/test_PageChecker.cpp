@@ -49,7 +49,9 @@ QString describe(const Findings &findings)
 TEST(PageChecker, ACleanPageHasNoFindings)
 {
     // A name that is no character reference stays text, as browsers show it.
-    const Findings findings = checked(wrap("<h1>A</h1>\n<p>Text &amp; more &chips;.</p>"));
+    const Findings findings = checked(wrap("<h1>A</h1>\n<p>Text &amp; more &chips;.</p>\n"
+                                           "<div><form action=\"s\"><label>Q <input name=\"q\">"
+                                           "</label></form></div>"));
     EXPECT_TRUE(findings.empty()) << describe(findings).toStdString();
 }
 
