@@ -11,6 +11,7 @@
 #include "base/mMain.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
+#include "check/CheckCommand.h"
 #include "documents/DocumentJournal.h"
 #include "documents/FileCommands.h"
 #include "editor_config/mHelpView.h"
@@ -113,6 +114,14 @@ int main(int argc, char **argv)
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments.append(SafeFile::decodeName(QByteArray(argv[i])));
+    // The page check is a command line tool of its own: no display, no window to hand to.
+    if (pagecheck::isCheckCommand(rawArguments)) {
+        QCoreApplication tool(argc, argv);
+        const pagecheck::CommandOutput output = pagecheck::runCheckCommand(rawArguments);
+        std::fwrite(output.out.constData(), 1, size_t(output.out.size()), stdout);
+        std::fwrite(output.err.constData(), 1, size_t(output.err.size()), stderr);
+        return output.exitCode;
+    }
     const CommandLine early = CommandLine::parse(rawArguments);
     if (early.action() == CommandLine::Help || early.action() == CommandLine::Version)
         return answerCommandLine(early);

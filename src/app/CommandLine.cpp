@@ -41,7 +41,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                + text.mid(text.indexOf(QLatin1Char('\n')));
         text += QStringLiteral(
             "\nA second start hands its files to the window already running and ends,\n"
-            "unless --new-instance is given or the setting Allg/OneInstance is 0.\n");
+            "unless --new-instance is given or the setting Allg/OneInstance is 0.\n"
+            "\npennimore --check [--format gnu|json] [--rules LIST] PATHS...\n"
+            "  checks pages and folders of pages without a window (--check --help).\n");
         result.m_text = text;
         return result;
     }

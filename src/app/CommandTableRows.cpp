@@ -151,9 +151,10 @@ void viewMenu(Builder &b)
     b.submenu("mnuViewResizeHead", "Resize Documentwindow");
     const char *const sizes[] = {"640x480", "800x600", "1024x768", "1152x864", "1280x1024",
                                  "1600x1200"};
+    // F4 to F9, except F8: that key goes to the next problem of the page check.
     for (int i = 0; i < 6; ++i)
         b.check(QStringLiteral("mnuViewResize%1").arg(i), QLatin1String(sizes[i]), doc).key =
-            QStringLiteral("F%1").arg(4 + i);
+            i == 4 ? QString() : QStringLiteral("F%1").arg(4 + i);
     b.place = "mnuView";
     b.check("mnuViewWhitespace", "Show Whitespace", doc);
     b.submenu("mnuViewColorSchHead", "Color Scheme");
@@ -181,6 +182,8 @@ void otherMenus(Builder &b)
     b.menu("mnuExtras", "E&xtras");
     b.cmd("mnuToolsCheckLinks", "Check Links...", {}, doc);
     b.cmd("mnuToolsCheckProject", "Check Project...");
+    b.cmd("mnuExtrasNextProblem", "Next Problem", "F8", doc);
+    b.cmd("mnuExtrasPrevProblem", "Previous Problem", "Shift+F8", doc);
     b.separator();
     // Its caption says whether it starts or stops the server.
     b.cmd("mnuExtrasTinyWeb", "TinyWeb");

@@ -19,7 +19,10 @@
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
 #include "tools/frmCheckLinks.h"
-#include "tools/frmCheckProject.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "check/frmSiteAudit.h"
+#include "tools/ProjectLinkCheck.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -153,6 +156,7 @@ void EditWiring::showCheckProject()
         if (folder.isEmpty())
             return;
         pages = ProjectLinkCheck::pagesIn(folder);
+        siteRoot = folder;
     }
     FileCommands &files = m_files;
     auto openAt = [&files](const QString &page, int line) {
@@ -179,8 +183,14 @@ void EditWiring::showCheckProject()
             // The page may be open by now; the jump itself fails silently.
         }
     };
-    // Not modal: the user can open pages from the list while it stays on screen.
-    auto *form = new frmCheckProject(pages, siteRoot, openAt, &m_main);
+    // Every page checked with the rules of the options; not modal, so the user can open
+    // pages from the list while it stays on screen.
+    pagecheck::AuditOptions options;
+    options.siteRoot = siteRoot;
+    if (!options.rules.apply(Setting::text(m_main.appPaths().iniFile(), Key::CheckRules),
+                             nullptr))
+        options.rules = pagecheck::RuleSet::defaults();
+    auto *form = new frmSiteAudit(pages, options, openAt, &m_main);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     form->start();

@@ -16,6 +16,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,6 +50,19 @@ OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
     m_txtFindFiles->setUndoRedoEnabled(false);
     m_txtFindFiles->installEventFilter(this);
     m_txtFindFiles->viewport()->installEventFilter(this);
+    m_problems = new QTreeWidget(m_stack);
+    m_problems->setObjectName(QStringLiteral("lvProblems"));
+    m_problems->setRootIsDecorated(false);
+    m_problems->setUniformRowHeights(true);
+    m_problems->setAllColumnsShowFocus(true);
+    m_problems->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Col"),
+                                 QStringLiteral("Severity"), QStringLiteral("Message"),
+                                 QStringLiteral("Rule")});
+    m_problems->header()->resizeSection(ProblemLine, 50);
+    m_problems->header()->resizeSection(ProblemColumn, 40);
+    m_problems->header()->resizeSection(ProblemSeverity, 70);
+    m_problems->header()->resizeSection(ProblemMessage, 560);
+    m_stack->addWidget(m_problems);
 
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("TabStrip1"));
@@ -58,6 +73,8 @@ OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
     m_tabs->setTabData(0, QStringLiteral("console"));
     m_tabs->addTab(QStringLiteral("Search Results"));
     m_tabs->setTabData(1, QStringLiteral("find"));
+    m_tabs->addTab(QStringLiteral("Problems"));
+    m_tabs->setTabData(ProblemsTab, QStringLiteral("problems"));
     connect(m_tabs, &QTabBar::currentChanged, m_stack, &QStackedWidget::setCurrentIndex);
 
     m_cmdOut = new QToolButton(this);
@@ -109,12 +126,16 @@ QPlainTextEdit *OutputPane::currentBox() const
 
 bool OutputPane::canClear() const
 {
+    // The problems are the page's own; they go when the page is fixed.
+    if (m_tabs->currentIndex() == ProblemsTab)
+        return false;
     return !currentBox()->document()->isEmpty();
 }
 
 void OutputPane::clearCurrent()
 {
-    currentBox()->clear();
+    if (canClear())
+        currentBox()->clear();
 }
 
 void OutputPane::appendFindOutput(const QString &text)

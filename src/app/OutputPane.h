@@ -9,6 +9,7 @@ class QPlainTextEdit;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
+class QTreeWidget;
 
 class OutputPane : public QWidget {
     Q_OBJECT
@@ -17,6 +18,11 @@ public:
 
     QPlainTextEdit *txtOut() const { return m_txtOut; }
     QPlainTextEdit *txtFindFiles() const { return m_txtFindFiles; }
+    // The "Problems" tab: the page checker's findings of the active page.
+    QTreeWidget *lvProblems() const { return m_problems; }
+    static constexpr int ProblemsTab = 2;
+    enum ProblemColumn { ProblemLine, ProblemColumn, ProblemSeverity, ProblemMessage,
+                         ProblemRule };
     QTabBar *TabStrip1() const { return m_tabs; }
     // "Stop" beside the boxes: enabled while the program of the selected tab runs; it asks
     // that tab's owner to stop it (stopRequested).
@@ -24,7 +30,8 @@ public:
     // Whether a program writes into the box of tab (0 console, 1 search results) now.
     void setTabRunning(int tab, bool running);
 
-    // The box of the selected tab: the console on the first tab, else the search results.
+    // The box of the selected tab: the console on the first tab, else the search results
+    // (also under the Problems tab, which has no box).
     QPlainTextEdit *currentBox() const;
     // "Clear Output" is usable while the box of the selected tab holds text.
     bool canClear() const;
@@ -53,6 +60,7 @@ protected:
 private:
     QPlainTextEdit *m_txtOut;
     QPlainTextEdit *m_txtFindFiles;
+    QTreeWidget *m_problems;
     QStackedWidget *m_stack;
     QTabBar *m_tabs;
     QToolButton *m_cmdOut;

@@ -4,6 +4,7 @@
 
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/CheckWiring.h"
 #include "app/ConfigWiring.h"
 #include "app/DocumentCommands.h"
 #include "app/EditWiring.h"
@@ -157,6 +158,7 @@ void frmMain::buildFrame()
     auto *wizards = new WizardWiring(*this, *m_files);
     auto *linkDialogs = new LinkDialogsWiring(*this);
     m_explorer = new ExplorerWiring(*this);
+    m_checkWiring = new CheckWiring(*this, *m_files);
     // The explorer's tree and "Save as" follow the project's members.
     m_workspace.setMemberListener({[this](const QString &caption) {
                                        if (m_explorer) m_explorer->fileAdded(caption);
@@ -188,6 +190,7 @@ void frmMain::buildFrame()
         {"WizardWiring", wizards->handlers()},
         {"LinkDialogsWiring", linkDialogs->handlers()},
         {"ExplorerWiring", m_explorer->handlers()},
+        {"CheckWiring", m_checkWiring->handlers()},
     });
     reportCommandProblems();
 }
@@ -319,6 +322,8 @@ void frmMain::readOptions()
 {
     m_tagLcase = Setting::flag(m_paths.iniFile(), Key::EditorTagLCase);
     m_view->SetComboLines();
+    if (m_checkWiring)
+        m_checkWiring->readSettings();
 }
 
 void frmMain::applyPlacement()

@@ -17,6 +17,7 @@
 
 class AppPaths;
 class CommandSet;
+class CheckWiring;
 class EditWiring;
 class ExplorerWiring;
 class FileCommands;
@@ -175,4 +176,5 @@ private:
     bool m_browserBack = false;
     bool m_browserForward = false;
     EditWiring *m_editWiring = nullptr;
+    CheckWiring *m_checkWiring = nullptr;
 };

@@ -110,6 +110,8 @@
     X(FindInFilesDispLines, "FindInFiles", "DispLines", "1", Check)                       \
     X(FindInFilesIdle, "FindInFiles", "Idle", "1", Check)                                 \
     X(FileInfoSpeed, "FileInfo", "Speed", "0", Int)                                       \
+    X(CheckLive, "Check", "Live", "1", Check)                                             \
+    X(CheckRules, "Check", "Rules", "", Text)                                             \
     X(RecentFile, "Recent", "%1", "", Text)
 
 namespace Key {

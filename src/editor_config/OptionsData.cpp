@@ -109,6 +109,9 @@ OptionsData readOptions(const QString &iniFile, const QString &programDir)
     d.logDir = path(f, Key::ServerLogDir, programDir);
     d.port = text(f, Key::ServerPort);
     d.ip = text(f, Key::ServerIP);
+
+    d.checkLive = flag(f, Key::CheckLive);
+    d.checkRules = text(f, Key::CheckRules);
     return d;
 }
 
@@ -170,6 +173,8 @@ ApplyResult applyOptions(const OptionsData &d, const WriteFn &write)
     w(Key::ServerLogDir, d.logDir);
     w(Key::ServerPort, d.port);
     w(Key::ServerIP, d.ip);
+    check(Key::CheckLive, d.checkLive);
+    w(Key::CheckRules, d.checkRules);
     return ApplyResult::Applied;
 }
 

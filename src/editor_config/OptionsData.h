@@ -71,6 +71,9 @@ struct OptionsData {
     QString logDir;
     QString port;
     QString ip;
+    // Page Check
+    bool checkLive = true;         // pages are checked while typed
+    QString checkRules;            // the rules switched from their defaults ("-img-alt")
 
     bool operator==(const OptionsData &) const = default;
 };

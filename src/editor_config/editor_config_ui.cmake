@@ -10,7 +10,7 @@ pm_ui_library(pm_editor_config_ui
     ${CMAKE_CURRENT_LIST_DIR}/frmFileType.h ${CMAKE_CURRENT_LIST_DIR}/frmFileType.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mCodeMax.h ${CMAKE_CURRENT_LIST_DIR}/mCodeMax.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StartingKeys.h ${CMAKE_CURRENT_LIST_DIR}/StartingKeys.cpp
-  DEPS pm_editor_config pm_platform pm_editcontrol)
+  DEPS pm_editor_config pm_platform pm_editcontrol pm_check_rules)
 
 # Writes data/config/hotkeys.dat from the starting key table (run by hand after changing it).
 add_executable(pm_mkhotkeys EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/mkhotkeys.cpp)

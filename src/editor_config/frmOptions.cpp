@@ -3,6 +3,7 @@
 #include "editor_config/frmOptions.h"
 
 #include "base/AppPaths.h"
+#include "checkrules/CheckRules.h"
 #include "editor_config/ColorNumber.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"
@@ -27,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -72,6 +74,7 @@ frmOptions::frmOptions(const AppPaths &paths, QWidget *parent)
     m_tabs->addTab(programsPage(), QStringLiteral("Programs"));
     m_tabs->addTab(explorerPage(), QStringLiteral("Explorer"));
     m_tabs->addTab(serverPage(), QStringLiteral("HTTP Server"));
+    m_tabs->addTab(checkPage(), QStringLiteral("Page Check"));
 
     auto *buttons = new QDialogButtonBox;
     auto *ok = named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole),
@@ -480,7 +483,52 @@ mOptions::OptionsData frmOptions::data() const
     d.logDir = m_txtRootDir[1]->text();
     d.port = m_txtPort->text();
     d.ip = m_txtIP->text();
+    d.checkLive = m_chkCheckLive->isChecked();
+    pagecheck::RuleSet rules = pagecheck::RuleSet::none();
+    for (int c = 0; c < m_lvCheckRules->topLevelItemCount(); ++c) {
+        const QTreeWidgetItem *category = m_lvCheckRules->topLevelItem(c);
+        for (int r = 0; r < category->childCount(); ++r) {
+            const QTreeWidgetItem *rule = category->child(r);
+            rules.setEnabled(rule->text(0), rule->checkState(0) == Qt::Checked);
+        }
+    }
+    d.checkRules = rules.toList();
     return d;
+}
+
+QWidget *frmOptions::checkPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    m_chkCheckLive = check(QStringLiteral("chkCheckLive"),
+                           QStringLiteral("Check pages while typing (problems in the margin, "
+                                          "the Problems tab and F8)"));
+    layout->addWidget(m_chkCheckLive);
+    layout->addWidget(new QLabel(QStringLiteral("Rules of the page check and of Check "
+                                                "Project:")));
+    m_lvCheckRules = named(new QTreeWidget, QStringLiteral("lvCheckRules"));
+    m_lvCheckRules->setHeaderLabels({QStringLiteral("Rule"), QStringLiteral("Looks for")});
+    m_lvCheckRules->setColumnWidth(0, 200);
+    for (const QString &name : pagecheck::categories()) {
+        auto *category = new QTreeWidgetItem(m_lvCheckRules, {name});
+        category->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
+                           | Qt::ItemIsAutoTristate);
+        for (const pagecheck::Rule &rule : pagecheck::rules()) {
+            if (rule.category != name)
+                continue;
+            auto *row = new QTreeWidgetItem(category, {rule.id, rule.title});
+            row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            row->setCheckState(0, Qt::Checked);
+        }
+        category->setExpanded(true);
+    }
+    layout->addWidget(m_lvCheckRules, 1);
+    auto *silence = new QLabel(QStringLiteral("A page silences rules for itself with a "
+                                              "comment: <!-- pennimore-ignore: img-alt, "
+                                              "obsolete -->"));
+    silence->setTextFormat(Qt::PlainText);
+    layout->addWidget(silence);
+    return page;
 }
 
 void frmOptions::setData(const mOptions::OptionsData &d)
@@ -532,6 +580,17 @@ void frmOptions::setData(const mOptions::OptionsData &d)
     m_txtRootDir[1]->setText(d.logDir);
     m_txtPort->setText(d.port);
     m_txtIP->setText(d.ip);
+    m_chkCheckLive->setChecked(d.checkLive);
+    pagecheck::RuleSet rules = pagecheck::RuleSet::defaults();
+    if (!rules.apply(d.checkRules, nullptr))
+        rules = pagecheck::RuleSet::defaults();
+    for (int c = 0; c < m_lvCheckRules->topLevelItemCount(); ++c) {
+        QTreeWidgetItem *category = m_lvCheckRules->topLevelItem(c);
+        for (int r = 0; r < category->childCount(); ++r) {
+            QTreeWidgetItem *rule = category->child(r);
+            rule->setCheckState(0, rules.enabled(rule->text(0)) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
     updateEnabling();
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dialog "Options": most program settings on seven pages, written on Apply and OK.
+// The dialog "Options": most program settings on eight pages, written on Apply and OK.
 #pragma once
 
 #include "editor_config/OptionsData.h"
@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QTreeWidget;
 
 class frmOptions : public QDialog {
     Q_OBJECT
@@ -50,6 +51,7 @@ private:
     QWidget *programsPage();
     QWidget *explorerPage();
     QWidget *serverPage();
+    QWidget *checkPage();
     void updateEnabling();
     void showRulerColor(int i);
     void switchPage(int step);
@@ -86,4 +88,7 @@ private:
     QCheckBox *m_chkReplaceRoot;
     std::array<QLineEdit *, 2> m_txtRootDir;
     QLineEdit *m_txtDomain, *m_txtPort, *m_txtIP;
+    // Page Check: one checkable row per rule under its category
+    QCheckBox *m_chkCheckLive;
+    QTreeWidget *m_lvCheckRules;
 };

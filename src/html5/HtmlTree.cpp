@@ -88,6 +88,11 @@ const Attr *Node::attr(QByteArrayView name) const
 
 Tree Tree::parse(QByteArrayView utf8)
 {
+    return parse(utf8, nullptr);
+}
+
+Tree Tree::parse(QByteArrayView utf8, std::vector<ParseError> *errors)
+{
     Tree tree;
     const Source source(utf8);
     GumboOutput *output =
@@ -170,6 +175,8 @@ Tree Tree::parse(QByteArrayView utf8)
                 stack.push_back({static_cast<const GumboNode *>(children->data[i]), index});
         }
     }
+    if (errors)
+        *errors = parseErrorsOf(output, utf8.data(), int(utf8.size()));
     gumbo_destroy_output(&kGumboDefaultOptions, output);
 
     // Children come after their parents: one backward pass carries each extent up.

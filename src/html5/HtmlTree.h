@@ -2,6 +2,8 @@
 // The HTML5 parse of a page as the browser builds it, with each node's place in the source.
 #pragma once
 
+#include "html5/ParseError.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -45,6 +47,8 @@ public:
     // Parses a whole document given as UTF-8 (the edit control's bytes); offsets are byte
     // offsets into it. Never fails: any input gives the tree a browser would build.
     static Tree parse(QByteArrayView utf8);
+    // The same, and the parse errors found on the way (in errors, replacing its contents).
+    static Tree parse(QByteArrayView utf8, std::vector<ParseError> *errors);
 
     const std::vector<Node> &nodes() const { return m_nodes; }
     const Node &node(int index) const { return m_nodes.at(std::size_t(index)); } // 0: document

@@ -5,4 +5,5 @@ pm_logic_library(pm_html5
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HtmlTree.h ${CMAKE_CURRENT_LIST_DIR}/HtmlTree.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LineIndex.h ${CMAKE_CURRENT_LIST_DIR}/LineIndex.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ParseError.h ${CMAKE_CURRENT_LIST_DIR}/ParseError.cpp
   DEPS PkgConfig::GUMBO)

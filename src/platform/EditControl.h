@@ -230,6 +230,25 @@ public:
     QList<int> bookmarks() const;
     void clearBookmarks();
 
+    // --- problem marks (the page checker's findings) ---
+    struct ProblemMark {
+        int offset = 0;     // byte offset in textUtf8()
+        int length = 0;     // bytes; 0 marks the word (or the character) at offset
+        int severity = 0;   // 0 error, 1 warning, 2 information
+        QString message;
+    };
+    // Shows the marks in place of the ones before: a symbol in the left margin on their lines,
+    // a wavy underline (red, orange, blue by severity) under their text and the message as its
+    // tool tip. The marks move with the text as it is edited.
+    void setProblemMarks(const QList<ProblemMark> &marks);
+    int problemMarkCount() const;
+    // The messages of the marks at a byte offset, or on a line (from 0), one per line of text.
+    QString problemTipAt(int offset) const;
+    QString problemTipOnLine(int line) const;
+    // Selects the next (or previous) marked text after (before) the caret, wrapping around at
+    // the end of the text, and shows it; false when there is no mark.
+    bool gotoProblem(bool backwards);
+
     // --- settings (see the settings of the editor) ---
     QFont Font() const;
     void setFont(const QFont &font);

@@ -65,6 +65,14 @@ struct EditControl::Private {
     // Markers.
     static constexpr int BookmarkMarker = 1;
     static constexpr int HighlightMarker = 2;
+    // Problem marks: one margin symbol and one underline indicator per severity (error,
+    // warning, information); the indicator's value is the mark's index in problems + 1.
+    static constexpr int ProblemMarker[3] = {5, 4, 3};
+    static constexpr int ProblemMarkerMask = (1 << 5) | (1 << 4) | (1 << 3);
+    static constexpr int ProblemIndicator[3] = {8, 9, 10};
+    QList<ProblemMark> problems;
+    void setupProblemMarks(EditView *v);
+    QString problemTip(long from, long to) const;   // the messages of marks in [from, to)
 
     mutable bool indexAllocated = false;   // UTF-16 line index, made on first need
     // The column of the position asked for last, valid while no change comes before it:

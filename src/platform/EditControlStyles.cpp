@@ -353,7 +353,7 @@ void EditControl::Private::applyMargins(EditView *view)
     }
     view->setMarginType(1, QsciScintilla::SymbolMarginColor);
     view->setMarginWidth(1, leftMargin ? 16 : 0);
-    view->setMarginMarkerMask(1, (1 << BookmarkMarker));
+    view->setMarginMarkerMask(1, (1 << BookmarkMarker) | ProblemMarkerMask);
     view->setMarginMarkerMask(0, 0);
     updateLineNumberText(view);
 }

@@ -93,6 +93,7 @@ void EditControl::Private::setupView(EditView *v)
     v->SendScintilla(Sci::SCI_SETVSCROLLBAR, vScroll);
     v->markerDefine(QsciScintilla::Bookmark, BookmarkMarker);
     v->markerDefine(QsciScintilla::Background, HighlightMarker);
+    setupProblemMarks(v);
     v->setMarginSensitivity(1, true);
     v->setAutoIndent(autoIndentMode != AutoIndentOff);
     v->setWhitespaceVisibility(whitespace ? QsciScintilla::WsVisible

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QVariantAnimation>
 
 using Sci = QsciScintillaBase;
@@ -61,6 +62,35 @@ bool EditView::event(QEvent *e)
         return QWidget::event(e);
     }
     return QsciScintilla::event(e);
+}
+
+bool EditView::viewportEvent(QEvent *e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return QsciScintilla::viewportEvent(e);
+    // Over a problem mark, or its symbol in the margin, the tip is the mark's message.
+    const auto *help = static_cast<QHelpEvent *>(e);
+    long margins = 0;
+    for (unsigned long margin = 0; margin < 5; ++margin)
+        margins += SendScintilla(SCI_GETMARGINWIDTHN, margin);
+    QString tip;
+    if (help->pos().x() < margins) {
+        const long pos = SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(margins),
+                                       long(help->pos().y()));
+        tip = m_owner->problemTipOnLine(int(SendScintilla(SCI_LINEFROMPOSITION, pos)));
+    } else {
+        const long pos = SendScintilla(SCI_POSITIONFROMPOINTCLOSE,
+                                       static_cast<unsigned long>(help->pos().x()),
+                                       long(help->pos().y()));
+        if (pos >= 0)
+            tip = m_owner->problemTipAt(int(pos));
+    }
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return QsciScintilla::viewportEvent(e);
+    }
+    QToolTip::showText(help->globalPos(), tip, this);
+    return true;
 }
 
 void EditView::keyPressEvent(QKeyEvent *e)

@@ -129,7 +129,7 @@ TEST(OptionsData, WriteOrder)
         "StyleAss/Name_0", "Pers/Name", "Pers/Email", "Pers/Homepage", "Explorer/PrevPath",
         "Explorer/DefPath", "Explorer/DefExt", "Explorer/LastType", "Explorer/OpenOp",
         "Explorer/ExOption", "Server/Replace", "Server/Root", "Server/Address",
-        "Server/LogDir", "Server/Port", "Server/IP"};
+        "Server/LogDir", "Server/Port", "Server/IP", "Check/Live", "Check/Rules"};
     EXPECT_EQ(order, expected);
 }
 

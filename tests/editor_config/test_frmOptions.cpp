@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,8 +54,9 @@ TEST_F(OptionsFixture, FreshProfileShowsDefaultsAndDependentEnabling)
     EXPECT_EQ(field<QLineEdit>(dialog, "txtLogfile")->text(), paths.programDir() + "pmlog.txt");
     EXPECT_EQ(field<QLineEdit>(dialog, "txtExDefPath")->text(), paths.programDir());
     EXPECT_EQ(field<QComboBox>(dialog, "cboDefExt")->count(), 15);
-    EXPECT_EQ(dialog.tabs()->count(), 7);
+    EXPECT_EQ(dialog.tabs()->count(), 8);
     EXPECT_EQ(dialog.tabs()->tabText(6), "HTTP Server");
+    EXPECT_EQ(dialog.tabs()->tabText(7), "Page Check");
 
     // "Display Time in Statusbar" follows "Enable Log", and is unchecked with it.
     auto *log = field<QCheckBox>(dialog, "chkEnLog");
@@ -188,7 +190,7 @@ TEST_F(OptionsFixture, CtrlTabWalksThePagesRound)
     EXPECT_EQ(dialog.tabs()->currentIndex(), 1);
     QTest::keyClick(&dialog, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&dialog, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(dialog.tabs()->currentIndex(), 6);
+    EXPECT_EQ(dialog.tabs()->currentIndex(), 7);
     QTest::keyClick(&dialog, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(dialog.tabs()->currentIndex(), 0);
 }
@@ -229,4 +231,29 @@ TEST_F(OptionsFixture, FindPutsTheOnlyInstalledBrowserInTheFirstRow)
     EXPECT_EQ(field<QLineEdit>(dialog, "txtBrowserName0")->text(), "GNOME Web");
     EXPECT_EQ(field<QLineEdit>(dialog, "txtBrowser0")->text(), dir.filePath("bin/epiphany"));
     EXPECT_EQ(field<QLineEdit>(dialog, "txtBrowserName1")->text(), "");
+}
+
+TEST_F(OptionsFixture, PageCheckRulesAreSwitchedOffAndStayOff)
+{
+    const auto ruleRow = [](frmOptions &dialog, const QString &id) -> QTreeWidgetItem * {
+        auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("lvCheckRules"));
+        const QList<QTreeWidgetItem *> found =
+            list ? list->findItems(id, Qt::MatchExactly | Qt::MatchRecursive) : QList<QTreeWidgetItem *>();
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    {
+        frmOptions dialog(paths);
+        QTreeWidgetItem *alt = ruleRow(dialog, QStringLiteral("img-alt"));
+        ASSERT_NE(alt, nullptr);
+        EXPECT_EQ(alt->checkState(0), Qt::Checked);
+        alt->setCheckState(0, Qt::Unchecked);
+        field<QCheckBox>(dialog, "chkCheckLive")->setChecked(false);
+        EXPECT_TRUE(dialog.cmdApply_Click());
+    }
+    EXPECT_EQ(mINI::GetINIString(paths.iniFile(), "Check", "Rules", ""), "-img-alt");
+    EXPECT_EQ(mINI::GetINIString(paths.iniFile(), "Check", "Live", ""), "0");
+    frmOptions again(paths);
+    EXPECT_EQ(ruleRow(again, QStringLiteral("img-alt"))->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(ruleRow(again, QStringLiteral("duplicate-id"))->checkState(0), Qt::Checked);
+    EXPECT_FALSE(field<QCheckBox>(again, "chkCheckLive")->isChecked());
 }
