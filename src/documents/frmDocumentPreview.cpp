@@ -21,22 +21,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
-#include <QTemporaryFile>
-
-namespace {
-
-// A new temporary file "pm....tmp"; it stays as the companion ".tmp" that closing deletes.
-QString newTemporaryFile()
-{
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/pmXXXXXX.tmp"));
-    file.setAutoRemove(false);
-    return file.open() ? file.fileName() : QString();
-}
-
-} // namespace
 
 // --- source and preview -------------------------------------------------------------------
 
@@ -45,7 +33,11 @@ PreviewBrowser *frmDocument::webDoc()
     if (!m_browser) {
         m_browser = new PreviewBrowser(this);
         m_browser->setOffline(Setting::flag(iniFile(), Key::AllgOffline));
-        m_stack->addWidget(m_browser);
+        m_browser->hide();
+        // Ctrl+click in the page leads to the element's source, in either view.
+        m_browser->setPicking(true);
+        m_split->addWidget(m_browser);
+        placeSplitter();
         connectBrowser();
     }
     return m_browser;
@@ -53,6 +45,8 @@ PreviewBrowser *frmDocument::webDoc()
 
 void frmDocument::connectBrowser()
 {
+    connect(m_browser, &PreviewBrowser::ElementPicked, this, &frmDocument::onElementPicked);
+    connect(m_browser, &PreviewBrowser::ContextMenu, this, &frmDocument::previewContextMenu);
     auto previewing = [this] { return isPreviewShown(); };
     connect(m_browser, &PreviewBrowser::StatusTextChange, this,
             [this, previewing](const QString &t) {
@@ -133,7 +127,8 @@ void frmDocument::onTabChanged(int index)
         m_tabs->setTabText(1, QStringLiteral("Preview (F12)"));
         m_tabs->setTabToolTip(1, QString());
         m_host.statusBar.setStatusPanel(QStringLiteral("Browser"), QString());
-        m_stack->setCurrentWidget(m_edit);
+        m_edit->show();
+        if (m_browser && !m_live) m_browser->hide();
         setFocusProxy(m_edit);
         m_edit->SetFocus();
         if (m_lastToolbarTab > 0) m_host.browserBar.selectToolbarTab(m_lastToolbarTab);
@@ -141,35 +136,12 @@ void frmDocument::onTabChanged(int index)
         return;
     }
 
-    if (m_previewFile.isEmpty()) {
-        m_previewOwner = Filename();
-        m_previewFile = PreviewRules::PreviewFileFor(
-            m_previewOwner, m_previewOwner.isEmpty() ? newTemporaryFile() : QString());
-    }
-    const QString text = m_convertLineEnds ? m_edit->textForSaving() : m_edit->Text();
-    Document::Error error;
-    bool written = m_document.saveCopy(m_previewFile, text, &error);
-    if (!written && !Filename().isEmpty()) {
-        // A folder we cannot write to still gets a preview, from a temporary file.
-        const QString temp = newTemporaryFile();
-        if (!temp.isEmpty()) {
-            m_previewFile = PreviewRules::PreviewFileFor(QString(), temp);
-            written = m_document.saveCopy(m_previewFile, text, &error);
-        }
-    }
-    if (!written) {
-        NormalCursor normal;
-        Prompter::instance().message(
-            ErrorText::message(
-                ErrorText::fileHeadline(QStringLiteral("Can't create file"), m_previewFile),
-                error.description, error.number),
-            Prompter::Critical, Prompter::OkOnly);
-    }
     PreviewBrowser *browser = webDoc();
-    m_stack->setCurrentWidget(browser);
+    browser->show();
+    m_edit->hide();
 
     PreviewRules::AddressInput in;
-    in.previewFile = m_previewFile;
+    in.previewFile = Filename();
     const ProjectModel &project = m_host.workspace.project();
     in.projectOpen = !project.name().isEmpty();
     in.psReplaceRoot = project.replaceRoot();
@@ -182,31 +154,21 @@ void frmDocument::onTabChanged(int index)
     in.offlineSetting = Setting::flag(file, Key::AllgOffline);
     const PreviewRules::Address address = PreviewRules::AddressFor(in);
     browser->setOffline(!address.online);
-    // The page's files come from its own folder tree and, in a project, the site's root.
-    browser->setProjectRoot(in.projectOpen ? in.psRootDir : QString());
     m_host.browserBar.setOfflineCheck(!address.online);
-    if (PreviewRules::ShowsAlready(browser->LocationURL(), address))
-        browser->Refresh();
-    else
-        browser->Navigate(PreviewRules::NavigationUrl(address, m_previewFile));
-    m_host.browserBar.addressBoxAdd(m_previewFile);
+    if (!address.plainFile && !Filename().isEmpty()) {
+        // Through the web server the page is the file as saved, at the server's address.
+        if (PreviewRules::ShowsAlready(browser->LocationURL(), address))
+            browser->Refresh();
+        else
+            browser->Navigate(address.address);
+    } else {
+        // The text being edited, served from memory: nothing is written anywhere.
+        showTextInPreview();
+    }
+    m_host.browserBar.addressBoxAdd(browser->LocationURL().isEmpty() ? Filename()
+                                                                    : browser->LocationURL());
     setFocusProxy(browser);
     browser->setFocus();
     m_host.browserBar.selectBrowserToolbarTab();
     m_switchingTab = false;
-}
-
-void frmDocument::deletePreviewFiles()
-{
-    if (m_previewFile.isEmpty()) return;
-    for (const QString &file : {m_previewFile, PreviewRules::CompanionTmp(m_previewFile)}) {
-        QFile f(file);
-        if (f.exists() && !f.remove()) {
-            Prompter::instance().message(
-                ErrorText::message(QStringLiteral("Can't delete temporary file."),
-                                   f.errorString(), int(f.error())),
-                Prompter::Exclamation, Prompter::OkOnly);
-        }
-    }
-    m_previewFile.clear();
 }
