@@ -111,7 +111,9 @@ void frmDocument::onTextPause()
 {
     if (!Filename().isEmpty() && PreviewSites::instance().isServed(Filename()))
         PreviewSites::instance().publish(Filename(), m_edit->textUtf8());
-    if (m_live || isPreviewShown()) showTextInPreview();
+    // The page alone follows the text too, unless it shows a server's address or one the
+    // user went to.
+    if (m_live || (isPreviewShown() && m_browser && m_browser->showsPage())) showTextInPreview();
 }
 
 QString frmDocument::pagePath() const

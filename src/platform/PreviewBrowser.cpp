@@ -450,6 +450,11 @@ void PreviewBrowser::showPage(const QString &siteRoot, const QString &path,
     m_view->setUrl(url);
 }
 
+bool PreviewBrowser::showsPage() const
+{
+    return !m_siteToken.isEmpty() && m_view && m_view->url() == m_pageUrl;
+}
+
 QString PreviewBrowser::siteRoot() const
 {
     if (m_siteToken.isEmpty() || !m_view || m_view->url() != m_pageUrl)

@@ -43,6 +43,8 @@ public:
     void showPage(const QString &siteRoot, const QString &path, const QByteArray &utf8);
     // The site folder of the page shown by showPage ("" when none or another page shows).
     QString siteRoot() const;
+    // True while the page of showPage shows (not another address the user went to).
+    bool showsPage() const;
     // Outlines an element of the page (an overlay above the page, which changes nothing in
     // it) and with reveal scrolls it into view when it is off screen. The element is named by
     // where a parse of the page's text has it: its place among all elements (index), its tag

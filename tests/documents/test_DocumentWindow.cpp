@@ -317,7 +317,9 @@ TEST_F(DocumentWindow, ChangedOnDiskIsOfferedForReloadOnActivation)
 
 TEST_F(DocumentWindow, PreviewOfANewDocumentShowsItsTextAndWritesNoFile)
 {
-    const QStringList tempBefore = QDir::temp().entryList(QDir::Files);
+    // The temporary folder is shared with other programs: only our own kind of names count.
+    const QStringList ours{QStringLiteral("pm*.tmp"), QStringLiteral("pm*.htm")};
+    const QStringList tempBefore = QDir::temp().entryList(ours, QDir::Files);
     frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
     doc->htmText()->setText(QStringLiteral("<p>preview</p>"));
     doc->setSave(true);
@@ -330,7 +332,7 @@ TEST_F(DocumentWindow, PreviewOfANewDocumentShowsItsTextAndWritesNoFile)
     EXPECT_EQ(url.scheme(), QStringLiteral("pm-site"));
     EXPECT_TRUE(url.path().endsWith(QStringLiteral("/new-document.html")));
     EXPECT_TRUE(doc->Save());
-    EXPECT_EQ(QDir::temp().entryList(QDir::Files), tempBefore);
+    EXPECT_EQ(QDir::temp().entryList(ours, QDir::Files), tempBefore);
     prompter.answer(Prompter::No);
     EXPECT_TRUE(closeDoc(doc));
 }
