@@ -72,8 +72,9 @@ void frmDocument::setLivePreview(bool on)
     if (on) {
         m_textTimer->setInterval(qMax(0, Setting::number(iniFile(), Key::PreviewLiveDelay)));
         if (isPreviewShown()) showSource();
-        placeSplitter();
+        // Sizes are given to shown widgets only: a hidden one would keep none.
         browser->show();
+        placeSplitter();
         showTextInPreview();
         m_caretTimer->start();
     } else {
@@ -156,8 +157,9 @@ void frmDocument::outlineCaretElement()
     if (!m_live || !m_browser) return;
     const std::shared_ptr<const PageMap> map = m_mapper->map();
     if (!map) return;
-    const EditControl::Range caret = m_edit->GetSel(false);
-    const int offset = TextPlace::byteOffset(map->text(), caret.endLine, caret.endCol);
+    // A selection's start: a selected start tag outlines its own element.
+    const EditControl::Range caret = m_edit->GetSel(true);
+    const int offset = TextPlace::byteOffset(map->text(), caret.startLine, caret.startCol);
     m_browser->outlineElement(map->locatorAt(offset), true);
 }
 
