@@ -5,8 +5,13 @@
 #include <QUrl>
 #include <QWebEngineView>
 
+#include <unistd.h>
+
 int main(int argc, char **argv)
 {
+    // As the editor does: Chromium's sandbox refuses to start for root.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     if (argc < 2)

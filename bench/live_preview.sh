@@ -57,14 +57,22 @@ PY
 }
 
 start_editor() {   # page, live (1/0)
+  # The text a killed editor left unsaved would be offered again: not in a benchmark.
+  rm -rf "$(dirname "$ini")/journal"
   QTWEBENGINE_REMOTE_DEBUGGING=127.0.0.1:$port "$pm" --new-instance "$1" >/dev/null 2>&1 &
   editor=$!
   pids+=($editor)
+  local win=""
   for _ in $(seq 300); do
-    xdotool search --pid $editor --onlyvisible --name . >/dev/null 2>&1 && break; sleep 0.1
+    win=$(xdotool search --onlyvisible --name "^Pennimore" 2>/dev/null | head -1) && [ -n "$win" ] && break
+    sleep 0.1
   done
-  sleep 1
-  xdotool key --clearmodifiers ctrl+Home End Left Left Left Left
+  sleep 2
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+  # Without a window manager the editor takes the keyboard from a click into it.
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+  xdotool key ctrl+Home Down End Left Left Left Left
   [ "$2" = 1 ] && xdotool key ctrl+F12
   return 0
 }
@@ -81,10 +89,10 @@ for size in 10k 1m 5m; do
   start_editor "$work/$size.html" 1
   live=$(node --experimental-websocket --no-warnings "$root/bench/live_preview_cdp.mjs" live $port x 7)
   stop_editor
-  QTWEBENGINE_REMOTE_DEBUGGING=127.0.0.1:$port "$floor" "$work/$size.html" >/dev/null 2>&1 &
+  QTWEBENGINE_REMOTE_DEBUGGING=127.0.0.1:$((port + 1)) "$floor" "$work/$size.html" >/dev/null 2>&1 &
   fl=$!
   pids+=($fl)
-  base=$(node --experimental-websocket --no-warnings "$root/bench/live_preview_cdp.mjs" floor $port 7)
+  base=$(node --experimental-websocket --no-warnings "$root/bench/live_preview_cdp.mjs" floor $((port + 1)) 7)
   kill $fl; wait $fl 2>/dev/null || true
   printf '%-6s %10s %10s %7.2f\n' $size $live $base "$(echo "$live / $base" | bc -l)"
 done
