@@ -165,6 +165,7 @@ void viewMenu(Builder &b)
     b.separator();
     b.cmd("mnuViewEditor", "Editor", "F11", doc);
     b.cmd("mnuViewPreview", "Preview", "F12", doc);
+    b.check("mnuViewLivePreview", "Live Preview", doc).key = QStringLiteral("Ctrl+F12");
     b.separator();
     // The external programs' items take their configured names when the menu opens.
     for (int i = 0; i < 3; ++i)
@@ -333,6 +334,8 @@ void toolbars(Builder &b)
     b.separator();
     doc("DateTime", "tbDocDateTime", "", "", "date-time", "tbDocMenuDateTime");
     doc("InsertFile", "mnuInsertFilename", "", "", "insert-filename");
+    b.separator();
+    doc("LivePreview", "mnuViewLivePreview", "Live Preview (Ctrl+F12)", "", "live-preview");
 
     // Tips of the markup buttons come from the catalogue.
     b.place = "tbDefault";

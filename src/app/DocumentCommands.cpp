@@ -35,6 +35,10 @@ DocumentCommands::DocumentCommands(frmMain &main, FileCommands &files)
     };
     c.insert("mnuViewEditor", edit([](frmDocument *d) { d->showSource(); }));
     c.insert("mnuViewPreview", edit([](frmDocument *d) { d->showPreview(); }));
+    c.insert("mnuViewLivePreview", edit([this](frmDocument *d) {
+        d->setLivePreview(!d->isLivePreview());
+        updateLiveCheck();
+    }));
     c.insert("mnuViewWhitespace", edit([](frmDocument *d) {
         d->htmText()->setDisplayWhitespace(!d->htmText()->DisplayWhitespace());
     }));
@@ -122,8 +126,15 @@ void DocumentCommands::wireBrowserToolbar()
     });
 }
 
+void DocumentCommands::updateLiveCheck()
+{
+    frmDocument *d = active();
+    m_main.commands().action("mnuViewLivePreview")->setChecked(d && d->isLivePreview());
+}
+
 void DocumentCommands::documentsChanged()
 {
+    updateLiveCheck();
     const bool open = active() != nullptr;
     m_main.toolbars().cboAddress->setEnabled(open);
     m_main.toolbars().chkOffline->setEnabled(open);

@@ -23,6 +23,8 @@ public:
 
 private:
     void updateViewMenu();
+    // The Live Preview item and button show the active document's state.
+    void updateLiveCheck();
     void wireBrowserToolbar();
     frmDocument *active() const;
 

@@ -78,6 +78,9 @@
     X(ServerLogDir, "Server", "LogDir", "tinyweb/log", Path)                              \
     X(ServerPort, "Server", "Port", "", Text)                                             \
     X(ServerIP, "Server", "IP", "", Text)                                                 \
+    X(PreviewLiveDelay, "Preview", "LiveDelay", "150", Int)                               \
+    X(PreviewLiveBelow, "Preview", "LiveBelow", "0", Check)                               \
+    X(PreviewLiveSizes, "Preview", "LiveSizes", "", Text)                                 \
     X(WindowsMainLeft, "Windows", "MainLeft", "1000", Int)                                \
     X(WindowsMainTop, "Windows", "MainTop", "1000", Int)                                  \
     X(WindowsMainWidth, "Windows", "MainWidth", "13000", Int)                             \

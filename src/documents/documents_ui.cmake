@@ -9,6 +9,7 @@ pm_ui_library(pm_documents_ui
     ${CMAKE_CURRENT_LIST_DIR}/DocumentInsertion.h ${CMAKE_CURRENT_LIST_DIR}/DocumentInsertion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmDocument.h ${CMAKE_CURRENT_LIST_DIR}/frmDocument.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmDocumentPreview.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmDocumentLive.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileCommands.h ${CMAKE_CURRENT_LIST_DIR}/FileCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileCommandsMenus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileCommandsFormat.cpp
@@ -20,6 +21,6 @@ pm_ui_library(pm_documents_ui
     ${CMAKE_CURRENT_LIST_DIR}/DocumentJournal.h ${CMAKE_CURRENT_LIST_DIR}/DocumentJournal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LinkFollower.h ${CMAKE_CURRENT_LIST_DIR}/LinkFollower.cpp
   DEPS pm_documents pm_download pm_links pm_markup pm_markup_ui pm_pictures pm_platform pm_editcontrol
-    pm_previewbrowser
+    pm_previewbrowser pm_livepreview
     pm_widgets pm_editor_config_ui pm_editing_ui
     Qt6::PrintSupport)

@@ -33,6 +33,7 @@
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
 #include "platform/PreviewBrowser.h"
+#include "platform/PreviewSites.h"
 #include "platform/Prompter.h"
 #include "base/mDateien.h"
 #include "widgets/ctlRuler.h"
@@ -42,6 +43,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QMdiSubWindow>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -77,7 +79,12 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
 
     m_edit = new EditControl(this);
     m_stack = new QStackedWidget(this);
-    m_stack->addWidget(m_edit);
+    // Source and preview share a splitter: F11 shows the editor alone, F12 the page alone,
+    // the live preview both.
+    m_split = new QSplitter(this);
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(m_edit);
+    m_stack->addWidget(m_split);
     m_ruler1 = new ctlRuler(this);
     m_ruler2 = new ctlRuler(this);
     m_ruler2->setOrientation(ctlRuler::Vertical);
@@ -135,16 +142,13 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
          [this](const QString &text) { m_commands.insertion().EinfuegenOne(text); }},
         this);
     FindReplaceKeys::attach(m_edit, iniFile());
+    setUpLive();
     // A new window hides the list of the document that was active until now.
     if (frmDocument *previous = m_commands.activeDocument()) previous->intelli()->HideIntelli();
     Form_Load();
 }
 
-frmDocument::~frmDocument()
-{
-    // A window destroyed without closing (the program ending) still removes its temporaries.
-    if (!m_unloaded) deletePreviewFiles();
-}
+frmDocument::~frmDocument() = default;
 
 QString frmDocument::iniFile() const { return m_host.paths.iniFile(); }
 
@@ -183,12 +187,12 @@ void frmDocument::applyRulerSettings()
 
 void frmDocument::setFilename(const QString &path)
 {
-    if (path.compare(m_previewOwner, Qt::CaseInsensitive) != 0) {
-        deletePreviewFiles();
-        m_previewFile.clear();
-    }
+    const bool renamed = path != m_document.path();
     m_document.setPath(path);
     m_commands.UpdateItems();
+    // The page now lies elsewhere: its site and its address change with it.
+    if (renamed && (m_live || isPreviewShown()))
+        showTextInPreview();
 }
 
 void frmDocument::setExtenshion(const QString &ext)
@@ -443,6 +447,9 @@ bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
     const bool stillModified = saveThis.value_or(wasModified);
     if (!stillModified) emit textSaved();
     setSave(stillModified);
+    // Pages that use this file (a style sheet, a frame) show it as saved.
+    if (PreviewSites::instance().isServed(path))
+        PreviewSites::instance().publish(path, m_edit->textUtf8());
     return true;
 }
 
@@ -601,7 +608,7 @@ void frmDocument::showSourceForInsert()
 
 void frmDocument::Form_Activate()
 {
-    m_host.browserBar.setAddressText(m_previewFile);
+    m_host.browserBar.setAddressText(m_browser ? m_browser->LocationURL() : QString());
     m_host.statusBar.setStatusPanel(QStringLiteral("Mod"),
                                     Save() ? QStringLiteral("Modified")
                                            : QStringLiteral("Not modified"));
@@ -693,7 +700,8 @@ void frmDocument::Form_Unload()
     m_unloaded = true;
     disconnect(m_edit, nullptr, this, nullptr);
     if (m_browser) disconnect(m_browser, nullptr, this, nullptr);
-    deletePreviewFiles();
+    // Other previews go back to the file as saved.
+    if (!Filename().isEmpty()) PreviewSites::instance().withdraw(Filename());
     if (Filename().isEmpty()) m_host.workspace.RemoveProjFile(caption());
 
     m_host.workspace.removeDocument(&m_document);

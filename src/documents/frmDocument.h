@@ -6,6 +6,7 @@
 #include "markup/InsertApplier.h"
 
 #include <QElapsedTimer>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <optional>
@@ -16,8 +17,12 @@ struct DocumentHost;
 class EditControl;
 class FileCommands;
 class IntelliSense;
+class PageMapper;
 class PreviewBrowser;
+class QMenu;
+class QSplitter;
 class QStackedWidget;
+class QTimer;
 class QTabBar;
 
 // Lives inside a QMdiSubWindow of the main window; FileCommands creates it. The caption is
@@ -67,7 +72,6 @@ public:
     ctlRuler *ruler2() const { return m_ruler2; }
     QTabBar *tabDoc() const { return m_tabs; }
     Document &document() { return m_document; }
-    QString PreviewFile() const { return m_previewFile; }
 
     // --- procedures ---
     // Loads a file; false with error filled (no message here). encoding: read the file in
@@ -105,6 +109,12 @@ public:
     void showSource();
     void showPreview();
     bool isPreviewShown() const;
+    // Live preview: the page beside (or below) the source, following the text as it is
+    // typed, the caret's element outlined; Ctrl+click in it goes to the element's source.
+    bool isLivePreview() const { return m_live; }
+    void setLivePreview(bool on);
+    // The folder whose files the preview serves beside the page ("" for the page alone).
+    QString siteRoot() const;
     // Gives the keyboard to what the window shows: the editor, or the page in preview.
     void focusView();
     // Activation by the main window's document area.
@@ -149,7 +159,19 @@ private:
     void onFilesDropped(const QStringList &files);
     void onTabChanged(int index);
     void connectBrowser();
-    void deletePreviewFiles();
+    // Live preview (frmDocumentLive.cpp).
+    void setUpLive();
+    void onTextChange();
+    void onTextPause();
+    // Hands the text to the preview (served from memory) and to the parse of the mapping.
+    void showTextInPreview();
+    void placeSplitter();
+    void outlineCaretElement();
+    void onElementPicked(const QVariantMap &info);
+    void previewContextMenu(QMenu *menu);
+    void chooseSiteRoot();
+    // The page's path as the preview serves it (a name of its own for a new document).
+    QString pagePath() const;
     bool askReloadIfChangedOnDisk();
     // Tab width and tabs or blanks as the folder's .editorconfig says.
     void applyIndentStyle(const FileStyle &style);
@@ -173,6 +195,11 @@ private:
     QWidget *m_corner = nullptr;
     QTabBar *m_tabs = nullptr;
     QStackedWidget *m_stack = nullptr;
+    QSplitter *m_split = nullptr;        // the editor and, when shown, the preview
+    QTimer *m_textTimer = nullptr;       // a pause in typing
+    QTimer *m_caretTimer = nullptr;      // a pause in caret moves
+    PageMapper *m_mapper = nullptr;      // the parse of the text the preview shows
+    bool m_live = false;
 
     QString m_extension;
     int m_helpType = 12;
@@ -183,9 +210,9 @@ private:
     bool m_rulerVisible = true;
     bool m_linkTips = true;   // Editor/TooltipsFile: the link under the mouse as tooltip
     int m_lastToolbarTab = 0;
-    QString m_previewFile;
-    // The file name the preview file was made for: a new name makes a new preview file.
-    QString m_previewOwner;
+    // The site folder of the page, worked out once for the file name and project it was for.
+    mutable QString m_siteRoot;
+    mutable QString m_siteRootFor;
     bool m_unloaded = false;
     bool m_closeWithoutQuestion = false;
     bool m_askingDisk = false;

@@ -19,6 +19,7 @@
 #include "platform/Prompter.h"
 
 #include <QFontMetrics>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -30,7 +31,11 @@ PreviewBrowser *frmDocument::webDoc()
     if (!m_browser) {
         m_browser = new PreviewBrowser(this);
         m_browser->setOffline(Setting::flag(iniFile(), Key::AllgOffline));
-        m_stack->addWidget(m_browser);
+        m_browser->hide();
+        // Ctrl+click in the page leads to the element's source, in either view.
+        m_browser->setPicking(true);
+        m_split->addWidget(m_browser);
+        placeSplitter();
         connectBrowser();
     }
     return m_browser;
@@ -38,6 +43,8 @@ PreviewBrowser *frmDocument::webDoc()
 
 void frmDocument::connectBrowser()
 {
+    connect(m_browser, &PreviewBrowser::ElementPicked, this, &frmDocument::onElementPicked);
+    connect(m_browser, &PreviewBrowser::ContextMenu, this, &frmDocument::previewContextMenu);
     auto previewing = [this] { return isPreviewShown(); };
     connect(m_browser, &PreviewBrowser::StatusTextChange, this,
             [this, previewing](const QString &t) {
@@ -118,7 +125,8 @@ void frmDocument::onTabChanged(int index)
         m_tabs->setTabText(1, QStringLiteral("Preview (F12)"));
         m_tabs->setTabToolTip(1, QString());
         m_host.statusBar.setStatusPanel(QStringLiteral("Browser"), QString());
-        m_stack->setCurrentWidget(m_edit);
+        m_edit->show();
+        if (m_browser && !m_live) m_browser->hide();
         setFocusProxy(m_edit);
         m_edit->SetFocus();
         if (m_lastToolbarTab > 0) m_host.browserBar.selectToolbarTab(m_lastToolbarTab);
@@ -126,35 +134,12 @@ void frmDocument::onTabChanged(int index)
         return;
     }
 
-    if (m_previewFile.isEmpty())
-        m_previewOwner = Filename();
-    const QString text = m_convertLineEnds ? m_edit->textForSaving() : m_edit->Text();
-    const QByteArray bytes = m_document.copyBytes(text);
-    // The copy beside the page (so its relative links work) is a file of our own; a folder we
-    // cannot write to, and a new document, get one in the temporary folder.
-    PreviewCopies &copies = m_host.workspace.previewCopies();
-    const QString wanted = m_previewOwner.isEmpty()
-                               ? PreviewCopies::temporaryName()
-                               : PreviewRules::PreviewFileFor(m_previewOwner);
-    SafeFile::Error error;
-    QString written = copies.write(wanted, m_previewFile, bytes, &error);
-    if (written.isEmpty() && !m_previewOwner.isEmpty())
-        written = copies.write(PreviewCopies::temporaryName(), QString(), bytes, nullptr);
-    if (written.isEmpty()) {
-        NormalCursor normal;
-        Prompter::instance().message(
-            ErrorText::message(
-                ErrorText::fileHeadline(QStringLiteral("Can't create file"), wanted),
-                error.description, error.number),
-            Prompter::Critical, Prompter::OkOnly);
-    } else {
-        m_previewFile = written;
-    }
     PreviewBrowser *browser = webDoc();
-    m_stack->setCurrentWidget(browser);
+    browser->show();
+    m_edit->hide();
 
     PreviewRules::AddressInput in;
-    in.previewFile = m_previewFile;
+    in.previewFile = Filename();
     const ProjectModel &project = m_host.workspace.project();
     in.projectOpen = !project.name().isEmpty();
     in.psReplaceRoot = project.replaceRoot();
@@ -167,24 +152,21 @@ void frmDocument::onTabChanged(int index)
     in.offlineSetting = Setting::flag(file, Key::AllgOffline);
     const PreviewRules::Address address = PreviewRules::AddressFor(in);
     browser->setOffline(!address.online);
-    // The page's files come from its own folder tree and, in a project, the site's root.
-    browser->setProjectRoot(in.projectOpen ? in.psRootDir : QString());
     m_host.browserBar.setOfflineCheck(!address.online);
-    if (PreviewRules::ShowsAlready(browser->LocationURL(), address))
-        browser->Refresh();
-    else
-        browser->Navigate(PreviewRules::NavigationUrl(address, m_previewFile));
-    m_host.browserBar.addressBoxAdd(m_previewFile);
+    if (!address.plainFile && !Filename().isEmpty()) {
+        // Through the web server the page is the file as saved, at the server's address.
+        if (PreviewRules::ShowsAlready(browser->LocationURL(), address))
+            browser->Refresh();
+        else
+            browser->Navigate(address.address);
+    } else {
+        // The text being edited, served from memory: nothing is written anywhere.
+        showTextInPreview();
+    }
+    m_host.browserBar.addressBoxAdd(browser->LocationURL().isEmpty() ? Filename()
+                                                                    : browser->LocationURL());
     setFocusProxy(browser);
     browser->setFocus();
     m_host.browserBar.selectBrowserToolbarTab();
     m_switchingTab = false;
-}
-
-void frmDocument::deletePreviewFiles()
-{
-    if (m_previewFile.isEmpty()) return;
-    // Only the copy this run made goes; a file that has taken its name since stays.
-    m_host.workspace.previewCopies().remove(m_previewFile);
-    m_previewFile.clear();
 }

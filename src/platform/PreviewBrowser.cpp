@@ -3,21 +3,29 @@
 #include "platform/PreviewBrowser.h"
 
 #include "platform/PreviewRequestFilter.h"
+#include "platform/PreviewSites.h"
 
 #include <QChildEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
+#include <QPointer>
+#include <QJsonDocument>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
@@ -108,6 +116,87 @@ void applyOffline(QWebEnginePage *page, bool offline)
     script.setSourceCode(QString::fromUtf8(kWithoutWebRtc));
     scripts.insert(script);
 }
+// Our scripts run in a world of their own: they see the page's elements but none of its
+// script objects, and the page's scripts see nothing of them. Their results come back only
+// through runJavaScript's answer, which no script of the page can reach.
+constexpr quint32 kOurWorld = QWebEngineScript::ApplicationWorld;
+
+// Finds the element a locator names (see outlineElement): by its place among all elements
+// when the page still has the parsed tree's elements there, else by its id, else by its
+// place among the elements of its tag. Answers the element or null, and whether the match
+// is exact ("how").
+const char kFindElement[] = R"(
+function pmFind(loc) {
+  var all = document.getElementsByTagName('*');
+  var e = all[loc.index];
+  if (e && e.localName.toLowerCase() === loc.tag && all.length === loc.count)
+    return {e: e, exact: true};
+  if (loc.id) {
+    e = document.getElementById(loc.id);
+    if (e && e.localName.toLowerCase() === loc.tag) return {e: e, exact: true};
+  }
+  var same = document.getElementsByTagName(loc.tag);
+  if (same.length === loc.tagCount && same[loc.ordinal])
+    return {e: same[loc.ordinal], exact: true};
+  e = same[loc.ordinal];
+  return e ? {e: e, exact: false} : null;
+}
+)";
+
+// The element under a point with its ancestors, and the text position under it.
+const char kPick[] = R"(
+function pmPick(x, y) {
+  var e = document.elementFromPoint(x, y);
+  if (!e) return null;
+  var all = document.getElementsByTagName('*');
+  var indexOf = Array.prototype.indexOf;
+  var info = {count: all.length, chain: []};
+  for (var a = e; a && a.nodeType === 1; a = a.parentElement) {
+    var tag = a.localName.toLowerCase();
+    var same = document.getElementsByTagName(a.localName);
+    info.chain.push({index: indexOf.call(all, a), tag: tag, ordinal: indexOf.call(same, a),
+                     tagCount: same.length, id: a.id || ''});
+  }
+  // On the text itself (not beside it, in the element's padding): the place in the text.
+  var c = document.caretRangeFromPoint(x, y);
+  if (c && c.startContainer.nodeType === 3 && c.startContainer.parentNode === e) {
+    var whole = document.createRange();
+    whole.selectNodeContents(c.startContainer);
+    var on = Array.prototype.some.call(whole.getClientRects(), function(r) {
+      return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+    });
+    if (on) {
+      info.text = indexOf.call(e.childNodes, c.startContainer);
+      info.offset = c.startOffset;
+    }
+  }
+  return info;
+}
+)";
+
+// Draws the outline of the element the caret is in, above the page: the page itself is
+// never touched, so its layout and its scripts see nothing of it.
+class OutlineOverlay : public QWidget {
+public:
+    explicit OutlineOverlay(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("previewOutline"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QPen pen(QColor(0x1a, 0x73, 0xe8));
+        pen.setWidth(2);
+        p.setPen(pen);
+        p.fillRect(rect(), QColor(0x1a, 0x73, 0xe8, 0x20));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
 
 } // namespace
 
@@ -119,6 +208,8 @@ PreviewBrowser::PreviewBrowser(QWidget *parent) : QWidget(parent)
 
 PreviewBrowser::~PreviewBrowser()
 {
+    if (!m_siteToken.isEmpty())
+        PreviewSites::instance().removeSite(m_siteToken);
     // The page goes before the interceptor it uses (the interceptor is the page's child).
     delete m_view;
     delete m_page;
@@ -146,8 +237,30 @@ void PreviewBrowser::ensureEngine()
     usePage(m_folders);
     m_view->installEventFilter(this);
     watchRenderWidget();
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        QMenu *menu = m_view->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        emit ContextMenu(menu);
+        menu->popup(m_view->mapToGlobal(pos));
+    });
+    // A style sheet (or any file of the site) whose text changed in its own document window.
+    connect(&PreviewSites::instance(), &PreviewSites::fileChanged, this,
+            [this](const QString &path) {
+                if (m_siteToken.isEmpty() || m_view->url() != m_pageUrl
+                    || !PreviewSites::instance().isServed(path, m_siteToken))
+                    return;
+                if (m_loading)
+                    m_reloadWhenLoaded = true;
+                else
+                    reloadKeepingScroll();
+            });
 
     connect(m_view, &QWebEngineView::loadStarted, this, [this] {
+        m_loading = true;
+        watchRenderWidget();
+        if (!m_siteToken.isEmpty())
+            PreviewSites::instance().clearServed(m_siteToken);
         emit BeforeNavigate(m_view->url().toString());
     });
     connect(m_view, &QWebEngineView::loadProgress, this, &PreviewBrowser::ProgressChange);
@@ -155,6 +268,20 @@ void PreviewBrowser::ensureEngine()
         emit NavigateComplete(url.toString());
     });
     connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        m_loading = false;
+        if (m_reloadWhenLoaded) {
+            // Text came while this load ran: show it now, one reload however much came.
+            m_reloadWhenLoaded = false;
+            reloadKeepingScroll();
+            return;
+        }
+        if (m_keepScroll.x() >= 0) {
+            const QPointF at = m_keepScroll;
+            m_keepScroll = QPointF(-1, -1);
+            m_page->runJavaScript(QStringLiteral("window.scrollTo(%1, %2)").arg(at.x()).arg(at.y()),
+                                  kOurWorld, [](const QVariant &) {});
+        }
+        placeOutline(false);
         const bool back = m_view->history()->canGoBack();
         const bool forward = m_view->history()->canGoForward();
         if (back != m_canBack) {
@@ -226,6 +353,8 @@ void PreviewBrowser::printPdfWritten(bool ok)
 void PreviewBrowser::usePage(const QStringList &folders)
 {
     auto *page = new QWebEnginePage(this);
+    PreviewSites::instance().install(page->profile());
+    connect(page, &QWebEnginePage::scrollPositionChanged, this, [this] { placeOutline(false); });
     m_filter = new PreviewRequestFilter(folders, page);
     m_filter->setOffline(m_offline);
     page->setUrlRequestInterceptor(m_filter);
@@ -262,8 +391,33 @@ void PreviewBrowser::watchRenderWidget()
 
 bool PreviewBrowser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view && event->type() == QEvent::ChildAdded)
+    if (watched == m_view && event->type() == QEvent::ChildAdded) {
         watchRenderWidget();
+        // The view names its drawing widget its focus proxy only after adding it.
+        QTimer::singleShot(0, this, [this] {
+            if (m_view)
+                watchRenderWidget();
+        });
+    }
+    if (watched == m_view && event->type() == QEvent::Resize)
+        placeOutline(false);
+    if (watched == m_renderWidget && m_picking) {
+        // A Ctrl+click is ours alone: the page sees neither the press nor the release.
+        if (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            if (me->button() == Qt::LeftButton && (me->modifiers() & Qt::ControlModifier)) {
+                m_eatRelease = true;
+                if (event->type() == QEvent::MouseButtonPress)
+                    pickAt(me->position());
+                return true;
+            }
+        }
+        if (event->type() == QEvent::MouseButtonRelease && m_eatRelease) {
+            m_eatRelease = false;
+            return true;
+        }
+    }
     if (watched == m_renderWidget && event->type() == QEvent::MouseMove) {
         auto *me = static_cast<QMouseEvent *>(event);
         emit MouseMove(static_cast<QWidget *>(watched)->mapTo(this, me->position().toPoint()));
@@ -298,7 +452,11 @@ void PreviewBrowser::setProjectRoot(const QString &folder)
 
 void PreviewBrowser::Refresh()
 {
-    if (m_view)
+    if (!m_view)
+        return;
+    if (!m_siteToken.isEmpty() && m_view->url() == m_pageUrl)
+        reloadKeepingScroll();
+    else
         m_view->reload();
 }
 
@@ -403,4 +561,142 @@ bool PreviewBrowser::ExecWB(int command, int option)
     }
     print(m_ownPrinter.get());
     return true;
+}
+
+void PreviewBrowser::showPage(const QString &siteRoot, const QString &path,
+                              const QByteArray &utf8)
+{
+    PreviewSites &sites = PreviewSites::instance();
+    ensureEngine();
+    const QString wanted = siteRoot.isEmpty() ? QString() : QFileInfo(siteRoot).canonicalFilePath();
+    QString have = m_siteToken.isEmpty() ? QString() : sites.siteRoot(m_siteToken);
+    if (have.endsWith(u'/'))
+        have.chop(1);
+    if (m_siteToken.isEmpty() || have != wanted) {
+        if (!m_siteToken.isEmpty())
+            sites.removeSite(m_siteToken);
+        m_siteToken = sites.addSite(wanted);
+    }
+    // A page of the scheme reaches no file: address at all.
+    m_folders.clear();
+    if (!m_filter->folders().isEmpty())
+        usePage({});
+    // The text is the edit control's, UTF-8 whatever the page's own meta tag says. Pages
+    // of any other type (a script language's, a server's) show as HTML.
+    QByteArray mime = PreviewSites::mimeFor(path);
+    if (mime == "text/css" || mime == "text/javascript" || mime == "text/plain")
+        mime = "text/plain";
+    else if (mime != "application/xhtml+xml" && mime != "image/svg+xml")
+        mime = "text/html";
+    if (mime.startsWith("text/"))
+        mime += ";charset=utf-8";
+    sites.setPage(m_siteToken, path, utf8, mime);
+    const QUrl url = sites.urlFor(m_siteToken, path);
+    if (m_view->url() == url && url == m_pageUrl) {
+        if (m_loading)
+            m_reloadWhenLoaded = true;
+        else
+            reloadKeepingScroll();
+        return;
+    }
+    m_pageUrl = url;
+    m_keepScroll = QPointF(-1, -1);
+    m_view->setUrl(url);
+}
+
+bool PreviewBrowser::showsPage() const
+{
+    return !m_siteToken.isEmpty() && m_view && m_view->url() == m_pageUrl;
+}
+
+QString PreviewBrowser::siteRoot() const
+{
+    if (m_siteToken.isEmpty() || !m_view || m_view->url() != m_pageUrl)
+        return {};
+    QString root = PreviewSites::instance().siteRoot(m_siteToken);
+    if (root.endsWith(u'/'))
+        root.chop(1);
+    return root;
+}
+
+void PreviewBrowser::reloadKeepingScroll()
+{
+    if (m_keepScroll.x() < 0)
+        m_keepScroll = m_page->scrollPosition();
+    // Past the engine's memory cache: a style sheet may have changed since.
+    m_page->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+}
+
+void PreviewBrowser::setPicking(bool on)
+{
+    m_picking = on;
+}
+
+void PreviewBrowser::pickAt(const QPointF &pos)
+{
+    const double zoom = m_view->zoomFactor();
+    const QString call = QStringLiteral("%1 pmPick(%2, %3);")
+                             .arg(QLatin1String(kPick))
+                             .arg(pos.x() / zoom)
+                             .arg(pos.y() / zoom);
+    QPointer<PreviewBrowser> self(this);
+    m_page->runJavaScript(call, kOurWorld, [self](const QVariant &result) {
+        if (self && result.typeId() == QMetaType::QVariantMap)
+            emit self->ElementPicked(result.toMap());
+    });
+}
+
+void PreviewBrowser::outlineElement(const QVariantMap &locator, bool reveal)
+{
+    m_outline = locator;
+    placeOutline(reveal);
+}
+
+void PreviewBrowser::placeOutline(bool reveal)
+{
+    if (m_outline.isEmpty() || !m_view) {
+        if (m_overlay)
+            m_overlay->hide();
+        return;
+    }
+    const QString call =
+        QStringLiteral("%1 (function(loc, reveal) { var f = pmFind(loc); if (!f) return null;"
+                       " var r = f.e.getBoundingClientRect();"
+                       " if (reveal && (r.bottom < 0 || r.top > innerHeight || r.right < 0"
+                       " || r.left > innerWidth)) {"
+                       " f.e.scrollIntoView({block: 'center', inline: 'nearest'});"
+                       " r = f.e.getBoundingClientRect(); }"
+                       " return [r.left, r.top, r.width, r.height, f.exact]; })(%2, %3);")
+            .arg(QLatin1String(kFindElement),
+                 QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(m_outline))
+                                       .toJson(QJsonDocument::Compact)),
+                 reveal ? QStringLiteral("true") : QStringLiteral("false"));
+    QPointer<PreviewBrowser> self(this);
+    const QVariantMap asked = m_outline;
+    m_page->runJavaScript(call, kOurWorld, [self, asked](const QVariant &result) {
+        if (!self || self->m_outline != asked)
+            return;
+        const QVariantList r = result.toList();
+        if (r.size() != 5) {
+            if (self->m_overlay)
+                self->m_overlay->hide();
+            emit self->OutlineResult(false, false);
+            return;
+        }
+        if (!self->m_overlay)
+            self->m_overlay = new OutlineOverlay(self);
+        const double zoom = self->m_view->zoomFactor();
+        QWidget *render = self->m_renderWidget ? static_cast<QWidget *>(self->m_renderWidget)
+                                               : self->m_view;
+        const QPoint origin = render->mapTo(self.data(), QPoint(0, 0));
+        QRect box(qRound(r[0].toDouble() * zoom) - 2, qRound(r[1].toDouble() * zoom) - 2,
+                  qRound(r[2].toDouble() * zoom) + 4, qRound(r[3].toDouble() * zoom) + 4);
+        box.translate(origin);
+        // Only the part over the page: an outline never covers the rest of the window.
+        box = box.intersected(QRect(origin, render->size()));
+        self->m_overlay->setGeometry(box);
+        self->m_overlay->setVisible(!box.isEmpty());
+        self->m_overlay->raise();
+        emit self->OutlineResult(true, r[4].toBool());
+    });
 }

@@ -2,8 +2,12 @@
 // The embedded web browser of previews, built on Qt WebEngine and created on first use.
 #pragma once
 
+#include <QMenu>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
+#include <QUrl>
+#include <QVariantMap>
 #include <QWidget>
 #include <memory>
 
@@ -33,6 +37,24 @@ public:
     void Navigate(const QString &address);
     // The root folder of the open project ("" when none), for the pages navigated to next.
     void setProjectRoot(const QString &folder);
+    // Shows text as the page at path of the site whose folder is siteRoot ("" for a page
+    // alone), through the previews' own scheme: the text is served from memory, the site's
+    // other files from disk, nothing outside the site. Showing the same page again reloads it
+    // where it was scrolled to; text given while a load runs is shown once that load ends.
+    void showPage(const QString &siteRoot, const QString &path, const QByteArray &utf8);
+    // The site folder of the page shown by showPage ("" when none or another page shows).
+    QString siteRoot() const;
+    // True while the page of showPage shows (not another address the user went to).
+    bool showsPage() const;
+    // Outlines an element of the page (an overlay above the page, which changes nothing in
+    // it) and with reveal scrolls it into view when it is off screen. The element is named by
+    // where a parse of the page's text has it: its place among all elements (index), its tag
+    // and its place among the elements of that tag (ordinal), and its id. An empty locator
+    // removes the outline.
+    void outlineElement(const QVariantMap &locator, bool reveal);
+    // Ctrl+click on the page picks the element under the mouse (ElementPicked) instead of
+    // giving the click to the page.
+    void setPicking(bool on);
     void Refresh();
     void Stop();
     void GoBack();
@@ -41,7 +63,8 @@ public:
     bool canGoForward() const;
     // The address shown now ("" before the first navigation).
     QString LocationURL() const;
-    // Offline refuses every request that is not file:, about:, data:, blob: or qrc:.
+    // Offline refuses every request that is not file:, about:, data:, blob:, qrc: or the
+    // previews' own scheme (the site's files on disk).
     bool Offline() const;
     void setOffline(bool offline);
 
@@ -75,6 +98,16 @@ signals:
     void MouseMove(const QPoint &pos);
     void PrintFinished(bool ok);
     void PdfFinished(const QString &path, bool ok);
+    // A Ctrl+click picked an element: "count" (elements in the page), "chain" (the element
+    // and its ancestors, innermost first, each with "index", "tag", "ordinal", "tagCount" and
+    // "id") and, on text, "text" (the text node's place among the element's child nodes) and
+    // "offset" (the position in it, in UTF-16 units).
+    void ElementPicked(const QVariantMap &info);
+    // The outline could not find its element in the page (its scripts changed it) or found
+    // only a near one.
+    void OutlineResult(bool found, bool exact);
+    // The page's context menu is about to show: listeners may add their items.
+    void ContextMenu(QMenu *menu);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -89,6 +122,9 @@ private:
     // its own filter until it is gone, so it never reaches the new folders.
     void usePage(const QStringList &folders);
     void watchRenderWidget();
+    void pickAt(const QPointF &pos);
+    void placeOutline(bool reveal);
+    void reloadKeepingScroll();
 
     QWebEngineView *m_view = nullptr;
     QWebEnginePage *m_page = nullptr;
@@ -104,4 +140,13 @@ private:
     bool m_offline = false;
     bool m_canBack = false;
     bool m_canForward = false;
+    QString m_siteToken;          // the site of showPage's page
+    QUrl m_pageUrl;               // its address
+    bool m_loading = false;
+    bool m_reloadWhenLoaded = false;
+    QPointF m_keepScroll{-1, -1};    // where to scroll once the reload ends
+    QVariantMap m_outline;        // the element outlined
+    QWidget *m_overlay = nullptr;
+    bool m_picking = false;
+    bool m_eatRelease = false;
 };

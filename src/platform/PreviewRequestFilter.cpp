@@ -23,7 +23,7 @@ bool PreviewRequestFilter::isLocal(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return scheme == u"file" || scheme == u"about" || scheme == u"data" || scheme == u"blob"
-        || scheme == u"qrc";
+        || scheme == u"qrc" || scheme == u"pm-site";
 }
 
 bool PreviewRequestFilter::mayLoadFile(const QUrl &url) const

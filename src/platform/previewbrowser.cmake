@@ -6,4 +6,5 @@ pm_ui_library(pm_previewbrowser
     ${CMAKE_CURRENT_LIST_DIR}/PreviewBrowser.h ${CMAKE_CURRENT_LIST_DIR}/PreviewBrowser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreviewRequestFilter.h
     ${CMAKE_CURRENT_LIST_DIR}/PreviewRequestFilter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PreviewSites.h ${CMAKE_CURRENT_LIST_DIR}/PreviewSites.cpp
   DEPS Qt6::WebEngineWidgets Qt6::PrintSupport)

@@ -227,6 +227,16 @@ void screenPick(S &s)
     s.ellipse({13, 3}, 2.3, 2.3, s.ink);
 }
 
+// The source beside its page: lines of text on the left, a picture and a heading on the right.
+void livePreview(S &s)
+{
+    s.rect({0.5, 1.5, 15, 13}, s.paper, s.ink);
+    s.line(8, 2, 8, 14, s.ink);
+    s.rows(2, 6.5, {4.5, 7, 9.5, 12}, s.ink);
+    s.rect({9.5, 3.5, 5, 2}, s.blue);
+    s.rect({9.5, 7, 5, 5.5}, S::faint(s.green, 0.8));
+}
+
 } // namespace
 
 QList<ToolbarIconTable::Entry> ToolbarIconTable::fileIcons()
@@ -240,5 +250,6 @@ QList<ToolbarIconTable::Entry> ToolbarIconTable::fileIcons()
         {"stop", stop}, {"refresh", refresh}, {"first", first}, {"previous", previous},
         {"next", next}, {"last", last}, {"close-pane", closePane}, {"palette", palette},
         {"colour-dialog", colourDialog}, {"screen-pick", screenPick},
+        {"live-preview", livePreview},
     };
 }

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QSignalSpy>
+#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -529,7 +530,8 @@ TEST_F(MainDocuments, PreviewThroughTheServerGoesToTheAddressTheOptionsShow)
     d->showPreview();
     QSignalSpy loaded(d->webDoc(), &PreviewBrowser::DocumentComplete);
     ASSERT_TRUE(loaded.wait(30000));
-    EXPECT_EQ(loaded.first().at(0).toString(), shown + "~pm_page.htm");
+    // Through the server the page is the file as saved, under its own name.
+    EXPECT_EQ(loaded.first().at(0).toString(), shown + "page.htm");
     EXPECT_EQ(shown, "http://127.0.0.1:8080/");
 }
 
@@ -547,7 +549,10 @@ TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)
     QSignalSpy loaded(web, &PreviewBrowser::DocumentComplete);
     ASSERT_TRUE(loaded.wait(30000));
 
-    const QString address = QUrl::fromLocalFile(other).toString();
+    // Another page of the preview's site, by the address the preview shows it at.
+    ASSERT_TRUE(QFileInfo::exists(other));
+    const QString address = QString(web->LocationURL()).replace("/a.htm", "/other.htm");
+    ASSERT_NE(address, web->LocationURL());
     tb.cboAddress->insertItem(0, address + "#old");
     // Typed into the box and sent with Return, as a user does; Delete drops what the box
     // completed from its list.

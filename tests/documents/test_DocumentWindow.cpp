@@ -305,28 +305,26 @@ TEST_F(DocumentWindow, ChangedOnDiskIsOfferedForReloadOnActivation)
     EXPECT_EQ(TestEnv::readAll(a), QByteArray("mine"));
 }
 
-TEST_F(DocumentWindow, PreviewOfANewDocumentUsesOneTemporaryFileAndClosingRemovesIt)
+TEST_F(DocumentWindow, PreviewOfANewDocumentShowsItsTextAndWritesNoFile)
 {
+    // The temporary folder is shared with other programs: only our own kind of names count.
+    const QStringList ours{QStringLiteral("pm*.tmp"), QStringLiteral("pm*.htm")};
+    const QStringList tempBefore = QDir::temp().entryList(ours, QDir::Files);
     frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
     doc->htmText()->setText(QStringLiteral("<p>preview</p>"));
     doc->setSave(true);
     doc->showPreview();
-    const QString preview = doc->PreviewFile();
-    ASSERT_TRUE(preview.endsWith(QStringLiteral(".htm")));
-    EXPECT_TRUE(preview.startsWith(QDir::tempPath() + u'/'));
-    EXPECT_EQ(TestEnv::readAll(preview), QByteArray("<p>preview</p>"));
-    EXPECT_TRUE(doc->Save());
     EXPECT_TRUE(doc->hasBrowser());
     EXPECT_EQ(doc->tabDoc()->currentIndex(), 1);
-
-    doc->showSource();
-    doc->setSave(false);
-    doc->showPreview();
-    EXPECT_EQ(doc->PreviewFile(), preview);
-    EXPECT_FALSE(doc->Save());
-
+    QSignalSpy loaded(doc->webDoc(), &PreviewBrowser::DocumentComplete);
+    ASSERT_TRUE(loaded.wait(30000));
+    const QUrl url(doc->webDoc()->LocationURL());
+    EXPECT_EQ(url.scheme(), QStringLiteral("pm-site"));
+    EXPECT_TRUE(url.path().endsWith(QStringLiteral("/new-document.html")));
+    EXPECT_TRUE(doc->Save());
+    EXPECT_EQ(QDir::temp().entryList(ours, QDir::Files), tempBefore);
+    prompter.answer(Prompter::No);
     EXPECT_TRUE(closeDoc(doc));
-    EXPECT_FALSE(QFile::exists(preview));
 }
 
 TEST_F(DocumentWindow, ALongPageTitleLeavesBothTabsInViewAtANormalSize)
@@ -360,29 +358,29 @@ TEST_F(DocumentWindow, ALongPageTitleLeavesBothTabsInViewAtANormalSize)
     EXPECT_TRUE(closeDoc(doc));
 }
 
-TEST_F(DocumentWindow, PreviewBesideASavedDocumentMovesWithSaveAs)
+TEST_F(DocumentWindow, PreviewFollowsSaveAsAndWritesNothingBesideThePage)
 {
     const QString path = file(QStringLiteral("page one.htm"), "<p>1</p>");
     frmDocument *doc = host.commands->LoadNewDoc(path);
     EXPECT_FALSE(doc->hasBrowser());
     doc->showPreview();
-    const QString oldPreview = m_dir.filePath(QStringLiteral("~pm_page one.htm"));
-    EXPECT_EQ(doc->PreviewFile(), oldPreview);
-    EXPECT_TRUE(QFile::exists(oldPreview));
     QSignalSpy loaded(doc->webDoc(), &PreviewBrowser::DocumentComplete);
     ASSERT_TRUE(loaded.wait(30000));
-    EXPECT_EQ(QUrl(loaded.first().at(0).toString()).toLocalFile(), oldPreview);
+    EXPECT_TRUE(QUrl(doc->webDoc()->LocationURL()).path().endsWith(QStringLiteral("/page one.htm")));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("page one.htm")}));
 
     const QString renamed = m_dir.filePath(QStringLiteral("two.htm"));
     prompter.answer(renamed);
     ASSERT_TRUE(host.commands->FileSaveAs());
-    EXPECT_FALSE(QFile::exists(oldPreview));
     EXPECT_EQ(doc->caption(), renamed);
     EXPECT_EQ(host.windowBar, QStringList({renamed}));
     doc->showPreview();
-    EXPECT_EQ(doc->PreviewFile(), m_dir.filePath(QStringLiteral("~pm_two.htm")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [doc] { return QUrl(doc->webDoc()->LocationURL()).path().endsWith(QStringLiteral("/two.htm")); },
+        30000));
     EXPECT_TRUE(closeDoc(doc));
-    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("~pm_two.htm"))));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files),
+              QStringList({QStringLiteral("page one.htm"), QStringLiteral("two.htm")}));
 }
 
 TEST_F(DocumentWindow, PreviewLeavesPlantedLinksAndTheUsersOwnFilesAlone)
@@ -393,25 +391,21 @@ TEST_F(DocumentWindow, PreviewLeavesPlantedLinksAndTheUsersOwnFilesAlone)
     const QString path = file(QStringLiteral("page.htm"), "<p>page</p>");
     const QString planted = m_dir.filePath(QStringLiteral("~pm_page.htm"));
     ASSERT_TRUE(QFile::link(victim, planted));
-    // Files of the user whose names a preview copy or its companion could take.
+    // Files of the user whose names a copy beside the page could take.
     const QString own = file(QStringLiteral("~pm_page-2.htm"), "own page");
     const QString ownTmp = file(QStringLiteral("~pm_page.tmp"), "own tmp");
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files | QDir::System);
 
     frmDocument *doc = host.commands->LoadNewDoc(path);
     ASSERT_NE(doc, nullptr);
     doc->showPreview();
-    const QString copy = doc->PreviewFile();
-    EXPECT_EQ(copy, m_dir.filePath(QStringLiteral("~pm_page-3.htm")));
-    EXPECT_EQ(TestEnv::readAll(copy), "<p>page</p>");
     doc->showSource();
     doc->htmText()->setText(QStringLiteral("<p>edited</p>"));
     doc->showPreview();
-    EXPECT_EQ(doc->PreviewFile(), copy);
-    EXPECT_EQ(TestEnv::readAll(copy), "<p>edited</p>");
 
     doc->setSave(false);
     EXPECT_TRUE(closeDoc(doc));
-    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::System), before);
     EXPECT_EQ(TestEnv::readAll(victim), "secret");
     EXPECT_EQ(QFileInfo(planted).symLinkTarget(), victim);
     EXPECT_EQ(TestEnv::readAll(own), "own page");
@@ -419,7 +413,7 @@ TEST_F(DocumentWindow, PreviewLeavesPlantedLinksAndTheUsersOwnFilesAlone)
     EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join('|').toStdString();
 }
 
-TEST_F(DocumentWindow, PreviewOfAFileInAReadOnlyFolderUsesATemporaryFile)
+TEST_F(DocumentWindow, PreviewOfAFileInAReadOnlyFolderNeedsNoWriting)
 {
     MountedTmpfs fs(QStringLiteral("size=1m"));
     if (!fs.error().isEmpty()) GTEST_SKIP() << "needs a tmpfs mount: " << fs.error().toStdString();
@@ -429,12 +423,11 @@ TEST_F(DocumentWindow, PreviewOfAFileInAReadOnlyFolderUsesATemporaryFile)
     ASSERT_NE(doc, nullptr);
     if (!fs.remountReadOnly()) GTEST_SKIP() << "remount read-only failed";
     doc->showPreview();
-    const QString preview = doc->PreviewFile();
+    QSignalSpy loaded(doc->webDoc(), &PreviewBrowser::DocumentComplete);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_TRUE(loaded.first().at(1).toBool());
     EXPECT_TRUE(prompter.messages().isEmpty());
-    EXPECT_FALSE(preview.startsWith(fs.dir()));
-    EXPECT_EQ(TestEnv::readAll(preview), QByteArray("<p>ro</p>"));
     EXPECT_TRUE(closeDoc(doc));
-    EXPECT_FALSE(QFile::exists(preview));
 }
 
 TEST_F(DocumentWindow, SaveAsTextfilesStripsTagsAndBackupKeepsTheOldFile)

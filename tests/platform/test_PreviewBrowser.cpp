@@ -18,6 +18,8 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 namespace {
 
@@ -425,3 +427,124 @@ TEST(PreviewBrowser, PrintsThePageToPdf)
 }
 
 } // namespace
+
+namespace {
+
+// Runs a script in the page's own world and waits for its answer.
+QVariant pageScript(PreviewBrowser &browser, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    browser.findChild<QWebEngineView *>()->page()->runJavaScript(script, [&](const QVariant &v) {
+        result = v;
+        done = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, LoadTimeout));
+    return result;
+}
+
+} // namespace
+
+// A page shown from memory reads the files of its site and nothing else: not the files
+// above the site's folder (by "..", or a link leading out), not file: addresses by any way a
+// script has, not another site's files.
+TEST(PreviewBrowser, APageFromMemoryReachesOnlyItsOwnSite)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("site/sub"));
+    QDir(dir.path()).mkpath(QStringLiteral("other"));
+    const QString site = dir.filePath(QStringLiteral("site"));
+    TestEnv::writeAll(site + QStringLiteral("/sub/data.txt"), "inside-text");
+    TestEnv::writeAll(dir.filePath(QStringLiteral("secret.txt")), "outside-secret");
+    TestEnv::writeAll(dir.filePath(QStringLiteral("other/o.txt")), "other-site-text");
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("secret.txt")),
+                            site + QStringLiteral("/sub/link.txt")));
+
+    // Another site, whose file the first one's page tries to read by its address.
+    PreviewBrowser other;
+    QSignalSpy otherDone(&other, &PreviewBrowser::DocumentComplete);
+    other.showPage(dir.filePath(QStringLiteral("other")),
+                   dir.filePath(QStringLiteral("other/p.html")), "<p>other</p>");
+    ASSERT_TRUE(waitLoaded(otherDone));
+    const QString otherFile = QString(other.LocationURL()).replace(QStringLiteral("p.html"),
+                                                                   QStringLiteral("o.txt"));
+
+    const QString page = QStringLiteral(
+        "<p>page</p><script>var results = {}; var waits = [];"
+        "function fetched(n, u) { waits.push(fetch(u).then(function(r) {"
+        "  return r.ok ? r.text() : 'refused'; }).then(function(t) { results[n] = t; },"
+        "  function() { results[n] = 'refused'; })); }"
+        "function xhr(n, u) { waits.push(new Promise(function(done) {"
+        "  var x = new XMLHttpRequest();"
+        "  x.onload = function() { results[n] = x.status == 200 ? x.responseText : 'refused'; done(); };"
+        "  x.onerror = function() { results[n] = 'refused'; done(); };"
+        "  try { x.open('GET', u); x.send(); } catch (e) { results[n] = 'refused'; done(); } })); }"
+        "function frame(n, u) { waits.push(new Promise(function(done) {"
+        "  var f = document.createElement('iframe'); f.src = u;"
+        "  f.onload = function() { try { results[n] = f.contentDocument ?"
+        "    f.contentDocument.documentElement.innerText : 'refused'; }"
+        "    catch (e) { results[n] = 'refused'; } done(); };"
+        "  document.body.appendChild(f); setTimeout(function() {"
+        "    if (!(n in results)) { results[n] = 'refused'; done(); } }, 5000); })); }"
+        "xhr('xhrInside', 'sub/data.txt');"
+        "fetched('up', '../secret.txt'); xhr('xhrUp', 'sub/../../secret.txt');"
+        "fetched('link', 'sub/link.txt');"
+        "fetched('file', 'file:///etc/passwd'); xhr('xhrFile', 'file:///etc/passwd');"
+        "frame('frameFile', 'file:///etc/passwd'); frame('frameSecret', 'file://%1');"
+        "fetched('otherSite', '%2'); xhr('xhrOtherSite', '%2');"
+        "Promise.all(waits).then(function() { window.finished = true; });</script>")
+                             .arg(dir.filePath(QStringLiteral("secret.txt")), otherFile);
+    PreviewBrowser browser;
+    QSignalSpy done(&browser, &PreviewBrowser::DocumentComplete);
+    browser.showPage(site, site + QStringLiteral("/page.html"), page.toUtf8());
+    ASSERT_TRUE(waitLoaded(done));
+    EXPECT_EQ(QUrl(browser.LocationURL()).scheme(), QStringLiteral("pm-site"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pageScript(browser, QStringLiteral("window.finished === true")).toBool(); },
+        LoadTimeout));
+    const QVariantMap results = pageScript(browser, QStringLiteral("results")).toMap();
+    // (fetch() of the scheme needs a web engine newer than Debian 12's; XMLHttpRequest works.)
+    EXPECT_EQ(results.value(QStringLiteral("xhrInside")).toString(), QStringLiteral("inside-text"));
+    for (const char *refused : {"up", "xhrUp", "link", "file", "xhrFile", "frameFile",
+                                "frameSecret", "otherSite", "xhrOtherSite"}) {
+        SCOPED_TRACE(refused);
+        const QString got = results.value(QLatin1String(refused)).toString();
+        EXPECT_FALSE(got.contains(QStringLiteral("secret")) || got.contains(QStringLiteral("root:"))
+                     || got.contains(QStringLiteral("other-site")))
+            << got.toStdString();
+    }
+
+    // A window the page opens on a file opens nothing.
+    EXPECT_TRUE(pageScript(browser, QStringLiteral("var w = window.open('file:///etc/passwd');"
+                                                   " w === null || w.closed"))
+                    .toBool());
+    EXPECT_EQ(QUrl(browser.LocationURL()).scheme(), QStringLiteral("pm-site"));
+}
+
+// Offline, a page shown from memory still gets its site's files, and nothing from the network.
+TEST(PreviewBrowser, OfflineKeepsAPageFromMemoryOffTheNetwork)
+{
+    QTemporaryDir dir;
+    CountingServer server;
+    ASSERT_TRUE(server.isListening());
+    TestEnv::writeAll(dir.filePath(QStringLiteral("s.css")), "p { color: rgb(9, 8, 7) }");
+    const QByteArray page = QStringLiteral("<link rel=stylesheet href=s.css><p id=t>x</p>"
+                                           "<img src=\"%1\"><script src=\"%2\"></script>")
+                                .arg(server.url(QStringLiteral("a.png")),
+                                     server.url(QStringLiteral("s.js")))
+                                .toUtf8();
+    PreviewBrowser browser;
+    browser.setOffline(true);
+    QSignalSpy done(&browser, &PreviewBrowser::DocumentComplete);
+    browser.showPage(dir.path(), dir.filePath(QStringLiteral("p.html")), page);
+    ASSERT_TRUE(waitLoaded(done));
+    EXPECT_EQ(pageScript(browser,
+                         QStringLiteral("getComputedStyle(document.getElementById('t')).color")),
+              QStringLiteral("rgb(9, 8, 7)"));
+    EXPECT_EQ(server.connections, 0);
+
+    browser.setOffline(false);
+    QSignalSpy connected(&server, &QTcpServer::newConnection);
+    browser.showPage(dir.path(), dir.filePath(QStringLiteral("p.html")), page + "<p>again</p>");
+    EXPECT_TRUE(connected.wait(LoadTimeout));
+}
