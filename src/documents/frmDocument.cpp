@@ -34,6 +34,8 @@
 #include "platform/PreviewBrowser.h"
 #include "platform/Prompter.h"
 #include "base/mDateien.h"
+#include "spell/AsYouType.h"
+#include "spell/SpellService.h"
 #include "widgets/ctlRuler.h"
 
 #include <QCloseEvent>
@@ -101,8 +103,10 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
             if (doc != this) doc->setOverWrite(on);
     });
     connect(m_edit, &EditControl::RClick, this, [this](const QPoint &pos, bool *suppress) {
-        m_host.commandView.popupDocumentMenu(m_edit->mapToGlobal(pos));
         *suppress = true;
+        // On a misspelled word the spelling menu comes instead of the editor's.
+        if (m_spelling->popupMenu(pos)) return;
+        m_host.commandView.popupDocumentMenu(m_edit->mapToGlobal(pos));
     });
     connect(m_edit, &EditControl::CmdFailure, this, [this](int, int code) {
         if (code == EditControl::FailureNotFound) bNotFount = true;
@@ -129,6 +133,9 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
          [this](const QString &text) { m_commands.insertion().EinfuegenOne(text); }},
         this);
     FindReplaceKeys::attach(m_edit, iniFile());
+    m_spelling = new spell::AsYouType(
+        m_edit, {spell::sharedSpeller(m_host.paths), iniFile(), [this] { return spellingKind(); }},
+        this);
     // A new window hides the list of the document that was active until now.
     if (frmDocument *previous = m_commands.activeDocument()) previous->intelli()->HideIntelli();
     Form_Load();
@@ -198,6 +205,7 @@ void frmDocument::setExtenshion(const QString &ext)
 void frmDocument::setMode(int mode)
 {
     m_document.setMode(mode);
+    if (m_spelling) m_spelling->refresh();
     m_edit->setLanguage(FileTypes::LanguageFor(mode));
 }
 
@@ -495,6 +503,26 @@ void frmDocument::closeWithoutQuestion()
     m_closeWithoutQuestion = true;
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) sub->close();
     else close();
+}
+
+void frmDocument::refreshSpelling()
+{
+    m_spelling->refresh();
+}
+
+QString frmDocument::spellingKind() const
+{
+    switch (Mode()) {
+    case FileTypes::ModeHTML:
+    case FileTypes::ModeXML:
+        return QStringLiteral("HTML");
+    case FileTypes::ModeCSS:
+        return QStringLiteral("CSS");
+    case FileTypes::ModeOther:
+        return QStringLiteral("Text");
+    default:
+        return {};
+    }
 }
 
 void frmDocument::closeEvent(QCloseEvent *event)
