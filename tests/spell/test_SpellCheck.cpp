@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,9 +17,17 @@ namespace {
 // stands in for a second installed language.
 class SpellCheck : public ::testing::Test {
 public:
+    // enchant keeps word lists of its own in its configuration folder: a temporary copy.
     static void SetUpTestSuite()
     {
-        qputenv("ENCHANT_CONFIG_DIR", TestEnv::fixture(QStringLiteral("spell")).toUtf8());
+        static QTemporaryDir config;
+        const QString hunspell = config.filePath(QStringLiteral("hunspell"));
+        QDir().mkpath(hunspell);
+        for (const char *name : {"de_TEST.aff", "de_TEST.dic"})
+            QFile::copy(TestEnv::fixture(QStringLiteral("spell/hunspell/")
+                                         + QLatin1String(name)),
+                        hunspell + QLatin1Char('/') + QLatin1String(name));
+        qputenv("ENCHANT_CONFIG_DIR", config.path().toUtf8());
     }
 };
 

@@ -30,6 +30,12 @@ namespace {
 
 class SpellWindow : public ::testing::Test {
 protected:
+    // enchant keeps word lists of its own in its configuration folder: not the user's.
+    static void SetUpTestSuite()
+    {
+        static QTemporaryDir config;
+        qputenv("ENCHANT_CONFIG_DIR", config.path().toUtf8());
+    }
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
