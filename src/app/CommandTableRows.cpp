@@ -177,7 +177,7 @@ void otherMenus(Builder &b)
     b.menu("mnuExtras", "E&xtras");
     b.cmd("mnuToolsCheckLinks", "Check Links...", {}, doc);
     b.cmd("mnuToolsCheckProject", "Check Project...");
-    b.cmd("mnuExtrasSpelling", "Check Spelling...", "F7", doc);
+    b.cmd("mnuExtrasSpelling", "Check Spelling...", "Shift+F7", doc);
     b.separator();
     // Its caption says whether it starts or stops the server.
     b.cmd("mnuExtrasTinyWeb", "TinyWeb");
