@@ -58,7 +58,9 @@ frmSpelling::frmSpelling(EditControl *edit, std::shared_ptr<Speller> speller, QS
     buttons->addWidget(close);
     auto *grid = new QGridLayout;
     grid->addWidget(m_status, 0, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Change &to:"), this), 1, 0);
+    auto *wordLabel = new QLabel(tr("Change &to:"), this);
+    wordLabel->setBuddy(m_word);
+    grid->addWidget(wordLabel, 1, 0);
     grid->addWidget(m_word, 1, 1);
     auto *suggestLabel = new QLabel(tr("&Suggestions:"), this);
     suggestLabel->setBuddy(m_suggestions);
