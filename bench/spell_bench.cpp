@@ -154,11 +154,19 @@ int main(int argc, char **argv)
     const auto spelling = [&](bool on) {
         Setting::writeFlag(host.iniFile(), Key::SpellingAsYouType, on);
         doc->refreshSpelling();
-        // Let the check the switch starts finish before keys are timed.
+        // Let the check the switch starts finish before keys are timed: until the process
+        // has used next to no CPU for half a second.
         QElapsedTimer settle;
         settle.start();
-        while (settle.elapsed() < 3000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        double last = cpuMs();
+        qint64 quietSince = 0;
+        while (settle.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            const double now = cpuMs();
+            if (now - last > 20) quietSince = settle.elapsed();
+            last = now;
+            if (settle.elapsed() - quietSince > 500) break;
+        }
     };
     // Rounds alternate, so a busy machine slows both alike; each round is typed without a
     // pause, as a user types, and the check after the pause is timed on its own below.
