@@ -16,9 +16,11 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -187,6 +189,26 @@ int main(int argc, char **argv)
     std::printf("5 MB page, %d rounds of %d keys: per key with spelling off %.3f ms (CPU %.3f), "
                 "on %.3f ms (CPU %.3f); ratio %.2fx, of CPU %.2fx (aim <= 1.2x)\n", rounds,
                 keys, w0, c0, w1, c1, w1 / w0, c1 / c0);
+
+    // The longest time the window could not answer while the check after a key runs and its
+    // marks go onto the text.
+    {
+        typeKeys(doc, 1);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = clock.nsecsElapsed(), longest = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        tick.start(1);
+        while (clock.elapsed() < 15000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        std::printf("5 MB page: longest pause of the user interface thread in the 15 s after a "
+                    "key (check and marks) %.1f ms\n", longest / 1e6);
+    }
 
     // The check of the 5 MB page once typing pauses: on the worker thread.
     QByteArray text(doc->htmText()->textView().data(), doc->htmText()->textView().size());

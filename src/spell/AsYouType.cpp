@@ -101,15 +101,38 @@ void AsYouType::apply(quint64 revision, const Result &result)
         schedule();
         return;
     }
-    std::vector<std::pair<int, int>> ranges;
-    ranges.reserve(result.misses.size());
-    for (const Miss &m : result.misses) ranges.emplace_back(m.start, m.end - m.start);
     m_misses = result.misses;
     m_checkedRevision = revision;
-    EditIndicators::setRanges(*m_edit, EditIndicators::Spelling, 0, -1, ranges);
-    m_marked = !ranges.empty();
+    m_marked = !m_misses.empty();
+    m_applied = 0;
+    m_appliedTo = 0;
     for (const Result::Missing &m : result.missing) noteMissingDictionary(m_edit, m.language);
-    emit checked();
+    applySlice();
+}
+
+void AsYouType::applySlice()
+{
+    // A change meanwhile starts a new check; the marks laid so far moved with the text.
+    if (m_checkedRevision != m_revision) return;
+    // The marks go on in slices, each in its own turn of the event loop, so that a page with
+    // a hundred thousand of them never holds the window up for long. Each slice replaces the
+    // old marks from where the last one ended.
+    constexpr std::size_t kSlice = 5000;
+    const std::size_t end = std::min(m_misses.size(), m_applied + kSlice);
+    std::vector<std::pair<int, int>> ranges;
+    ranges.reserve(end - m_applied);
+    for (std::size_t i = m_applied; i < end; ++i)
+        ranges.emplace_back(m_misses[i].start, m_misses[i].end - m_misses[i].start);
+    const bool last = end == m_misses.size();
+    const int to = last ? -1 : m_misses[end - 1].end;
+    EditIndicators::setRanges(*m_edit, EditIndicators::Spelling, m_appliedTo, to, ranges);
+    m_applied = end;
+    m_appliedTo = to;
+    if (last) {
+        emit checked();
+        return;
+    }
+    QTimer::singleShot(0, this, &AsYouType::applySlice);
 }
 
 void AsYouType::replaceWord(int start, int end, const QString &text)

@@ -47,6 +47,7 @@ private:
     void schedule();
     void start();
     void apply(quint64 revision, const Result &result);
+    void applySlice();
     void replaceWord(int start, int end, const QString &text);
 
     EditControl *m_edit;
@@ -60,6 +61,8 @@ private:
     // The last check's words, and the revision of the text it checked.
     std::vector<Miss> m_misses;
     quint64 m_checkedRevision = 0;
+    std::size_t m_applied = 0;   // words of m_misses marked so far
+    int m_appliedTo = 0;         // the text is marked up to this byte
     // Shared with the worker: set when this object goes, so a late result is not applied.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
