@@ -185,6 +185,7 @@ void otherMenus(Builder &b)
     b.cmd("mnuToolsCheckProject", "Check Project...");
     b.cmd("mnuExtrasNextProblem", "Next Problem", "F8", doc);
     b.cmd("mnuExtrasPrevProblem", "Previous Problem", "Shift+F8", doc);
+    b.cmd("mnuExtrasSpelling", "Check Spelling...", "Shift+F7", doc);
     b.separator();
     // Its caption says whether it starts or stops the server.
     b.cmd("mnuExtrasTinyWeb", "TinyWeb");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// E&xtras: starting and stopping TinyWeb, "Use Serveraddress", "Look for Updates".
+// E&xtras: starting and stopping TinyWeb, "Use Serveraddress", "Look for Updates",
+// "Check Spelling...".
 #include "app/ExtrasWiring.h"
 
 #include "base/AppPaths.h"
@@ -11,6 +12,10 @@
 #include "base/SettingKeys.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
+#include "documents/FileCommands.h"
+#include "documents/frmDocument.h"
+#include "spell/SpellService.h"
+#include "spell/frmSpelling.h"
 #include "tools/UpdateCheck.h"
 #include "tools/cTinyWeb.h"
 #include "tools/frmUpdate.h"
@@ -29,6 +34,7 @@ ExtrasWiring::ExtrasWiring(frmMain &main, const QString &updateAddress)
     c.insert("mnuExtrasServerAdd", [this] { mnuExtrasUseServer_Click(); });
     // Enabled only when the build knows the address (the rule "updateAddress").
     c.insert("mnuExtrasUpdate", [this] { mnuExtrasUpdate_Click(); });
+    c.insert("mnuExtrasSpelling", [this] { mnuExtrasSpelling_Click(); });
     showTinyState(false);
     connect(main.menus().extras, &QMenu::aboutToShow, this, &ExtrasWiring::extrasAboutToShow);
 }
@@ -146,4 +152,19 @@ void ExtrasWiring::mnuExtrasUpdate_Click()
         break;
     }
     }
+}
+
+void ExtrasWiring::mnuExtrasSpelling_Click()
+{
+    FileCommands *files = m_main.fileCommands();
+    frmDocument *doc = files ? files->activeDocument() : nullptr;
+    if (!doc) return;
+    doc->showSource();
+    spell::frmSpelling dialog(doc->htmText(), spell::sharedSpeller(m_main.appPaths()),
+                              m_main.appPaths().iniFile(), doc->spellingKind(), &m_main);
+    // New settings reach every window's spelling as you type.
+    connect(&dialog, &spell::frmSpelling::settingsChanged, this, [files] {
+        for (frmDocument *d : files->documents()) d->refreshSpelling();
+    });
+    dialog.exec();
 }

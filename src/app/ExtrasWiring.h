@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// E&xtras: starting and stopping TinyWeb, "Use Serveraddress", "Look for Updates".
+// E&xtras: starting and stopping TinyWeb, "Use Serveraddress", "Look for Updates",
+// "Check Spelling...".
 #pragma once
 
 #include "app/CommandSet.h"
@@ -24,6 +25,8 @@ public:
     void mnuExtrasTW_Click();
     void mnuExtrasUseServer_Click();
     void mnuExtrasUpdate_Click();
+    // "Check Spelling...": the spelling dialog on the active document.
+    void mnuExtrasSpelling_Click();
 
 private:
     void showTinyState(bool running);

@@ -45,6 +45,10 @@
     X(EditorRulerMode2, "Editor", "RulerMode2", "2", Int)                                 \
     X(EditorIntelliSenseWidth, "Editor", "IntelliSenseWidth", "4455", Int)                \
     X(EditorIntelliSenseHeight, "Editor", "IntelliSenseHeight", "2370", Int)              \
+    X(SpellingLanguage, "Spelling", "Language", "en_US", Text)                            \
+    X(SpellingAsYouType, "Spelling", "AsYouType", "1", Check)                             \
+    X(SpellingComments, "Spelling", "Comments", "0", Check)                               \
+    X(SpellingModes, "Spelling", "Modes", "HTML,Text,CSS", Text)                          \
     X(SettingsCboLines, "Settings", "CboLines", "20", Int)                                \
     X(SettingsSofortTags, "Settings", "SofortTags", "0", Check)                           \
     X(SettingsOutputHeight, "Settings", "OutputHeight", "1700", Int)                      \

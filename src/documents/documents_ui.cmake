@@ -20,7 +20,7 @@ pm_ui_library(pm_documents_ui
     ${CMAKE_CURRENT_LIST_DIR}/JournalKeeper.h ${CMAKE_CURRENT_LIST_DIR}/JournalKeeper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocumentJournal.h ${CMAKE_CURRENT_LIST_DIR}/DocumentJournal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LinkFollower.h ${CMAKE_CURRENT_LIST_DIR}/LinkFollower.cpp
-  DEPS pm_documents pm_download pm_links pm_markup pm_markup_ui pm_pictures pm_platform pm_editcontrol
+  DEPS pm_spell_ui pm_documents pm_download pm_links pm_markup pm_markup_ui pm_pictures pm_platform pm_editcontrol
     pm_previewbrowser pm_livepreview
     pm_widgets pm_editor_config_ui pm_editing_ui
     Qt6::PrintSupport)

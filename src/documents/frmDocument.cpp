@@ -36,6 +36,8 @@
 #include "platform/PreviewSites.h"
 #include "platform/Prompter.h"
 #include "base/mDateien.h"
+#include "spell/AsYouType.h"
+#include "spell/SpellService.h"
 #include "widgets/ctlRuler.h"
 
 #include <QCloseEvent>
@@ -114,8 +116,10 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
             if (doc != this) doc->setOverWrite(on);
     });
     connect(m_edit, &EditControl::RClick, this, [this](const QPoint &pos, bool *suppress) {
-        m_host.commandView.popupDocumentMenu(m_edit->mapToGlobal(pos));
         *suppress = true;
+        // On a misspelled word the spelling menu comes instead of the editor's.
+        if (m_spelling->popupMenu(pos)) return;
+        m_host.commandView.popupDocumentMenu(m_edit->mapToGlobal(pos));
     });
     connect(m_edit, &EditControl::CmdFailure, this, [this](int, int code) {
         if (code == EditControl::FailureNotFound) bNotFount = true;
@@ -143,6 +147,9 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
         this);
     FindReplaceKeys::attach(m_edit, iniFile());
     setUpLive();
+    m_spelling = new spell::AsYouType(
+        m_edit, {spell::sharedSpeller(m_host.paths), iniFile(), [this] { return spellingKind(); }},
+        this);
     // A new window hides the list of the document that was active until now.
     if (frmDocument *previous = m_commands.activeDocument()) previous->intelli()->HideIntelli();
     Form_Load();
@@ -208,6 +215,7 @@ void frmDocument::setExtenshion(const QString &ext)
 void frmDocument::setMode(int mode)
 {
     m_document.setMode(mode);
+    if (m_spelling) m_spelling->refresh();
     m_edit->setLanguage(FileTypes::LanguageFor(mode));
 }
 
@@ -659,6 +667,26 @@ void frmDocument::closeWithoutQuestion()
     m_closeWithoutQuestion = true;
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) sub->close();
     else close();
+}
+
+void frmDocument::refreshSpelling()
+{
+    m_spelling->refresh();
+}
+
+QString frmDocument::spellingKind() const
+{
+    switch (Mode()) {
+    case FileTypes::ModeHTML:
+    case FileTypes::ModeXML:
+        return QStringLiteral("HTML");
+    case FileTypes::ModeCSS:
+        return QStringLiteral("CSS");
+    case FileTypes::ModeOther:
+        return QStringLiteral("Text");
+    default:
+        return {};
+    }
 }
 
 void frmDocument::closeEvent(QCloseEvent *event)

@@ -24,6 +24,7 @@ class QSplitter;
 class QStackedWidget;
 class QTimer;
 class QTabBar;
+namespace spell { class AsYouType; }
 
 // Lives inside a QMdiSubWindow of the main window; FileCommands creates it. The caption is
 // the window title: the full path, or "Unknown " + number. The file's state (path, encoding,
@@ -123,6 +124,11 @@ public:
     bool isUnloaded() const { return m_unloaded; }
     // Closes without the save question (Reload, failed loads).
     void closeWithoutQuestion();
+    // Spelling as you type: the settings are read again and the text checked.
+    void refreshSpelling();
+    // What spelling checks in this document: "HTML" (also XML), "CSS" (its comments), "Text",
+    // or "" (program code: nothing).
+    QString spellingKind() const;
 
 signals:
     // The text was written to its file and is no longer modified: sent the moment the write
@@ -189,6 +195,7 @@ private:
     Document m_document;
     EditControl *m_edit = nullptr;
     IntelliSense *m_intelli = nullptr;
+    spell::AsYouType *m_spelling = nullptr;
     PreviewBrowser *m_browser = nullptr;
     ctlRuler *m_ruler1 = nullptr;
     ctlRuler *m_ruler2 = nullptr;

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Spelling in the real main window: underlines, the spelling menu, the word list across a
+// restart and Extras > "Check Spelling...".
+#include "app/CommandSet.h"
+#include "app/frmMain.h"
+#include "base/AppPaths.h"
+#include "documents/FileCommands.h"
+#include "documents/frmDocument.h"
+#include "platform/EditControl.h"
+#include "platform/EditIndicators.h"
+#include "spell/frmSpelling.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class SpellWindow : public ::testing::Test {
+protected:
+    // enchant keeps word lists of its own in its configuration folder: not the user's.
+    static void SetUpTestSuite()
+    {
+        static QTemporaryDir config;
+        qputenv("ENCHANT_CONFIG_DIR", config.path().toUtf8());
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_page = m_dir.filePath(QStringLiteral("page.htm"));
+        TestEnv::writeAll(m_page, "<p>This is teh text about Pennimore.</p>\n");
+        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
+        start();
+    }
+    void TearDown() override { stop(); }
+
+    void start()
+    {
+        m_main = std::make_unique<frmMain>(*m_paths);
+        m_main->MDIForm_Load({});
+        m_doc = m_main->fileCommands()->LoadNewDoc(m_page);
+        ASSERT_NE(m_doc, nullptr);
+        m_doc->htmText()->SetFocus();
+    }
+    void stop()
+    {
+        for (frmDocument *d : m_main->fileCommands()->documents()) d->setSave(false);
+        m_main->close();
+        m_main.reset();
+    }
+
+    EditControl &edit() { return *m_doc->htmText(); }
+    int offsetOf(const char *text) { return int(edit().textView().indexOf(text)); }
+    bool marked(const char *word)
+    {
+        int start = 0, end = 0;
+        const int at = offsetOf(word);
+        return at >= 0
+               && EditIndicators::rangeAt(edit(), EditIndicators::Spelling, at, &start, &end)
+               && start == at && end == at + int(qstrlen(word));
+    }
+    // Opens the editor's menu from the keyboard with the caret in word, and picks an item.
+    void pickFromMenu(const char *word, const QString &item)
+    {
+        const int at = offsetOf(word) + 1;
+        EditIndicators::select(edit(), at, at);
+        bool picked = false;
+        auto *poll = new QTimer(m_main.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, item, &picked] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu) return;
+            poll->stop();
+            poll->deleteLater();
+            for (QAction *a : menu->actions())
+                if (a->text() == item) {
+                    picked = true;
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            menu->close();
+        });
+        poll->start(10);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(edit().focusProxy(), &event);
+        EXPECT_TRUE(picked) << item.toStdString();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_page;
+    std::unique_ptr<AppPaths> m_paths;
+    std::unique_ptr<frmMain> m_main;
+    frmDocument *m_doc = nullptr;
+};
+
+TEST_F(SpellWindow, MenuMendsIgnoresAndAddsWordsThatStayAddedAfterARestart)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return marked("teh") && marked("Pennimore"); }));
+    EXPECT_FALSE(marked("text"));
+
+    pickFromMenu("Pennimore", QStringLiteral("Add to Dictionary"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !marked("Pennimore"); }));
+    EXPECT_EQ(TestEnv::readAll(m_paths->profileDir() + QStringLiteral("spelling/en_US.txt")),
+              "Pennimore\n");
+    EXPECT_TRUE(marked("teh"));
+
+    pickFromMenu("teh", QStringLiteral("the"));
+    EXPECT_TRUE(edit().Text().startsWith(QStringLiteral("<p>This is the text")));
+    edit().Undo();
+    EXPECT_TRUE(edit().Text().startsWith(QStringLiteral("<p>This is teh text")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return marked("teh"); }));
+
+    // A word typed afresh is underlined once typing pauses.
+    EditIndicators::select(edit(), offsetOf("</p>"), offsetOf("</p>"));
+    QTest::keyClicks(edit().focusProxy(), QStringLiteral(" Recieve"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return marked("Recieve"); }));
+
+    stop();
+    start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return marked("teh"); }));
+    EXPECT_FALSE(marked("Pennimore"));
+}
+
+TEST_F(SpellWindow, CheckSpellingWalksThePageFromTheCaret)
+{
+    TestEnv::writeAll(m_page, "<p>Wrod one</p>\n<p title=\"Helo\">Fine teh <code>tehh</code> "
+                              "ends</p>\n");
+    stop();
+    start();
+    EditIndicators::select(edit(), offsetOf("one"), offsetOf("one"));
+    QStringList seen;
+    auto *poll = new QTimer(m_main.get());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen] {
+        auto *dialog = qobject_cast<spell::frmSpelling *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        auto *status = dialog->findChildren<QLabel *>().first();
+        const auto button = [dialog](const QString &text) {
+            for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                if (b->text().remove(QLatin1Char('&')) == text) return b;
+            return static_cast<QPushButton *>(nullptr);
+        };
+        for (int i = 0; i < 4 && button("Ignore")->isEnabled(); ++i) {
+            seen << status->text();
+            // The first word is mended with the first suggestion, the others passed over.
+            QTest::mouseClick(button(i == 0 ? "Change" : "Ignore"), Qt::LeftButton);
+        }
+        seen << status->text();
+        QTest::mouseClick(button("Close"), Qt::LeftButton);
+    });
+    poll->start(10);
+    m_main->commands().action(QStringLiteral("mnuExtrasSpelling"))->trigger();
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_TRUE(seen[0].contains("Helo"));
+    EXPECT_TRUE(seen[1].contains("teh"));
+    EXPECT_TRUE(seen[2].contains("Wrod"));
+    EXPECT_TRUE(seen[3].contains("complete"));
+    EXPECT_TRUE(edit().Text().contains(QStringLiteral("title=\"Help\"")));
+}
+
+} // namespace
