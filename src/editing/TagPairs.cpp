@@ -178,6 +178,16 @@ bool IsVoid(QStringView name)
     });
 }
 
+bool Html5Doctype(QStringView pageStart)
+{
+    const qsizetype at = pageStart.indexOf(QLatin1String("<!DOCTYPE"), 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return false;
+    const qsizetype end = pageStart.indexOf(u'>', at);
+    const QStringView decl = pageStart.mid(at + 9, end < 0 ? -1 : end - at - 9).trimmed();
+    return decl.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<QString> StartTagToClose(QStringView before)
 {
     const qsizetype from = std::max<qsizetype>(0, before.size() - kLookBack);

@@ -49,6 +49,9 @@ std::optional<Tag> TagAt(QStringView text, qsizetype pos);
 // nested elements of the same name. None for void elements and unmatched tags.
 std::optional<Tag> MatchingTag(QStringView text, const Tag &tag);
 
+// True when the start of a page declares HTML5: "<!DOCTYPE html>" with no public identifier.
+bool Html5Doctype(QStringView pageStart);
+
 // An element: its start tag and, unless void or unclosed, its end tag.
 struct Element {
     Tag open;

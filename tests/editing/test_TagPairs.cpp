@@ -128,4 +128,13 @@ TEST(TagPairs, ElementAtIsTheTagsElementOrTheInnermostAround)
     EXPECT_FALSE(TagPairs::ElementAt(u"plain text", 3));
 }
 
+TEST(TagPairs, Html5DoctypeIsTheOneWithoutAPublicIdentifier)
+{
+    EXPECT_TRUE(TagPairs::Html5Doctype(u"<!DOCTYPE html>\n<html>"));
+    EXPECT_TRUE(TagPairs::Html5Doctype(u"\xFEFF<!doctype HTML >"));
+    EXPECT_FALSE(TagPairs::Html5Doctype(
+        u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"));
+    EXPECT_FALSE(TagPairs::Html5Doctype(u"<html><body>"));
+}
+
 } // namespace
