@@ -36,6 +36,8 @@
     X(EditorConvSpChar, "Editor", "ConvSpChar", "1", Check)                               \
     X(EditorNewLine, "Editor", "NewLine", "0", Check)                                     \
     X(EditorTagLCase, "Editor", "TagLCase", "0", Check)                                   \
+    X(EditorPairedTags, "Editor", "PairedTags", "1", Check)                               \
+    X(EditorAbbreviations, "Editor", "Abbreviations", "1", Check)                         \
     X(EditorRulerVisible, "Editor", "RulerVisible", "1", Check)                           \
     X(EditorRulerBackColor, "Editor", "RulerBackColor", "&H8000000F", Color)              \
     X(EditorRulerForeColor, "Editor", "RulerForeColor", "0", Color)                       \

@@ -17,6 +17,7 @@
 #include "documents/FileCommands.h"
 #include "documents/FileTypes.h"
 #include "editing/FindReplaceKeys.h"
+#include "editing/TagTyping.h"
 #include "editing/IntelliSense.h"
 #include "documents/LinkFollower.h"
 #include "documents/LinkRules.h"
@@ -129,6 +130,8 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
          [this](const QString &text) { m_commands.insertion().EinfuegenOne(text); }},
         this);
     FindReplaceKeys::attach(m_edit, iniFile());
+    TagTyping::attach(m_edit, {iniFile(), m_host.tagLcase,
+                               m_host.paths.configFile(QStringLiteral("cssprops.txt"))});
     // A new window hides the list of the document that was active until now.
     if (frmDocument *previous = m_commands.activeDocument()) previous->intelli()->HideIntelli();
     Form_Load();

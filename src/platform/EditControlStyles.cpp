@@ -355,6 +355,10 @@ void EditControl::Private::applyMargins(EditView *view)
     view->setMarginWidth(1, leftMargin ? 16 : 0);
     view->setMarginMarkerMask(1, (1 << BookmarkMarker));
     view->setMarginMarkerMask(0, 0);
+    // Pages and style sheets fold by element and by rule in margin 2; the lexers know where
+    // an element or a rule begins and ends.
+    const bool folds = language == u"HTML" || language == u"XML" || language == u"CSS";
+    view->setFolding(folds ? QsciScintilla::BoxedTreeFoldStyle : QsciScintilla::NoFoldStyle, 2);
     updateLineNumberText(view);
 }
 
