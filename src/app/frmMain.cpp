@@ -27,6 +27,7 @@
 #include "app/OutputPane.h"
 #include "app/ProgramsWiring.h"
 #include "app/ProjectWiring.h"
+#include "app/TagWiring.h"
 #include "app/ToolsWiring.h"
 #include "app/WizardWiring.h"
 #include "app/WorkTimeWiring.h"
@@ -157,6 +158,7 @@ void frmMain::buildFrame()
     auto *wizards = new WizardWiring(*this, *m_files);
     auto *linkDialogs = new LinkDialogsWiring(*this);
     m_explorer = new ExplorerWiring(*this);
+    auto *tags = new TagWiring(*this);
     // The explorer's tree and "Save as" follow the project's members.
     m_workspace.setMemberListener({[this](const QString &caption) {
                                        if (m_explorer) m_explorer->fileAdded(caption);
@@ -188,6 +190,7 @@ void frmMain::buildFrame()
         {"WizardWiring", wizards->handlers()},
         {"LinkDialogsWiring", linkDialogs->handlers()},
         {"ExplorerWiring", m_explorer->handlers()},
+        {"TagWiring", tags->handlers()},
     });
     reportCommandProblems();
 }
