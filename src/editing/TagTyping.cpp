@@ -8,6 +8,7 @@
 #include "editing/Abbreviation.h"
 #include "editing/CssAssist.h"
 #include "editing/TagPairs.h"
+#include "platform/EditMarks.h"
 
 #include <QListWidget>
 #include <QTimer>
@@ -67,6 +68,12 @@ TagTyping::TagTyping(EditControl *editor, Context context)
         });
     });
     connect(editor, &EditControl::MouseDown, this, &TagTyping::hideCss);
+    // Finding a partner may read the page: it waits until the caret rests.
+    m_markTimer = new QTimer(this);
+    m_markTimer->setSingleShot(true);
+    m_markTimer->setInterval(150);
+    connect(m_markTimer, &QTimer::timeout, this, &TagTyping::markTags);
+    connect(editor, &EditControl::SelChange, m_markTimer, qOverload<>(&QTimer::start));
 }
 
 TagTyping::~TagTyping()
@@ -328,6 +335,27 @@ void TagTyping::acceptCss()
     // After a property name its keywords follow at once.
     if (property)
         updateCss();
+}
+
+void TagTyping::markTags()
+{
+    QList<EditMarks::Span> spans;
+    if (htmlDocument() && Setting::flag(m_context.iniFile, Key::EditorPairedTags)) {
+        const Snapshot s(m_editor);
+        const std::optional<TagPairs::Tag> tag = TagPairs::TagAt(s.text, s.caret);
+        const std::optional<TagPairs::Tag> partner =
+            tag ? TagPairs::MatchingTag(s.text, *tag) : std::nullopt;
+        if (partner) {
+            for (const TagPairs::Tag &t : {*tag, *partner}) {
+                const EditControl::Range at = lineColumn(s.text, t.nameStart());
+                spans.append({at.startLine, at.startCol, at.startCol + int(t.name.size())});
+            }
+        }
+    }
+    if (spans.isEmpty() && !m_marked)
+        return;
+    EditMarks::showTagMarks(m_editor, spans);
+    m_marked = !spans.isEmpty();
 }
 
 void TagTyping::hideCss()

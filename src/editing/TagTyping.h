@@ -13,12 +13,14 @@
 #include "platform/EditControl.h"
 
 class QListWidget;
+class QTimer;
 
 // Attached once to a document's edit control; it listens to the control's key events and
 // acts only in HTML documents, each aid only while its setting (Editor/PairedTags,
 // Editor/Abbreviations) is on. Every change it makes is one undo step. In style sheets, style
 // elements and style attributes it offers CSS property names and their keywords in a list
 // (while Editor/IntelliSense is on): Up and Down choose, Return or Tab take, Esc closes.
+// With paired tags on, the tag the caret is in and its start or end tag are boxed.
 class TagTyping : public QObject {
     Q_OBJECT
 public:
@@ -61,7 +63,11 @@ private:
     bool cssBeforeCaret(QString *css, bool *declarations) const;
     void acceptCss();
     void hideCss();
+    // The tag the caret is in and its partner, boxed a moment after the caret stops.
+    void markTags();
 
+    QTimer *m_markTimer = nullptr;
+    bool m_marked = false;
     QListWidget *m_css = nullptr;
     QString m_cssPrefix;
     bool m_cssProperty = false;
