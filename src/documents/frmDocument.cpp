@@ -131,7 +131,8 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
         this);
     FindReplaceKeys::attach(m_edit, iniFile());
     TagTyping::attach(m_edit, {iniFile(), m_host.tagLcase,
-                               m_host.paths.configFile(QStringLiteral("cssprops.txt"))});
+                               m_host.paths.configFile(QStringLiteral("cssprops.txt")),
+                               [this] { m_intelli->HideIntelli(); }});
     // A new window hides the list of the document that was active until now.
     if (frmDocument *previous = m_commands.activeDocument()) previous->intelli()->HideIntelli();
     Form_Load();

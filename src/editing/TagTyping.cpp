@@ -97,6 +97,13 @@ QString TagTyping::textBeforeCaret(int maxChars) const
 
 void TagTyping::onKeyDown(EditControl::KeyEvent *event)
 {
+    if (!event->cancel && (event->key == Qt::Key_Return || event->key == Qt::Key_Enter)
+        && event->modifiers == Qt::NoModifier && !(m_css && m_css->isVisible())
+        && htmlDocument() && Setting::flag(m_context.iniFile, Key::EditorPairedTags)
+        && splitElement()) {
+        event->cancel = true;
+        return;
+    }
     if (!event->cancel && m_css && m_css->isVisible()) {
         switch (event->key) {
         case Qt::Key_Up:
@@ -229,6 +236,33 @@ bool TagTyping::expandAbbreviation()
     return true;
 }
 
+bool TagTyping::splitElement()
+{
+    const EditControl::Range sel = m_editor->GetSel(true);
+    if (sel.startLine != sel.endLine || sel.startCol != sel.endCol)
+        return false;
+    const QString line = m_editor->lineText(sel.startLine);
+    const QStringView before = QStringView(line).left(sel.startCol);
+    const QStringView after = QStringView(line).mid(sel.startCol);
+    // Only right between "<name ...>" and "</name>".
+    if (!before.endsWith(u'>') || !after.startsWith(u"</"))
+        return false;
+    const std::optional<TagPairs::Tag> open = TagPairs::TagAt(before, before.size() - 1);
+    if (!open || open->closing || open->selfClosing
+        || !after.mid(2).startsWith(QString(open->name + u'>'), Qt::CaseInsensitive))
+        return false;
+    qsizetype indent = 0;
+    while (indent < line.size() && (line[indent] == u' ' || line[indent] == u'\t'))
+        ++indent;
+    const QString base = line.left(indent);
+    const QString unit = m_editor->ExpandTabs() ? QString(std::max(1, m_editor->TabSize()), u' ')
+                                                : QStringLiteral("\t");
+    const QString nl = m_editor->lineEndingCRLF() ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    m_editor->setSelText(nl + base + unit + nl + base);
+    m_editor->SetSel(rangeAt(sel.startLine + 1, int(base.size() + unit.size())));
+    return true;
+}
+
 bool TagTyping::nextPlace()
 {
     if (m_places.isEmpty())
@@ -307,6 +341,8 @@ void TagTyping::updateCss()
         m_css->setAttribute(Qt::WA_ShowWithoutActivating);
         connect(m_css, &QListWidget::itemClicked, this, [this] { acceptCss(); });
     }
+    if (m_context.hideTagList)
+        m_context.hideTagList();
     m_css->clear();
     m_css->addItems(offer);
     m_css->setCurrentRow(0);

@@ -20,7 +20,8 @@ class QTimer;
 // Editor/Abbreviations) is on. Every change it makes is one undo step. In style sheets, style
 // elements and style attributes it offers CSS property names and their keywords in a list
 // (while Editor/IntelliSense is on): Up and Down choose, Return or Tab take, Esc closes.
-// With paired tags on, the tag the caret is in and its start or end tag are boxed.
+// With paired tags on, the tag the caret is in and its start or end tag are boxed, and Return
+// between a start tag and its end tag puts the end tag on a line of its own.
 class TagTyping : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
         QString iniFile;
         std::function<bool()> tagLcase;   // the tag-case option at the moment of a key
         QString cssTable;                 // config/cssprops.txt
+        std::function<void()> hideTagList;  // closes the tag list when the CSS list opens
     };
     ~TagTyping() override;
     // Lives as long as the editor.
@@ -51,6 +53,7 @@ private:
     bool closeStartTag();
     bool completeEndTag();
     bool expandAbbreviation();
+    bool splitElement();
     bool nextPlace();
     // The text of the lines before the caret and of the caret's line up to it, at most
     // about maxChars long.

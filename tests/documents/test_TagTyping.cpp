@@ -90,6 +90,13 @@ TEST_F(TagTyping, AnAddedEndTagIsOneUndoStepAndTheSettingTurnsItOff)
     e->Undo();
     EXPECT_EQ(e->Text(), QStringLiteral("<p"));
 
+    // Return between the tags puts the end tag on its own line, the caret indented between.
+    putText(e, QStringLiteral("  <main></main>"));
+    e->SetSel({0, 8, 0, 8});
+    QTest::keyClick(keys(doc), Qt::Key_Return);
+    EXPECT_EQ(withCaret(e), QStringLiteral("  <main>\n    |\n  </main>"));
+    putText(e, QStringLiteral("<p"));
+
     // Text documents and a switched-off setting type plain characters.
     mINI::WriteINI(host.iniFile(), "Editor", "PairedTags", "0");
     QTest::keyClicks(keys(doc), QStringLiteral("><b></"));
