@@ -9,15 +9,19 @@
 #include "editing/CssAssist.h"
 #include "editing/TagPairs.h"
 #include "platform/EditMarks.h"
+#include "platform/EditTyping.h"
 
 #include <QListWidget>
+#include <QStringList>
+
+#include <algorithm>
 #include <QTimer>
 
 namespace {
 
-// How much text before the caret the ">" rules read: enough for any start tag and comment
-// opener an author keeps in view, and the same cost in any page.
-constexpr int kTypingWindow = 16 * 1024;
+// How much text before the caret the ">" and Tab rules read: enough for a start tag and for
+// the comment or script opener an author keeps in view, and the same small cost in any page.
+constexpr int kTypingWindow = 4 * 1024;
 
 EditControl::Range rangeAt(int line, int col) { return {line, col, line, col}; }
 
@@ -89,10 +93,14 @@ bool TagTyping::htmlDocument() const
 QString TagTyping::textBeforeCaret(int maxChars) const
 {
     const int line = m_editor->caretLine();
-    QString text = m_editor->lineText(line).left(m_editor->caretColumn());
-    for (int l = line - 1; l >= 0 && text.size() < maxChars; --l)
-        text.prepend(m_editor->lineText(l) + u'\n');
-    return text;
+    QStringList lines{m_editor->lineText(line).left(m_editor->caretColumn())};
+    qsizetype size = lines.first().size();
+    for (int l = line - 1; l >= 0 && size < maxChars; --l) {
+        lines.append(m_editor->lineText(l));
+        size += lines.last().size() + 1;
+    }
+    std::reverse(lines.begin(), lines.end());
+    return lines.join(u'\n');
 }
 
 void TagTyping::onKeyDown(EditControl::KeyEvent *event)
@@ -172,7 +180,7 @@ bool TagTyping::closeStartTag()
     // A ">" typed again into a tag that has its end tag already only closes the tag.
     if (QStringView(m_editor->lineText(line)).mid(col).startsWith(close, Qt::CaseInsensitive))
         return false;
-    m_editor->setSelText(u'>' + close);
+    EditTyping::insertAtCaret(m_editor, u'>' + close);
     m_editor->SetSel(rangeAt(line, col + 1));
     return true;
 }
@@ -190,7 +198,7 @@ bool TagTyping::completeEndTag()
     const std::optional<QString> name = TagPairs::OpenElementAt(s.text, s.caret);
     if (!name)
         return false;
-    m_editor->setSelText(u'/' + *name + u'>');
+    EditTyping::insertAtCaret(m_editor, u'/' + *name + u'>');
     return true;
 }
 
@@ -203,9 +211,6 @@ bool TagTyping::expandAbbreviation()
     const qsizetype start = Abbreviation::Start(before);
     if (start < 0)
         return false;
-    // Not inside a comment, script or style, where a Tab is text.
-    if (TagPairs::InRawText(textBeforeCaret(kTypingWindow)))
-        return false;
     Abbreviation::Options o;
     o.lowerCase = !m_context.tagLcase || m_context.tagLcase();
     o.indentUnit = m_editor->ExpandTabs() ? QString(std::max(1, m_editor->TabSize()), u' ')
@@ -217,7 +222,8 @@ bool TagTyping::expandAbbreviation()
     o.baseIndent = lineText.left(indent);
     const std::optional<Abbreviation::Expansion> e =
         Abbreviation::Expand(QStringView(before).mid(start), o);
-    if (!e)
+    // Not inside a comment, script or style, where a Tab is text.
+    if (!e || TagPairs::InRawText(textBeforeCaret(kTypingWindow)))
         return false;
     m_editor->SetSel({line, int(start), line, col});
     m_editor->setSelText(e->text);
@@ -376,7 +382,9 @@ void TagTyping::acceptCss()
 void TagTyping::markTags()
 {
     QList<EditMarks::Span> spans;
-    if (htmlDocument() && Setting::flag(m_context.iniFile, Key::EditorPairedTags)) {
+    // Only a caret in a tag of its line reads the page (in running text nothing is boxed).
+    if (htmlDocument() && Setting::flag(m_context.iniFile, Key::EditorPairedTags)
+        && TagPairs::TagAt(m_editor->lineText(m_editor->caretLine()), m_editor->caretColumn())) {
         const Snapshot s(m_editor);
         const std::optional<TagPairs::Tag> tag = TagPairs::TagAt(s.text, s.caret);
         const std::optional<TagPairs::Tag> partner =

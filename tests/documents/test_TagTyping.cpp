@@ -109,6 +109,28 @@ TEST_F(TagTyping, AnAddedEndTagIsOneUndoStepAndTheSettingTurnsItOff)
     text->setSave(false);
 }
 
+TEST_F(TagTyping, ALargePageGetsItsEndTagsAndCaretAsASmallOne)
+{
+    // Above a few hundred kilobytes the aids insert the way a typed key does.
+    frmDocument *doc = newDoc();
+    EditControl *e = doc->htmText();
+    QString page;
+    for (int i = 0; i < 6000; ++i)
+        page += QStringLiteral("<p class=\"row\">Row %1 with \u00e4 text and more</p>\n").arg(i);
+    putText(e, page + QStringLiteral("<div>"));
+    QTest::keyClicks(keys(doc), QStringLiteral("<em>x</"));
+    QTest::keyClicks(keys(doc), QStringLiteral("y"));
+    const QString text = e->Text();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("<div><em>x</em>y</em>")))
+        << text.right(40).toStdString();
+    EXPECT_EQ(e->caretColumn(), e->lineText(e->caretLine()).indexOf(QStringLiteral("y</em>")) + 1);
+    e->Undo();
+    e->Undo();
+    EXPECT_TRUE(e->Text().endsWith(QStringLiteral("<div><em>x<</em>")))
+        << e->Text().right(30).toStdString();
+    doc->setSave(false);
+}
+
 TEST_F(TagTyping, TabExpandsAnAbbreviationAndThenVisitsItsEmptyPlaces)
 {
     host.tagLcase = true;
