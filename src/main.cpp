@@ -14,6 +14,7 @@
 #include "check/CheckCommand.h"
 #include "documents/DocumentJournal.h"
 #include "documents/FileCommands.h"
+#include "editing/NewProfile.h"
 #include "editor_config/mHelpView.h"
 #include "markup/mHTML.h"
 #include "platform/Prompter.h"
@@ -169,6 +170,8 @@ int main(int argc, char **argv)
         if (const int code = handOver(line, paths); code >= 0)
             return code;
     }
+    // A first start writes the settings of a new profile before the window reads them.
+    NewProfile::seed(paths.iniFile());
     chooseIconTheme();
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})

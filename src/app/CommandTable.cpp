@@ -41,7 +41,8 @@ const QHash<QString, QString> &markupSubmenus()
         {"Format/Fontsize", "mnuFormatFontSizeHead"},
         {"Format/Font", "mnuFormatFontNameHead"},
         {"Insert/List", "mnuInsertListHead"},
-        {"Insert/Events", "mnuInsertEventHead"}};
+        {"Insert/Events", "mnuInsertEventHead"},
+        {"Insert/HTML5", "mnuInsertHTML5Head"}};
     return names;
 }
 

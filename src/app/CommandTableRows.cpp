@@ -3,6 +3,7 @@
 #include "app/CommandTableBuilder.h"
 
 #include "editor_config/EditorSettings.h"
+#include "markup/MarkupCommands.h"
 
 namespace CommandTable {
 
@@ -100,6 +101,13 @@ void markupMenus(Builder &b)
 {
     b.menu("mnuFormat", "F&ormat");
     b.markup(QStringLiteral("Format"));
+    // The element around the caret (TagWiring).
+    b.separator();
+    b.cmd("mnuFormatMatchTag", "Go to &Matching Tag", "Ctrl+Shift+M", doc);
+    b.cmd("mnuFormatSelElement", "Select &Element", "Ctrl+Shift+A", doc);
+    b.cmd("mnuFormatSelContents", "Select Element &Contents", "Ctrl+Shift+I", doc);
+    b.cmd("mnuFormatRemoveTag", "Remove &Tag", "Ctrl+Shift+K", doc);
+    b.cmd("mnuFormatWrapTag", "&Wrap with Tag...", "Ctrl+Shift+W", doc);
     b.menu("mnuInsert", "&Insert");
     b.markup(QStringLiteral("Insert"));
 }
@@ -135,7 +143,7 @@ void viewMenu(Builder &b)
     const char *const bars[][2] = {{"Default", "Default"}, {"Text", "&Text"},
                                    {"Table", "Table"},     {"List", "List"},
                                    {"Form", "Form"},       {"Color", "Color"},
-                                   {"Browser", "&Browser"}};
+                                   {"Browser", "&Browser"}, {"HTML5", "HTML&5"}};
     for (const auto &bar : bars)
         b.check(QStringLiteral("mnuViewTb") + QLatin1String(bar[0]), QLatin1String(bar[1]));
     b.place = "mnuView";
@@ -400,6 +408,15 @@ void toolbars(Builder &b)
         {"List", "form-select"}};
     for (const auto &f : form)
         b.button(QStringLiteral("tbForm") + QLatin1String(f[0]), QLatin1String(f[1]));
+
+    // Every HTML5 command of the catalogue, with the catalogue's separators.
+    b.place = "tbHTML5";
+    for (const MarkupCommands::Command *c : MarkupCommands::MenuItems("Insert/HTML5")) {
+        if (c->kind == MarkupCommands::Kind::Separator)
+            b.separator();
+        else
+            b.button(MarkupCommands::ActionName(*c), "h5-" + c->key.toLower());
+    }
 
     b.place = "tbBrowser";
     b.button("tbBrowserBack", "back", "Back", "go-previous");

@@ -10,13 +10,14 @@
 
 const QStringList &MainLayout::tabKeys()
 {
-    static const QStringList keys{"Default", "Text", "Table", "List", "Form", "Color", "Browser"};
+    static const QStringList keys{"Default", "Text", "Table", "List", "Form", "Color", "Browser",
+                                  "HTML5"};
     return keys;
 }
 
 const QStringList &MainLayout::restoredTabKeys()
 {
-    static const QStringList keys{"Default", "Text", "Table", "List", "Form", "Browser"};
+    static const QStringList keys{"Default", "Text", "Table", "List", "Form", "Browser", "HTML5"};
     return keys;
 }
 

@@ -23,7 +23,7 @@ public:
     explicit MainLayout(const QString &iniFile) : m_ini(iniFile) {}
 
     // Keys of the toolbar tabs in their order, and their captions.
-    static const QStringList &tabKeys();         // Default Text Table List Form Color Browser
+    static const QStringList &tabKeys();   // Default Text Table List Form Color Browser HTML5
     // The tabs whose visibility the start-up restores (Color is only written).
     static const QStringList &restoredTabKeys();
 

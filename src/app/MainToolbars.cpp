@@ -187,6 +187,8 @@ void MainToolbars::buildOthers(CommandSet &c, const MainMenus &menus, const AppP
         colorBar->button(QLatin1String(k[0]))->setIcon(ToolbarIcons::drawn(QLatin1String(k[1])));
     col->addWidget(colorBar);
 
+    addButtons(newBar("HTML5", "tbHTML5"), c, menus);
+
     QToolBar *br = newBar("Browser", "tbBrowser");
     addButtons(br, c, menus);
     cboAddress = new QComboBox(br);

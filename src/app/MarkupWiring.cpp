@@ -15,6 +15,7 @@
 #include "base/SettingKeys.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
+#include "editing/TagPairs.h"
 #include "markup/ColorToolbarWidget.h"
 #include "markup/MarkupCommands.h"
 #include "markup/TagPickerWidget.h"
@@ -237,7 +238,9 @@ void MarkupWiring::insertPicture()
         return;
     Hourglass busy;
     mError::runSteps(QStringLiteral("frmMain"), QStringLiteral("mnuInsertPicture_Click"), {[&] {
+        const bool html5 = TagPairs::Html5Doctype(doc->htmText()->lineText(0)
+                                                  + doc->htmText()->lineText(1));
         m_main.EinfuegenOne(mInsertFile::MakePictureTag(chosen.first(), doc->Filename(), iniFile,
-                                                        request.option));
+                                                        request.option, html5));
     }});
 }

@@ -28,6 +28,7 @@
 #include "app/OutputPane.h"
 #include "app/ProgramsWiring.h"
 #include "app/ProjectWiring.h"
+#include "app/TagWiring.h"
 #include "app/ToolsWiring.h"
 #include "app/WizardWiring.h"
 #include "app/WorkTimeWiring.h"
@@ -159,6 +160,7 @@ void frmMain::buildFrame()
     auto *linkDialogs = new LinkDialogsWiring(*this);
     m_explorer = new ExplorerWiring(*this);
     m_checkWiring = new CheckWiring(*this, *m_files);
+    auto *tags = new TagWiring(*this);
     // The explorer's tree and "Save as" follow the project's members.
     m_workspace.setMemberListener({[this](const QString &caption) {
                                        if (m_explorer) m_explorer->fileAdded(caption);
@@ -191,6 +193,7 @@ void frmMain::buildFrame()
         {"LinkDialogsWiring", linkDialogs->handlers()},
         {"ExplorerWiring", m_explorer->handlers()},
         {"CheckWiring", m_checkWiring->handlers()},
+        {"TagWiring", tags->handlers()},
     });
     reportCommandProblems();
 }

@@ -38,6 +38,8 @@
     X(EditorFallbackEncoding, "Editor", "FallbackEncoding", "windows-1252", Text)         \
     X(EditorNewLineEnding, "Editor", "NewLineEnding", "LF", Text)                         \
     X(EditorTagLCase, "Editor", "TagLCase", "0", Check)                                   \
+    X(EditorPairedTags, "Editor", "PairedTags", "1", Check)                               \
+    X(EditorAbbreviations, "Editor", "Abbreviations", "1", Check)                         \
     X(EditorRulerVisible, "Editor", "RulerVisible", "1", Check)                           \
     X(EditorRulerBackColor, "Editor", "RulerBackColor", "&H8000000F", Color)              \
     X(EditorRulerForeColor, "Editor", "RulerForeColor", "0", Color)                       \

@@ -36,8 +36,10 @@ bool ModeFor(const QString &extension, int *mode)
 
 QString LanguageFor(int mode)
 {
-    static const char *const names[] = {"HTML", "XML", "Java", "Basic", "C/C++", "Pascal", "SQL"};
-    return mode >= 0 && mode <= ModeSQL ? QString::fromLatin1(names[mode]) : QString();
+    // Style sheets colour, fold by rule and complete with the control's CSS lexer.
+    static const char *const names[] = {"HTML",   "XML", "Java", "Basic", "C/C++",
+                                        "Pascal", "SQL", "CSS"};
+    return mode >= 0 && mode <= ModeCSS ? QString::fromLatin1(names[mode]) : QString();
 }
 
 int HelpTypeFor(const QString &extension)

@@ -17,6 +17,7 @@
 #include "documents/FileCommands.h"
 #include "documents/FileTypes.h"
 #include "editing/FindReplaceKeys.h"
+#include "editing/TagTyping.h"
 #include "editing/IntelliSense.h"
 #include "documents/LinkFollower.h"
 #include "documents/LinkRules.h"
@@ -150,6 +151,9 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
     m_spelling = new spell::AsYouType(
         m_edit, {spell::sharedSpeller(m_host.paths), iniFile(), [this] { return spellingKind(); }},
         this);
+    TagTyping::attach(m_edit, {iniFile(), m_host.tagLcase,
+                               m_host.paths.configFile(QStringLiteral("cssprops.txt")),
+                               [this] { m_intelli->HideIntelli(); }});
     // A new window hides the list of the document that was active until now.
     if (frmDocument *previous = m_commands.activeDocument()) previous->intelli()->HideIntelli();
     Form_Load();

@@ -4,6 +4,7 @@
 
 #include "base/mINI.h"
 #include "editing/IntelliSenseText.h"
+#include "markup/InsertEngine.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "base/SettingsGroup.h"
@@ -43,8 +44,17 @@ frmIntelli::frmIntelli(const QString &tagsFile, const QString &iniFile)
 
     QString overlong;
     m_entries = IntelliSenseEntries::load(tagsFile, &overlong);
-    for (const IntelliEntry &e : std::as_const(m_entries))
-        m_list->addItem(e.text);
+    // With lower-case tags the list shows the entries as they will be inserted.
+    const bool lower = Setting::flag(iniFile, Key::EditorTagLCase);
+    for (const IntelliEntry &e : std::as_const(m_entries)) {
+        QString shown = e.text;
+        if (lower && InsertEngine::ApplyTagCase(shown)) {
+            const InsertEngine::PickerEntry pair = InsertEngine::SplitPickerEntry(e.text);
+            if (pair.wrap)
+                shown = shown.left(shown.lastIndexOf(pair.close)) + pair.close.toLower();
+        }
+        m_list->addItem(shown);
+    }
     if (!overlong.isEmpty())
         Prompter::instance().message(overlong, Prompter::Exclamation, Prompter::OkOnly);
 

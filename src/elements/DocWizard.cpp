@@ -60,6 +60,43 @@ QString Build(const Fields &f, const Context &c)
                      + ElementText::AttrValue(mDateien::File2URL(f.css, f.fileName, true)) + q
                      + QStringLiteral(" type=\"text/css\">");
     }
+    // An HTML5 page has no colour attributes: its colours and background go into a style
+    // element.
+    const bool html5 =
+        f.docType.trimmed().compare(QLatin1String("<!DOCTYPE html>"), Qt::CaseInsensitive) == 0;
+    if (html5) {
+        QStringList bodyRule;
+        if (!f.backPic.isEmpty())
+            bodyRule << QStringLiteral("background-image: url(\"")
+                            + mDateien::File2URL(f.backPic, f.fileName, true)
+                            + QStringLiteral("\")");
+        if (!f.colors[Background].isEmpty())
+            bodyRule << QStringLiteral("background-color: ") + f.colors[Background];
+        if (!f.colors[Text].isEmpty())
+            bodyRule << QStringLiteral("color: ") + f.colors[Text];
+        QStringList rules;
+        if (!bodyRule.isEmpty())
+            rules << QStringLiteral("body { ") + bodyRule.join(QStringLiteral("; "))
+                         + QStringLiteral(" }");
+        const std::pair<Color, const char *> links[] = {
+            {Link, "a:link"}, {VisitedLink, "a:visited"}, {ActiveLink, "a:active"}};
+        for (const auto &[color, selector] : links) {
+            if (!f.colors[color].isEmpty())
+                rules << QLatin1String(selector) + QStringLiteral(" { color: ") + f.colors[color]
+                             + QStringLiteral(" }");
+        }
+        if (!rules.isEmpty()) {
+            const QString style = name("STYLE");
+            lines << QStringLiteral("\t<") + style + u'>';
+            for (const QString &rule : std::as_const(rules))
+                lines << QStringLiteral("\t") + rule;
+            lines << QStringLiteral("\t</") + style + u'>';
+        }
+        lines << QStringLiteral("</") + head + u'>';
+        lines << u'<' + body + u'>' << QString() << QString() << QString();
+        lines << QStringLiteral("</") + body + u'>' << QStringLiteral("</") + html + u'>';
+        return lines.join(ElementText::kCrLf);
+    }
     lines << QStringLiteral("</") + head + u'>';
     QString bodyTag = u'<' + body;
     if (!f.backPic.isEmpty())

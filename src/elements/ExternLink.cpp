@@ -13,7 +13,9 @@ struct Service {
     const char *prefix;
 };
 
+// The secure web comes first: the dialog starts with it, as today's addresses do.
 constexpr Service kServices[] = {
+    {"World Wide Web (https://)", "https://"},
     {"World Wide Web (http://)", "http://"}, {"FTP Server (ftp://)", "ftp://"},
     {"Gopher Server (gopher://)", "gopher://"}, {"Email (mailto:)", "mailto:"},
     {"Newsgroup (news:)", "news:"}, {"Newsserver (nntp://)", "nntp://"},

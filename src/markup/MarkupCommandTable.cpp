@@ -218,6 +218,98 @@ void addInsert(Builder &b)
     b.dialog("mnuInsertApplet", m, "Java Applet...");
 }
 
+// Today's elements, in lower case as HTML5 pages write them: the Insert menu's HTML5 submenu
+// and the HTML5 toolbar. Wherever a value must be filled in, the selection goes there, so
+// every command gives a valid element once the selection holds the value.
+void addHtml5(Builder &b)
+{
+    const QString m = QStringLiteral("Insert/HTML5");
+    struct Row {
+        const char *id;       // mnuH5<id>
+        const char *caption;
+        Kind kind;
+        QString open;
+        QString close;
+    };
+    auto el = [](const char *name) {
+        return std::pair{"<" + QString::fromLatin1(name) + ">",
+                         "</" + QString::fromLatin1(name) + ">"};
+    };
+    auto input = [](const char *type) {
+        return "<input type=\"" + QString::fromLatin1(type) + "\" name=\"";
+    };
+    const Row rows[] = {
+        {"Header", "header", Kind::Wrap, el("header").first, el("header").second},
+        {"Nav", "nav", Kind::Wrap, el("nav").first, el("nav").second},
+        {"Main", "main", Kind::Wrap, el("main").first, el("main").second},
+        {"Article", "article", Kind::Wrap, el("article").first, el("article").second},
+        {"Section", "section", Kind::Wrap, el("section").first, el("section").second},
+        {"Aside", "aside", Kind::Wrap, el("aside").first, el("aside").second},
+        {"Footer", "footer", Kind::Wrap, el("footer").first, el("footer").second},
+        {"-", "", Kind::Separator, {}, {}},
+        {"Figure", "figure + figcaption", Kind::Wrap, "<figure>" + crlf,
+         crlf + "<figcaption></figcaption>" + crlf + "</figure>"},
+        {"Details", "details + summary", Kind::Wrap,
+         "<details>" + crlf + "<summary>Details</summary>" + crlf, crlf + "</details>"},
+        {"Dialog", "dialog", Kind::Wrap, el("dialog").first, el("dialog").second},
+        {"Template", "template", Kind::Wrap, el("template").first, el("template").second},
+        {"-", "", Kind::Separator, {}, {}},
+        {"Mark", "mark", Kind::Wrap, el("mark").first, el("mark").second},
+        {"Time", "time (today)", Kind::Generated, {}, {}},
+        {"Output", "output", Kind::Wrap, el("output").first, el("output").second},
+        {"Progress", "progress", Kind::Wrap, "<progress value=" + q + "0" + q + " max=" + q
+                                                  + "100" + q + ">", "</progress>"},
+        {"Meter", "meter", Kind::Wrap, "<meter value=" + q + "0" + q + " min=" + q + "0" + q
+                                           + " max=" + q + "1" + q + ">", "</meter>"},
+        {"-", "", Kind::Separator, {}, {}},
+        {"Picture", "picture with source", Kind::Wrap,
+         "<picture>" + crlf + "<source srcset=" + q + "image.webp" + q + " type=" + q
+             + "image/webp" + q + ">" + crlf + "<img src=" + q,
+         q + " alt=" + q + q + " loading=" + q + "lazy" + q + " decoding=" + q + "async" + q
+             + ">" + crlf + "</picture>"},
+        {"Video", "video with source", Kind::Wrap,
+         "<video controls>" + crlf + "<source src=" + q,
+         q + " type=" + q + "video/mp4" + q + ">" + crlf + "</video>"},
+        {"Audio", "audio with source", Kind::Wrap,
+         "<audio controls>" + crlf + "<source src=" + q,
+         q + " type=" + q + "audio/mpeg" + q + ">" + crlf + "</audio>"},
+        {"Source", "source", Kind::Wrap, "<source src=" + q, q + ">"},
+        {"Track", "track", Kind::Wrap,
+         "<track kind=" + q + "captions" + q + " srclang=" + q + "en" + q + " label=" + q
+             + "English" + q + " src=" + q,
+         q + ">"},
+        {"-", "", Kind::Separator, {}, {}},
+        {"Email", "input email", Kind::Wrap, input("email"), q + ">"},
+        {"Url", "input url", Kind::Wrap, input("url"), q + ">"},
+        {"Tel", "input tel", Kind::Wrap, input("tel"), q + ">"},
+        {"Number", "input number", Kind::Wrap, input("number"), q + ">"},
+        {"Range", "input range", Kind::Wrap, input("range"), q + ">"},
+        {"Date", "input date", Kind::Wrap, input("date"), q + ">"},
+        {"TimeInput", "input time", Kind::Wrap, input("time"), q + ">"},
+        {"Color", "input color", Kind::Wrap, input("color"), q + ">"},
+        {"Search", "input search", Kind::Wrap, input("search"), q + ">"},
+        {"Datalist", "datalist", Kind::Wrap, "<datalist id=" + q,
+         q + ">" + crlf + "<option value=" + q + "One" + q + "></option>" + crlf
+             + "<option value=" + q + "Two" + q + "></option>" + crlf + "</datalist>"},
+        {"-", "", Kind::Separator, {}, {}},
+        {"Icon", "link rel=icon", Kind::Wrap, "<link rel=" + q + "icon" + q + " href=" + q,
+         q + ">"},
+        {"Module", "script type=module", Kind::Wrap,
+         "<script type=" + q + "module" + q + " src=" + q, q + "></script>"},
+    };
+    for (const Row &r : rows) {
+        if (r.kind == Kind::Separator) {
+            b.separator(m);
+            continue;
+        }
+        const QString id = QStringLiteral("mnuH5") + QLatin1String(r.id);
+        Command &c = r.kind == Kind::Generated
+                         ? b.gen(id, m, QLatin1String(r.caption), Gen::IsoTime)
+                         : b.wrap(id, m, QLatin1String(r.caption), r.open, r.close);
+        on(c, Bar::Html5, QLatin1String(r.id));
+    }
+}
+
 void addToolbars(Builder &b)
 {
     // "Default" toolbar commands without a menu item.
@@ -289,6 +381,7 @@ const QList<Command> &All()
         Builder b;
         addFormat(b);
         addInsert(b);
+        addHtml5(b);
         addToolbars(b);
         return b.rows;
     }();

@@ -214,6 +214,9 @@ Texts TextsFor(const Command &command, const Context &c)
     case Gen::PasteTag:
     case Gen::PasteBrace: return picker(c.pickerText);
     case Gen::DivItem: return SplitDivItem(command.index + 1);
+    case Gen::IsoTime:
+        return wrap("<time datetime=" + q + c.now.date().toString(Qt::ISODate) + q + ">",
+                    QStringLiteral("</time>"));
     }
     return {};
 }

@@ -20,7 +20,7 @@
 
 namespace MarkupCommands {
 
-enum class Bar { None, Default, Text, List, Form, Doc };
+enum class Bar { None, Default, Text, List, Form, Doc, Html5 };
 
 enum class Kind {
     Wrap,       // Einfuegen(open, close)
@@ -44,6 +44,7 @@ enum class Gen {
     DateTime, Date, Year, Time,
     PasteTag, PasteBrace,   // the tag picker's displayed entry
     DivItem,        // an item of the "Div" drop-down, split by SplitDivItem
+    IsoTime,        // a time element whose datetime is today's date in ISO form
 };
 
 struct Command {

@@ -121,9 +121,32 @@ int classOfColorItem(int item, bool *fore)
     return (item - EditControl::ColForeText) / 2;
 }
 
+// The HTML lexer with today's elements and attributes among the known words, so that
+// <section> or loading="lazy" colour as tags and attributes instead of as unknown ones.
+class Html5Lexer : public QsciLexerHTML {
+public:
+    using QsciLexerHTML::QsciLexerHTML;
+    const char *keywords(int set) const override
+    {
+        if (set != 1)
+            return QsciLexerHTML::keywords(set);
+        static const QByteArray words =
+            QByteArray(QsciLexerHTML::keywords(1))
+            + " article aside audio bdi canvas data datalist details dialog figcaption figure"
+              " footer header hgroup main mark meter nav output picture progress rp rt ruby"
+              " search section slot source summary template time track video wbr embed"
+              " async autocomplete autofocus autoplay controls crossorigin datetime decoding"
+              " defer download form formaction hidden inputmode integrity itemprop itemscope"
+              " itemtype loading list loop max min minlength muted novalidate open pattern"
+              " placeholder playsinline poster preload required reversed role sizes srcset"
+              " srclang step translate wrap spellcheck contenteditable draggable";
+        return words.constData();
+    }
+};
+
 QsciLexer *makeLexer(const QString &name, QObject *parent)
 {
-    if (name == u"HTML") return new QsciLexerHTML(parent);
+    if (name == u"HTML") return new Html5Lexer(parent);
     if (name == u"XML") return new QsciLexerXML(parent);
     if (name == u"Java") return new QsciLexerJava(parent);
     if (name == u"Basic") return new BasicLexer(parent);
@@ -355,6 +378,10 @@ void EditControl::Private::applyMargins(EditView *view)
     view->setMarginWidth(1, leftMargin ? 16 : 0);
     view->setMarginMarkerMask(1, (1 << BookmarkMarker) | ProblemMarkerMask);
     view->setMarginMarkerMask(0, 0);
+    // Pages and style sheets fold by element and by rule in margin 2; the lexers know where
+    // an element or a rule begins and ends.
+    const bool folds = language == u"HTML" || language == u"XML" || language == u"CSS";
+    view->setFolding(folds ? QsciScintilla::BoxedTreeFoldStyle : QsciScintilla::NoFoldStyle, 2);
     updateLineNumberText(view);
 }
 

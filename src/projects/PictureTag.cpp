@@ -62,14 +62,15 @@ qint64 PictureSizeKb(qint64 bytes)
 }
 
 QString MakePictureTag(const QString &file, const QString &docFilename, const QString &iniFile,
-                       std::optional<bool> altText)
+                       std::optional<bool> altText, bool html5)
 {
     const QString link = FileLink(file, docFilename, iniFile);
     const QString q = QStringLiteral("\"");
-    const QString border = QStringLiteral(" border=\"0\">");
+    const QString border = html5 ? QStringLiteral(">") : QStringLiteral(" border=\"0\">");
     const QFileInfo info(file);
     if (!info.exists() || info.isDir())
-        return QStringLiteral("<IMG src=") + q + link + q + border;
+        return QStringLiteral("<IMG src=") + q + link + q
+               + (html5 ? QStringLiteral(" alt=\"\"") : QString()) + border;
 
     QString size;
     int width = 0;
@@ -79,7 +80,10 @@ QString MakePictureTag(const QString &file, const QString &docFilename, const QS
         size = QStringLiteral(" width=\"%1\" height=\"%2\"").arg(width).arg(height);
     }
     QString alt;
-    if (altText.value_or(Setting::flag(iniFile, Key::AllgAltText))) {
+    if (html5) {
+        // An empty text for the author to fill in: a page needs one on every picture.
+        alt = QStringLiteral(" alt=\"\"");
+    } else if (altText.value_or(Setting::flag(iniFile, Key::AllgAltText))) {
         alt = QStringLiteral(" alt=\"%1 - %2kb\"")
                   .arg(escapeAttribute(info.fileName()))
                   .arg(PictureSizeKb(info.size()));

@@ -19,8 +19,9 @@ qint64 PictureSizeKb(qint64 bytes);
 
 // The <IMG> tag for file as seen from the document docFilename. Allg/PicDim of iniFile
 // decides on width and height, Allg/AltText on the alternative text unless altText is given,
-// Allg/LCFiles on a lower-cased link.
+// Allg/LCFiles on a lower-cased link. For an HTML5 page (html5) the alternative text is an
+// empty alt="" to fill in and there is no border attribute.
 QString MakePictureTag(const QString &file, const QString &docFilename, const QString &iniFile,
-                       std::optional<bool> altText = std::nullopt);
+                       std::optional<bool> altText = std::nullopt, bool html5 = false);
 
 } // namespace mInsertFile

@@ -18,5 +18,7 @@ struct Entry {
 QList<Entry> fileIcons();
 // The markup commands of the Default, Text, Table, List and Form toolbars.
 QList<Entry> markupIcons();
+// The element commands of the HTML5 toolbar.
+QList<Entry> html5Icons();
 
 } // namespace ToolbarIconTable

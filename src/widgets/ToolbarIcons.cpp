@@ -13,7 +13,8 @@ const QHash<QString, ToolbarIconTable::Draw> &table()
 {
     static const QHash<QString, ToolbarIconTable::Draw> all = [] {
         QHash<QString, ToolbarIconTable::Draw> h;
-        for (const auto &list : {ToolbarIconTable::fileIcons(), ToolbarIconTable::markupIcons()})
+        for (const auto &list : {ToolbarIconTable::fileIcons(), ToolbarIconTable::markupIcons(),
+                                 ToolbarIconTable::html5Icons()})
             for (const ToolbarIconTable::Entry &e : list)
                 h.insert(QString::fromLatin1(e.key), e.draw);
         return h;

@@ -8,6 +8,7 @@ pm_ui_library(pm_widgets_main
     ${CMAKE_CURRENT_LIST_DIR}/IconSketch.h ${CMAKE_CURRENT_LIST_DIR}/IconSketch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolbarIconTable.h
     ${CMAKE_CURRENT_LIST_DIR}/ToolbarIconsFile.cpp ${CMAKE_CURRENT_LIST_DIR}/ToolbarIconsMarkup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ToolbarIconsHtml5.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolbarIconEngine.h ${CMAKE_CURRENT_LIST_DIR}/ToolbarIconEngine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolbarIcons.h ${CMAKE_CURRENT_LIST_DIR}/ToolbarIcons.cpp)
 # The lock keys come from the X server where there is one.

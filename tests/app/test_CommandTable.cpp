@@ -186,14 +186,17 @@ TEST(CommandTable, TheMarkupCatalogueFeedsTheMenusAndButtons)
                            "No Linebreak\tShift+Enter", "Preformatted Text", "-", "[Fontsize]",
                            "[Font]", "Fontcolor", "-", "Bold", "Italic", "Underline",
                            "Strikethrough", "-", "Left", "Center", "Right", "Block", "Indent",
-                           "-", "Superscript", "Subscript", "Blink (NS)", "Marquee (IE)"}));
+                           "-", "Superscript", "Subscript", "Blink (NS)", "Marquee (IE)",
+                           "-", "Go to &Matching Tag", "Select &Element",
+                           "Select Element &Contents", "Remove &Tag", "&Wrap with Tag..."}));
     EXPECT_EQ(items("mnuInsert"),
               QStringList({"External Link...", "Local Link...", "Own Homepage", "Email Link",
                            "Own Email address", "-", "Target", "Goto Target", "All Targets...",
                            "-", "Footnotes...", "Picture...", "Frame...", "Horizontal Rule",
                            "Comment", "Special Character...", "Filename...", "-", "[List]",
                            "Metatags...", "Style Sheet...", "Script...",
-                           "Define Scriptlanguage...", "[Events]", "Java Applet..."}));
+                           "Define Scriptlanguage...", "[Events]", "Java Applet...",
+                           "[HTML5]"}));
     EXPECT_EQ(items("mnuFormatFontNameHead").mid(6, 4),
               QStringList({"monospace", "-", "Other Font...", "Base Font..."}));
     EXPECT_EQ(items("mnuInsertListHead").size(), 10);
@@ -218,6 +221,44 @@ TEST(CommandTable, TheMarkupCatalogueFeedsTheMenusAndButtons)
                                  "mnuInsertList4", "mnuInsertList5", "mnuInsertList6",
                                  "mnuInsertList7", "-", "mnuInsertList9"}));
     EXPECT_EQ(tips.first(), "Listitem <LI>");
+}
+
+TEST(CommandTable, TheHtml5GroupIsASubmenuAndAToolbarOfTheSameCommands)
+{
+    const QStringList menu = items("mnuInsertHTML5Head");
+    for (const char *caption :
+         {"header", "nav", "main", "article", "section", "aside", "footer", "figure + figcaption",
+          "details + summary", "dialog", "template", "mark", "time (today)", "output",
+          "progress", "meter", "picture with source", "video with source",
+          "audio with source", "source", "track", "input email", "input url", "input tel",
+          "input number", "input range", "input date", "input time", "input color",
+          "input search", "datalist", "link rel=icon", "script type=module"})
+        EXPECT_TRUE(menu.contains(QLatin1String(caption))) << caption;
+    // The bar shows the submenu's commands in its order, separators included.
+    QStringList bar;
+    for (const Spec &s : CommandTable::rows()) {
+        if (s.place == "tbHTML5")
+            bar.append(s.kind == Kind::Separator ? QStringLiteral("-") : s.caption.isEmpty()
+                                                     ? CommandTable::find(s.name)->caption
+                                                     : s.caption);
+    }
+    EXPECT_EQ(bar, menu);
+    // The element commands of the Format menu have keys of their own.
+    QSet<QString> keys;
+    const QStringList element{"mnuFormatMatchTag", "mnuFormatSelElement",
+                              "mnuFormatSelContents", "mnuFormatRemoveTag", "mnuFormatWrapTag"};
+    for (const QString &name : element) {
+        const Spec *s = CommandTable::find(name);
+        ASSERT_NE(s, nullptr) << qPrintable(name);
+        EXPECT_FALSE(s->key.isEmpty()) << qPrintable(name);
+        keys.insert(s->key);
+    }
+    EXPECT_EQ(keys.size(), 5);
+    for (const Spec &s : CommandTable::rows()) {
+        if (s.kind == Kind::Command && !element.contains(s.name) && !s.key.isEmpty()) {
+            EXPECT_FALSE(keys.contains(s.key)) << qPrintable(s.name);
+        }
+    }
 }
 
 TEST(CommandTable, ContextMenusAndDropDowns)

@@ -85,7 +85,7 @@ TEST_F(MainFrame, StartWithoutSettingsShowsTheDefaultLayout)
     EXPECT_TRUE(tb.tbDoc->isVisible());
     EXPECT_TRUE(tb.picToolbar->isVisible());
     EXPECT_EQ(tb.tabKeys(), QStringList({"Default", "Text", "Table", "List", "Form", "Color",
-                                         "Browser"}));
+                                         "Browser", "HTML5"}));
     EXPECT_TRUE(main->windowBar()->isVisible());
     EXPECT_TRUE(main->statusPanels()->isVisible());
     EXPECT_FALSE(main->outputPane()->isVisible());
@@ -124,7 +124,7 @@ TEST_F(MainFrame, SavedBarSettingsAreRestored)
     EXPECT_FALSE(tb.tbDoc->isVisible());
     // Color's key is only written, never read at start.
     EXPECT_EQ(tb.tabKeys(), QStringList({"Default", "Table", "List", "Form", "Color",
-                                         "Browser"}));
+                                         "Browser", "HTML5"}));
     EXPECT_FALSE(main->windowBar()->isVisible());
     EXPECT_FALSE(main->statusPanels()->isVisible());
     EXPECT_TRUE(tb.chkSofortTags->isChecked());
@@ -137,7 +137,8 @@ TEST_F(MainFrame, ToolbarTabsHideAndShowAndWriteTheirKeys)
     MainToolbars &tb = main->toolbars();
     c.action("mnuViewTbDefault")->trigger();
     c.action("mnuViewTbText")->trigger();
-    EXPECT_EQ(tb.tabKeys(), QStringList({"Table", "List", "Form", "Color", "Browser"}));
+    EXPECT_EQ(tb.tabKeys(),
+              QStringList({"Table", "List", "Form", "Color", "Browser", "HTML5"}));
     EXPECT_EQ(tb.tabToolbar->currentIndex(), 0);
     EXPECT_TRUE(tb.toolbar("Table")->isVisible());
     EXPECT_EQ(key("ToolBar", "Text"), "0");

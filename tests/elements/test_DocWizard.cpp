@@ -47,6 +47,9 @@ TEST(DocWizardBuild, PagesOfTheEdgeCases)
         QString expected;
     };
     const QStringList head{"<!DOCTYPE html>", "<HTML>", "<HEAD>", "\t<TITLE>Home</TITLE>"};
+    // HTML 4 pages take the colours as body attributes.
+    const QString html4 = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">");
+    const QStringList head4{html4, "<HTML>", "<HEAD>", "\t<TITLE>Home</TITLE>"};
     const QStringList tail{"", "", "", "</BODY>", "</HTML>"};
     const Row rows[] = {
         {"title only", [](DocWizard::Fields &) {}, false,
@@ -70,10 +73,25 @@ TEST(DocWizardBuild, PagesOfTheEdgeCases)
          lines(head + QStringList{kAuthor, kGenerator,
                                   "\t<META name=\"robots\" content=\"nofollow\">", "</HEAD>",
                                   "<BODY>"} + tail)},
-        {"white background only", [](DocWizard::Fields &f) { f.colors[0] = "#FFFFFF"; }, false,
-         lines(head + QStringList{kAuthor, kGenerator, "</HEAD>", "<BODY bgcolor=\"#FFFFFF\">"}
+        {"white background only", [html4](DocWizard::Fields &f) {
+             f.docType = html4; f.colors[0] = "#FFFFFF";
+         }, false,
+         lines(head4 + QStringList{kAuthor, kGenerator, "</HEAD>", "<BODY bgcolor=\"#FFFFFF\">"}
                + tail)},
-        {"every field in its order", [](DocWizard::Fields &f) {
+        {"html5 colours and background in a style element", [](DocWizard::Fields &f) {
+             f.fileName = "/w/p.htm"; f.backPic = "/w/img/bg.png";
+             f.colors = {"#000000", "#111111", "#222222", "", "#444444"};
+         }, true,
+         lines({"<!DOCTYPE html>", "<html>", "<head>", "\t<title>Home</title>",
+                "\t<meta name=\"author\" content=\"\">",
+                "\t<meta name=\"generator\" content=\"Pennimore V.1.2.3 [de]\">",
+                "\t<style>",
+                "\tbody { background-image: url(\"img/bg.png\"); background-color: #000000; "
+                "color: #111111 }",
+                "\ta:link { color: #222222 }", "\ta:active { color: #444444 }", "\t</style>",
+                "</head>", "<body>", "", "", "", "</body>", "</html>"})},
+        {"every field in its order", [html4](DocWizard::Fields &f) {
+             f.docType = html4;
              f.fileName = "/w/p.htm"; f.backPic = "/w/img/bg.png";
              f.colors = {"#000000", "#111111", "#222222", "#333333", "#444444"};
              f.language = "en"; f.copyright = "Ann - 2026"; f.email = "a@b.c";
@@ -81,7 +99,7 @@ TEST(DocWizardBuild, PagesOfTheEdgeCases)
              f.type = "text/html; charset=utf-8"; f.keywords = "a,b";
              f.description = "Say \"hi\""; f.noIndex = true; f.revisit = "30 days";
          }, false,
-         lines(head + QStringList{
+         lines(head4 + QStringList{
              "\t<META http-equiv=\"content-language\" content=\"en\">",
              "\t<META http-equiv=\"copyright\" content=\"Ann - 2026\">",
              "\t<META http-equiv=\"reply-to\" content=\"a@b.c\">",
@@ -107,6 +125,7 @@ TEST(DocWizardBuild, PagesOfTheEdgeCases)
 TEST(DocWizardBuild, AuthorIsTheUsersNameAndAnUnsavedPageLinksAbsolutely)
 {
     DocWizard::Fields f = titleOnly();
+    f.docType = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">");
     f.backPic = "/pics/bg.gif";
     DocWizard::Context c = context();
     c.userName = "Ann";

@@ -94,13 +94,13 @@ TEST(ExternLink, ConvertsTheUsersTextsButNotTheAddress)
 TEST(ExternLink, ServicesAndBookmarkAddresses)
 {
     const QStringList services = ExternLink::Services();
-    ASSERT_EQ(services.size(), 8);
-    EXPECT_EQ(services.first(), "World Wide Web (http://)");
-    const char *prefixes[] = {"http://", "ftp://", "gopher://", "mailto:", "news:", "nntp://",
-                              "telnet://", "wais://"};
-    for (int i = 0; i < 8; ++i)
+    ASSERT_EQ(services.size(), 9);
+    EXPECT_EQ(services.first(), "World Wide Web (https://)");
+    const char *prefixes[] = {"https://", "http://", "ftp://", "gopher://", "mailto:", "news:",
+                              "nntp://", "telnet://", "wais://"};
+    for (int i = 0; i < 9; ++i)
         EXPECT_EQ(ExternLink::ServicePrefix(i), prefixes[i]) << i;
-    EXPECT_EQ(ExternLink::ServicePrefix(8), "");
+    EXPECT_EQ(ExternLink::ServicePrefix(9), "");
 
     EXPECT_EQ(ExternLink::BookmarkAddress("#sec", "/home/u/bm/book marks.html",
                                           "/home/u/site/a.htm"),

@@ -66,10 +66,10 @@ TEST_F(LinkDialogs, ExternLinkFieldsStyleHelpAndCancel)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     // The address goes on after the protocol's prefix.
     EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(&dialog, "txtURL"));
-    EXPECT_EQ(child<QLineEdit>(&dialog, "txtURL")->text(), "http://");
+    EXPECT_EQ(child<QLineEdit>(&dialog, "txtURL")->text(), "https://");
     EXPECT_EQ(child<QLineEdit>(&dialog, "txtURL")->selectedText(), "");
     EXPECT_EQ(child<QLineEdit>(&dialog, "txtDesc")->text(), "sel");
-    child<QComboBox>(&dialog, "cboService")->setCurrentIndex(3);
+    child<QComboBox>(&dialog, "cboService")->setCurrentIndex(4);
     EXPECT_EQ(child<QLineEdit>(&dialog, "txtURL")->text(), "mailto:");
     QTest::keyClicks(child<QLineEdit>(&dialog, "txtURL"), "me@example.org");
     child<QLineEdit>(&dialog, "txtName")->setText("n");

@@ -120,7 +120,8 @@ TEST_F(Wizards, DocumentWizardStepsDefaultsAndFinish)
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(w.DocText().startsWith("<!DOCTYPE html>\r\n<HTML>\r\n<HEAD>\r\n"
                                        "\t<TITLE>My page</TITLE>\r\n"));
-    EXPECT_TRUE(w.DocText().contains("\r\n<BODY bgcolor=\"#FF0012\">\r\n"))
+    // The default document type is HTML5: the colour goes into a style element.
+    EXPECT_TRUE(w.DocText().contains("\tbody { background-color: #FF0012 }\r\n"))
         << w.DocText().toStdString();
     // Not asked to remember: the wizard's settings file stays untouched.
     EXPECT_FALSE(QFile::exists(m_wizardIni));

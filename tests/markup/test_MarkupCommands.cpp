@@ -188,12 +188,14 @@ TEST(MarkupCommands, CatalogueIsConsistent)
         const QString name = ActionName(c);
         EXPECT_FALSE(names.contains(name)) << qPrintable(name);
         names.insert(name);
-        // Tag names upper case, so the tag-case setting is what lowers them.
+        // Tag names upper case, so the tag-case setting is what lowers them; the HTML5 group
+        // writes its elements in lower case, as HTML5 pages do, whatever the setting.
+        const bool html5 = c.menu == QLatin1String("Insert/HTML5");
         for (const QString &text : {c.open, c.close}) {
             auto it = tag.globalMatch(text);
             while (it.hasNext()) {
                 const QString t = it.next().captured(1);
-                EXPECT_EQ(t, t.toUpper()) << qPrintable(name);
+                EXPECT_EQ(t, html5 ? t.toLower() : t.toUpper()) << qPrintable(name);
             }
         }
     }

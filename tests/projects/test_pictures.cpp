@@ -263,6 +263,12 @@ TEST_F(Pictures, MakePictureTagTexts)
               "<IMG src=\"file://" + QString(pic).replace(" ", "%20") +
                   "\" width=\"3\" height=\"2\" border=\"0\">");
 
+    // An HTML5 page gets an empty text to fill in and no border, whatever the alt setting.
+    EXPECT_EQ(mInsertFile::MakePictureTag(pic, doc, defaults, true, true),
+              "<IMG src=\"img/Pic%20One.png\" width=\"3\" height=\"2\" alt=\"\">");
+    EXPECT_EQ(mInsertFile::MakePictureTag(path("site/none.png"), doc, defaults, false, true),
+              "<IMG src=\"none.png\" alt=\"\">");
+
     const QString settings = writeIni("PicDim=0\nAltText=0\nLCFiles=1\n");
     EXPECT_EQ(mInsertFile::MakePictureTag(pic, doc, settings),
               "<IMG src=\"img/pic%20one.png\" border=\"0\">");

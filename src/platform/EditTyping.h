@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text a typing aid adds at the caret, at the cost of a typed key in any size of page.
+#pragma once
+
+#include <QString>
+
+class EditControl;
+
+namespace EditTyping {
+
+// Replaces the selection with text as one undo step, as EditControl::setSelText does, but
+// in a large page the panes hear of it the way they hear of a typed key: once, after it, and
+// not with the offset of the change (which the control counts from the start of the text).
+void insertAtCaret(EditControl *control, const QString &text);
+
+} // namespace EditTyping

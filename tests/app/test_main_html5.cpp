@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing today's HTML through the main window: the element commands of the Format menu with
+// undo, and a page made only with the HTML5 commands, abbreviations and paired tags, checked
+// by the Nu Html Checker.
+#include "base/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/frmMain.h"
+#include "base/mINI.h"
+#include "documents/FileCommands.h"
+#include "documents/frmDocument.h"
+#include "platform/EditControl.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class MainHtml5 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
+        mINI::WriteINI(m_paths->iniFile(), "Editor", "TagLCase", "1");
+        m_main = std::make_unique<frmMain>(*m_paths);
+        m_main->MDIForm_Load({});
+        m_doc = m_main->fileCommands()->LoadNewDoc(QString(), false, true);
+        ASSERT_NE(m_doc, nullptr);
+        m_edit = m_doc->htmText();
+        m_edit->setExpandTabs(true);
+        m_edit->setTabSize(2);
+        m_edit->setLineEndingCRLF(false);
+        m_edit->SetFocus();
+    }
+    void TearDown() override
+    {
+        if (!m_main) return;
+        for (frmDocument *d : m_main->fileCommands()->documents())
+            d->setSave(false);
+        m_main->close();
+    }
+    void trigger(const char *action)
+    {
+        QAction *a = m_main->commands().action(QString::fromLatin1(action));
+        ASSERT_NE(a, nullptr) << action;
+        ASSERT_TRUE(a->isEnabled()) << action;
+        a->trigger();
+    }
+    void type(const QString &text) { QTest::keyClicks(m_edit->focusProxy(), text); }
+    void key(Qt::Key k) { QTest::keyClick(m_edit->focusProxy(), k); }
+    // Puts text in the editor with the caret at the "|" it holds.
+    void putText(const QString &marked)
+    {
+        const qsizetype at = marked.indexOf(u'|');
+        m_edit->setText(QString(marked).remove(at, 1));
+        const QString before = marked.left(at);
+        const int line = int(before.count(u'\n'));
+        const int col = int(before.size() - before.lastIndexOf(u'\n') - 1);
+        m_edit->SetSel({line, col, line, col});
+    }
+    // Puts the caret after the last s in the text, as a user would with a click.
+    void caretAfterLast(const QString &s)
+    {
+        const QString text = m_edit->Text();
+        const qsizetype end = text.lastIndexOf(s) + s.size();
+        const int line = int(text.left(end).count(u'\n'));
+        const int col = int(end - text.lastIndexOf(u'\n', end - 1) - 1);
+        m_edit->SetSel({line, col, line, col});
+    }
+    // Selects the last n characters before the caret, as a user would with Shift+Left.
+    void selectBack(int n)
+    {
+        const EditControl::Range r = m_edit->GetSel(true);
+        m_edit->SetSel({r.endLine, r.endCol - n, r.endLine, r.endCol});
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedPrompter m_prompter;
+    std::unique_ptr<AppPaths> m_paths;
+    std::unique_ptr<frmMain> m_main;
+    frmDocument *m_doc = nullptr;
+    EditControl *m_edit = nullptr;
+};
+
+TEST_F(MainHtml5, ElementCommandsSelectRemoveAndWrapWithOneUndoStep)
+{
+    struct Row {
+        const char *action;
+        const char *text;       // "|" is the caret
+        const char *expected;   // the text afterwards
+        const char *selected;   // the selection afterwards
+    };
+    const Row rows[] = {
+        {"mnuFormatSelElement", "<ul><li>o|ne</li></ul>", "<ul><li>one</li></ul>",
+         "<li>one</li>"},
+        {"mnuFormatSelContents", "<div>\nx|y<p>a</p>\n</div>", "<div>\nxy<p>a</p>\n</div>",
+         "\nxy<p>a</p>\n"},
+        {"mnuFormatRemoveTag", "<p>say <b>bo|ld</b> now</p>", "<p>say bold now</p>", "bold"},
+        {"mnuFormatRemoveTag", "<p>x</p|>", "x", "x"},
+        {"mnuFormatSelElement", "plain| text", "plain text", ""},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::string(r.action) + " on " + r.text);
+        putText(QString::fromUtf8(r.text));
+        trigger(r.action);
+        EXPECT_EQ(m_edit->Text(), QString::fromUtf8(r.expected));
+        EXPECT_EQ(m_edit->SelText(), QString::fromUtf8(r.selected));
+        if (m_edit->Text() != QString::fromUtf8(r.text).remove(u'|')) {
+            m_edit->Undo();
+            EXPECT_EQ(m_edit->Text(), QString::fromUtf8(r.text).remove(u'|'));
+        }
+    }
+
+    // The caret jumps between partners, counting nested elements of the same name.
+    putText(QStringLiteral("<d|iv><div>x</div></div>"));
+    trigger("mnuFormatMatchTag");
+    EXPECT_EQ(m_edit->caretColumn(), 17);
+    trigger("mnuFormatMatchTag");
+    EXPECT_EQ(m_edit->caretColumn(), 0);
+    m_edit->SetSel({0, 7, 0, 7});
+    trigger("mnuFormatMatchTag");
+    EXPECT_EQ(m_edit->caretColumn(), 11);
+
+    // Wrap asks for the tag, keeps the selection on the wrapped text and is one undo step.
+    putText(QStringLiteral("a word|"));
+    selectBack(4);
+    m_prompter.answer(QStringLiteral("span class=\"k\""), QStringLiteral("Wrap with Tag"));
+    trigger("mnuFormatWrapTag");
+    EXPECT_EQ(m_edit->Text(), QStringLiteral("a <span class=\"k\">word</span>"));
+    EXPECT_EQ(m_edit->SelText(), QStringLiteral("word"));
+    m_edit->Undo();
+    EXPECT_EQ(m_edit->Text(), QStringLiteral("a word"));
+    EXPECT_EQ(m_prompter.pending(), 0);
+}
+
+// The Nu Html Checker (vnu.jar from the npm package vnu-jar on a Java runtime) comes from
+// scripts/install-vnu; PM_VNU_JAR names it elsewhere.
+QString vnuJar()
+{
+    QStringList candidates{qEnvironmentVariable("PM_VNU_JAR")};
+    const QString tail = QStringLiteral("/vnu/node_modules/vnu-jar/build/dist/vnu.jar");
+    candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/..") + tail
+               << qEnvironmentVariable("PM_SOURCE_DIR") + QStringLiteral("/build") + tail;
+    for (const QString &c : candidates) {
+        if (!c.isEmpty() && QFileInfo(c).isFile())
+            return c;
+    }
+    return {};
+}
+
+TEST_F(MainHtml5, APageMadeWithTheseCommandsPassesTheNuHtmlChecker)
+{
+    // The page, from an empty document: the page abbreviation, its title, then the body.
+    type(QStringLiteral("!"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("Made here"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("header>h1{Welcome}+nav>a[href=#news]{News}"));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    type(QStringLiteral("main>article#news>h2{News}+p>lorem12"));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    // The HTML5 commands wrap a selection that holds their value.
+    type(QStringLiteral("<section>"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("img/photo.jpg"));
+    selectBack(13);
+    trigger("mnuH5Picture");
+    caretAfterLast(QStringLiteral("</section>"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("clips/intro.mp4"));
+    selectBack(15);
+    trigger("mnuH5Video");
+    caretAfterLast(QStringLiteral("</video>"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("Today"));
+    selectBack(5);
+    trigger("mnuH5Time");
+    caretAfterLast(QStringLiteral("</time>"));
+    type(QStringLiteral(" <p>Done: 70"));
+    selectBack(2);
+    trigger("mnuH5Progress");
+    caretAfterLast(QStringLiteral("</p>"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("form>label[for=mail]{Mail}+input:email#mail+button:submit{Send}"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("/subscribe"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("mail"));
+    caretAfterLast(QStringLiteral("</form>"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("footer>p{Written with Pennimore}"));
+    key(Qt::Key_Tab);
+
+    const QString page = m_edit->Text();
+    SCOPED_TRACE(page.toStdString());
+    for (const char *part : {"<!DOCTYPE html>", "<title>Made here</title>", "<header>",
+                             "<picture>", "<video controls>", "<time datetime=\"",
+                             "<progress value=\"0\" max=\"100\">70</progress>",
+                             "<form action=\"/subscribe\">",
+                             "<input type=\"email\" name=\"mail\" id=\"mail\">", "<footer>"})
+        EXPECT_TRUE(page.contains(QLatin1String(part))) << part;
+
+    const QString file = m_dir.filePath(QStringLiteral("page.html"));
+    ASSERT_TRUE(m_doc->SaveFile(file));
+    const QString jar = vnuJar();
+    const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+    if (jar.isEmpty() || java.isEmpty())
+        GTEST_SKIP() << "The Nu Html Checker needs Java and vnu.jar: run scripts/install-vnu";
+    QProcess vnu;
+    vnu.start(java, {QStringLiteral("-jar"), jar, QStringLiteral("--errors-only"), file});
+    ASSERT_TRUE(vnu.waitForFinished(120000));
+    EXPECT_EQ(vnu.exitCode(), 0) << vnu.readAllStandardError().toStdString();
+}
+
+} // namespace
