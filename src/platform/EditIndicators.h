@@ -13,8 +13,10 @@ class EditControl;
 // of a split control shows them, and they move with edits before and inside them.
 namespace EditIndicators {
 
-// Each indicator has a look of its own: spelling is a red wavy underline.
-enum Indicator { Spelling = 20 };
+// Each indicator has a number and a look of its own: spelling is a red wavy underline, the
+// tag at the caret and its partner are boxed, find matches are filled. The page checker's
+// problems take 8 to 10 (EditControl::Private).
+enum Indicator { Spelling = 20, MatchingTag = 21, FindMatch = 22 };
 
 // Replaces the indicator's marks in the bytes [from, to) (to -1: the end) by ranges, each
 // (byte offset, length), cut to [from, to).

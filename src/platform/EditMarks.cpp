@@ -3,6 +3,7 @@
 #include "platform/EditMarks.h"
 
 #include "platform/EditControl.h"
+#include "platform/EditIndicators.h"
 #include "platform/EditView.h"
 
 namespace EditMarks {
@@ -11,8 +12,7 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-// An indicator of the control's own, above the ones the lexers use.
-constexpr unsigned long kTagIndicator = 20;
+constexpr unsigned long kTagIndicator = EditIndicators::MatchingTag;
 
 } // namespace
 
