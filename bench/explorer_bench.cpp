@@ -39,6 +39,11 @@ public:
     {
         return {};
     }
+    std::optional<int> choice(const QString &, const QString &, const QStringList &,
+                              int) override
+    {
+        return {};
+    }
 };
 
 // Files spread over 20 folders with the extensions of a web site.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -167,6 +168,56 @@ TEST_F(FileFormats, UndecodableBytesGiveANoticeAndSaveBackUnchanged)
     host.commands->FileSave();
     EXPECT_EQ(TestEnv::readAll(path),
               QByteArray("<meta charset=utf-8>\n<b>\xC3\xA9</b><p>caf\xE9 \xFF</p>\n"));
+    close(doc);
+}
+
+// A tree with .editorconfig files: what they say goes before the settings for their files.
+TEST_F(FileFormats, EditorConfigRulesApplyToTheFilesTheyMatch)
+{
+    const QString top = m_dir.filePath(QStringLiteral("site"));
+    QDir().mkpath(top + QStringLiteral("/legacy"));
+    TestEnv::writeAll(top + QStringLiteral("/.editorconfig"),
+                      "root = true\n[*.html]\nindent_style = tab\ntab_width = 3\n"
+                      "trim_trailing_whitespace = true\ninsert_final_newline = true\n"
+                      "[legacy/*]\ncharset = latin1\nend_of_line = crlf\n"
+                      "indent_style = space\nindent_size = 2\n");
+    const struct {
+        const char *name;
+        const char *file;
+        QByteArray bytes;
+        const char *encoding;   // as the status bar shows it
+        int tabWidth;
+        bool tabs;
+        QByteArray saved;       // after typing "x" at the start
+    } rows[] = {
+        {"page: tabs, trimmed, final line break", "/a.html", "<p>a</p>  \n<p>b</p>\t", "UTF-8",
+         3, true, "x<p>a</p>\n<p>b</p>\n"},
+        // Valid UTF-8 bytes, but the folder says latin1: read as Windows-1252.
+        {"legacy text: latin1 over valid UTF-8", "/legacy/a.txt", "caf\xC3\xA9  \n",
+         "Windows-1252", 2, false, "xcaf\xC3\xA9  \n"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString path = top + QLatin1String(r.file);
+        TestEnv::writeAll(path, r.bytes);
+        frmDocument *doc = host.commands->LoadNewDoc(path);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(host.panels.value(QStringLiteral("Enc")), QLatin1String(r.encoding));
+        EXPECT_EQ(doc->htmText()->TabSize(), r.tabWidth);
+        EXPECT_EQ(doc->htmText()->ExpandTabs(), !r.tabs);
+        doc->htmText()->SetSel({0, 0, 0, 0}, true);
+        doc->htmText()->setSelText(QStringLiteral("x"));
+        host.commands->FileSave();
+        EXPECT_EQ(TestEnv::readAll(path), r.saved);
+        close(doc);
+    }
+    // A new document saved into the legacy folder takes its encoding and line endings.
+    frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true, QStringLiteral("txt"));
+    ASSERT_NE(doc, nullptr);
+    doc->htmText()->setText(QStringLiteral("caf\u00e9\nend\n"));
+    ASSERT_TRUE(doc->SaveFile(top + QStringLiteral("/legacy/new.txt"), false));
+    EXPECT_EQ(TestEnv::readAll(top + QStringLiteral("/legacy/new.txt")),
+              QByteArray("caf\xE9\r\nend\r\n"));
     close(doc);
 }
 
