@@ -31,6 +31,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <utility>
+
 namespace {
 
 // A bare path becomes a file address; anything with a scheme stays as it is.
@@ -281,7 +283,9 @@ void PreviewBrowser::ensureEngine()
             m_page->runJavaScript(QStringLiteral("window.scrollTo(%1, %2)").arg(at.x()).arg(at.y()),
                                   kOurWorld, [](const QVariant &) {});
         }
-        placeOutline(false);
+        // After the scroll position is back: an outline asked to show while the page
+        // loaded comes into view now.
+        placeOutline(std::exchange(m_revealAfterLoad, false));
         const bool back = m_view->history()->canGoBack();
         const bool forward = m_view->history()->canGoForward();
         if (back != m_canBack) {
@@ -593,10 +597,9 @@ void PreviewBrowser::showPage(const QString &siteRoot, const QString &path,
     sites.setPage(m_siteToken, path, utf8, mime);
     const QUrl url = sites.urlFor(m_siteToken, path);
     if (m_view->url() == url && url == m_pageUrl) {
-        if (m_loading)
-            m_reloadWhenLoaded = true;
-        else
-            reloadKeepingScroll();
+        // A load still running shows older text: it gives way to this one at once (the
+        // engine drops it), so a large page never shows text one refresh behind.
+        reloadKeepingScroll();
         return;
     }
     m_pageUrl = url;
@@ -649,6 +652,8 @@ void PreviewBrowser::pickAt(const QPointF &pos)
 void PreviewBrowser::outlineElement(const QVariantMap &locator, bool reveal)
 {
     m_outline = locator;
+    if (reveal && m_loading)
+        m_revealAfterLoad = true;
     placeOutline(reveal);
 }
 

@@ -40,7 +40,7 @@ public:
     // Shows text as the page at path of the site whose folder is siteRoot ("" for a page
     // alone), through the previews' own scheme: the text is served from memory, the site's
     // other files from disk, nothing outside the site. Showing the same page again reloads it
-    // where it was scrolled to; text given while a load runs is shown once that load ends.
+    // where it was scrolled to; text given while a load runs replaces that load at once.
     void showPage(const QString &siteRoot, const QString &path, const QByteArray &utf8);
     // The site folder of the page shown by showPage ("" when none or another page shows).
     QString siteRoot() const;
@@ -146,6 +146,7 @@ private:
     bool m_reloadWhenLoaded = false;
     QPointF m_keepScroll{-1, -1};    // where to scroll once the reload ends
     QVariantMap m_outline;        // the element outlined
+    bool m_revealAfterLoad = false;
     QWidget *m_overlay = nullptr;
     bool m_picking = false;
     bool m_eatRelease = false;
