@@ -22,6 +22,8 @@ WindowCommands::WindowCommands(frmMain &main) : QObject(&main), m_main(main)
     CommandSet::Handlers &c = m_handlers;
     QMdiArea *mdi = main.mdiArea();
     c.insert("mnuWindowCascade", [mdi] { mdi->cascadeSubWindows(); });
+    c.insert("mnuWindowNext", [mdi] { mdi->activateNextSubWindow(); });
+    c.insert("mnuWindowPrevious", [mdi] { mdi->activatePreviousSubWindow(); });
     c.insert("mnuWindowTileH", [this] { tile(Qt::Horizontal); });
     c.insert("mnuWindowTileV", [this] { tile(Qt::Vertical); });
     c.insert("mnuWindowArrange", [this] { arrangeIcons(); });

@@ -11,5 +11,6 @@ pm_logic_library(pm_documents
     ${CMAKE_CURRENT_LIST_DIR}/FileTypes.h ${CMAKE_CURRENT_LIST_DIR}/FileTypes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreviewRules.h ${CMAKE_CURRENT_LIST_DIR}/PreviewRules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.h ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Session.h ${CMAKE_CURRENT_LIST_DIR}/Session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Workspace.h ${CMAKE_CURRENT_LIST_DIR}/Workspace.cpp
   DEPS pm_templates pm_projects pm_base)

@@ -185,6 +185,7 @@ void frmDocument::onTabChanged(int index)
     // The page's files come from its own folder tree and, in a project, the site's root.
     browser->setProjectRoot(in.projectOpen ? in.psRootDir : QString());
     m_host.browserBar.setOfflineCheck(!address.online);
+    m_host.statusBar.setStatusPanel(QStringLiteral("Browser"), address.fallbackReason);
     if (PreviewRules::ShowsAlready(browser->LocationURL(), address))
         browser->Refresh();
     else

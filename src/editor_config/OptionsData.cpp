@@ -244,7 +244,7 @@ QStringList defaultExtNames()
 
 QStringList startOptionNames()
 {
-    return {QStringLiteral("Wait until the user makes something nice"),
+    return {QStringLiteral("Do nothing"),
             QStringLiteral("Show 'Open' Dialog"),
             QStringLiteral("Show 'New from Template' Dialog"),
             QStringLiteral("Load new Default Template"),

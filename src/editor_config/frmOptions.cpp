@@ -418,7 +418,7 @@ QWidget *frmOptions::serverPage()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_txtPort));
     m_txtIP->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), m_txtIP));
-    tf->addRow(QStringLiteral("Port (optional, default is 80):"), m_txtPort);
+    tf->addRow(QStringLiteral("Port (optional, default is 8080):"), m_txtPort);
     tf->addRow(QStringLiteral("IP Address (optional):"), m_txtIP);
     layout->addWidget(tiny);
     layout->addStretch();

@@ -193,7 +193,8 @@ TEST(CommandTable, TheMarkupCatalogueFeedsTheMenusAndButtons)
                            "-", "Footnotes...", "Picture...", "Frame...", "Horizontal Rule",
                            "Comment", "Special Character...", "Filename...", "-", "[List]",
                            "Metatags...", "Style Sheet...", "Script...",
-                           "Define Scriptlanguage...", "[Events]", "Java Applet..."}));
+                           "Define Scriptlanguage...", "[Events]", "Java Applet...", "-",
+                           "&Table Wizard..."}));
     EXPECT_EQ(items("mnuFormatFontNameHead").mid(6, 4),
               QStringList({"monospace", "-", "Other Font...", "Base Font..."}));
     EXPECT_EQ(items("mnuInsertListHead").size(), 10);

@@ -230,3 +230,33 @@ TEST_F(OptionsFixture, FindPutsTheOnlyInstalledBrowserInTheFirstRow)
     EXPECT_EQ(field<QLineEdit>(dialog, "txtBrowser0")->text(), dir.filePath("bin/epiphany"));
     EXPECT_EQ(field<QLineEdit>(dialog, "txtBrowserName1")->text(), "");
 }
+
+TEST_F(OptionsFixture, EnterInAFieldIsOkEvenAfterABrowseButtonWasUsed)
+{
+    const struct {
+        const char *name;
+        bool browseFirst;   // a "..." button was clicked before, as a user picks a file
+    } rows[] = {{"straight", false}, {"after a browse button", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        frmOptions dialog(paths);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        if (row.browseFirst) {
+            QPushButton *browse = nullptr;
+            for (QPushButton *b : dialog.findChildren<QPushButton *>())
+                if (b->text() == "..." && b->isVisible() && !browse)
+                    browse = b;
+            ASSERT_NE(browse, nullptr);
+            prompter.answer(QVariant());   // the file or folder dialog, cancelled
+            QTest::mouseClick(browse, Qt::LeftButton);
+        }
+        auto *date = field<QLineEdit>(dialog, "txtDateFormat");
+        dialog.tabs()->setCurrentWidget(dialog.tabs()->widget(0));
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+        prompter.clear();
+    }
+}
