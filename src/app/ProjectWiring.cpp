@@ -43,12 +43,11 @@ void ProjectWiring::newProject()
         name += QStringLiteral(".pmp");
     m_main.ClearProject();
     // The site is the folder the project file is kept in, until the options say otherwise.
+    // The file is written with the first save, once the project holds files.
+    m_main.project().setName(name);
     m_main.project().setRootDir(QFileInfo(name).absolutePath() + u'/');
-    m_main.SaveProject(name);
-    if (FileCommands *files = m_main.fileCommands()) {
-        files->UpdateRecent(name);
+    if (FileCommands *files = m_main.fileCommands())
         files->UpdateItems();
-    }
 }
 
 void ProjectWiring::addFolder()

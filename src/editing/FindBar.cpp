@@ -35,6 +35,8 @@ FindBar::FindBar(std::function<EditControl *()> editor, QWidget *parent)
     : QWidget(parent), m_editor(std::move(editor))
 {
     setObjectName(QStringLiteral("FindBar"));
+    // The bar never widens the main window: what does not fit is cut off at the right.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     m_find = new QLineEdit(this);

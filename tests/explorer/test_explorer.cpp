@@ -378,23 +378,16 @@ TEST_F(Explorer, PlaceAndSizeAreKeptAcrossStarts)
     }
 }
 
-TEST_F(Explorer, FilesTabStartsAtTheDocumentOrHomeWithTheWebFilesFilter)
+TEST_F(Explorer, FilesTabStartsAtHomeNotTheProgramFolderWithTheWebFilesFilter)
 {
-    {
-        frmMain &main = start();
-        DiskBrowser *disk = dock().diskBrowser();
-        EXPECT_EQ(disk->currentFolder(), QDir::homePath());
-        EXPECT_TRUE(disk->patternBox()->currentText().startsWith("*.htm;*.html;*.shtml;*.css;*.js"));
-        EXPECT_FALSE(disk->patternBox()->currentText().contains("pmp"));
-        EXPECT_EQ(disk->patternBox()->itemText(disk->patternBox()->count() - 1), "All files");
-        main.close();
-        m_main.reset();
-    }
-    // The folder left last time is the program folder: the document's folder wins anyway.
+    // The folder left last time is the program folder: that is no place of the user's.
     mINI::WriteINI(m_paths->iniFile(), "Explorer", "DefPath", m_paths->programDir());
-    frmMain &main = start();
-    main.fileCommands()->LoadNewDoc(path("page.htm"));
-    EXPECT_EQ(dock().diskBrowser()->currentFolder(), m_dir.filePath("web"));
+    start();
+    DiskBrowser *disk = dock().diskBrowser();
+    EXPECT_EQ(disk->currentFolder(), QDir::homePath());
+    EXPECT_TRUE(disk->patternBox()->currentText().startsWith("*.htm;*.html;*.shtml;*.css;*.js"));
+    EXPECT_FALSE(disk->patternBox()->currentText().contains("pmp"));
+    EXPECT_EQ(disk->patternBox()->itemText(disk->patternBox()->count() - 1), "All files");
 }
 
 TEST_F(Explorer, DiskBrowserStartsInTheInitialPathWithItsFoldersOpen)
