@@ -28,8 +28,8 @@ set(CPACK_PACKAGE_VENDOR "The Pennimore developers")
 set(CPACK_PACKAGE_CONTACT "The Pennimore developers <${PM_SUPPORT_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for web pages with a live preview")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Pennimore is an editor for web pages, style sheets, scripts and program sources,\n"
-  "with markup toolbars, element dialogs, projects, templates and a page preview.")
+  "Pennimore is an editor for web pages, style sheets, scripts and program sources,\n\
+with markup toolbars, element dialogs, projects, templates and a page preview.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${PM_WEBSITE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -104,6 +104,10 @@ bool Request::parse(std::string_view text, Request &out, std::string &error)
         out.idle = isTrue(*v);
     if (const std::string *v = get("main", "displines"))
         out.dispLines = isTrue(*v);
+    if (const std::string *v = get("main", "regex"))
+        out.regex = isTrue(*v);
+    if (const std::string *v = get("main", "subfolders"))
+        out.subfolders = isTrue(*v);
     list("files", out.files);
     list("dirs", out.dirs);
     return true;

@@ -12,8 +12,10 @@ struct Request {
     std::string fileFilter;
     bool idle = false;
     bool dispLines = true;
+    bool regex = false;      // findText is a regular expression (PCRE2 syntax)
+    bool subfolders = true;  // the folders' subfolders are searched too
     std::vector<std::string> files; // single files to search (project members), in order
-    std::vector<std::string> dirs;  // folders searched with their subfolders, in order
+    std::vector<std::string> dirs;  // folders searched (with their subfolders), in order
 
     // Parses the request text. Sections and keys match without regard to case; a value is
     // everything after the first "=" up to the line end, uncut and untrimmed (a CR before

@@ -108,6 +108,10 @@ bool isDots(const char *name)
 Searcher::Searcher(const Request &request, HitWriter &writer)
     : m_request(request), m_writer(writer), m_filter(request.fileFilter)
 {
+    if (request.regex) {
+        m_regex = std::make_unique<RegexMatcher>(request.findText, request.matchCase);
+        return;
+    }
     m_matchers.emplace_back(request.findText, request.matchCase);
     if (const auto cp = toWindows1252(request.findText))
         m_matchers.emplace_back(*cp, request.matchCase, true);
@@ -124,8 +128,14 @@ void Searcher::searchBytes(const char *data, size_t size, const std::string &pat
     const char *p = data;
     const char *counted = data;
     size_t line = 1;
+    // The match data of this thread, made once.
+    thread_local std::unique_ptr<RegexMatcher::Scratch> scratch;
+    if (m_regex && !scratch)
+        scratch = m_regex->scratch();
     while (p < end) {
         const char *hit = nullptr;
+        if (m_regex)
+            hit = m_regex->find(data, p, end, *scratch);
         for (size_t i = 0; i < m_matchers.size(); ++i) {
             if (!known[i] || (next[i] && next[i] < p)) {
                 next[i] = m_matchers[i].find(p, end);
@@ -223,7 +233,8 @@ void Searcher::walk(const std::string &dir, std::vector<Item> &found)
                 continue;
         }
         if (type == DT_DIR) {
-            found.push_back({prefix + e->d_name, true});
+            if (m_request.subfolders)
+                found.push_back({prefix + e->d_name, true});
         } else if (type == DT_REG && m_filter.matches(e->d_name)) {
             if (!m_listed.empty() && m_listed.count({dev, uint64_t(e->d_ino)}))
                 continue;

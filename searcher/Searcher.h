@@ -5,11 +5,13 @@
 #include "FileFilter.h"
 #include "HitWriter.h"
 #include "Matcher.h"
+#include "RegexMatcher.h"
 #include "Request.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -19,6 +21,8 @@
 class Searcher {
 public:
     Searcher(const Request &request, HitWriter &writer);
+    // In regular-expression mode: PCRE2's message for a pattern it refuses, else "".
+    std::string patternError() const { return m_regex && !m_regex->ok() ? m_regex->error() : ""; }
     // Searches the request's files, then its folders with their subfolders; threads workers.
     void run(unsigned threads);
     // Appends the result lines of one file's bytes to out (binary bytes give none).
@@ -38,6 +42,7 @@ private:
     HitWriter &m_writer;
     FileFilter m_filter;
     std::vector<Matcher> m_matchers; // the needle in UTF-8, and in Windows-1252 where it differs
+    std::unique_ptr<RegexMatcher> m_regex; // instead of the matchers in regular-expression mode
 
     std::mutex m_lock;
     std::condition_variable m_wake;

@@ -62,6 +62,10 @@ int main(int argc, char **argv)
     std::signal(SIGPIPE, SIG_IGN);
     HitWriter writer(STDOUT_FILENO);
     Searcher searcher(request, writer);
+    if (const std::string bad = searcher.patternError(); !bad.empty()) {
+        std::fprintf(stderr, "pmfind: bad regular expression: %s\n", bad.c_str());
+        return 2;
+    }
     searcher.run(threads ? threads : 1);
     return writer.ok() ? 0 : 1;
 }

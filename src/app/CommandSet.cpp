@@ -19,7 +19,12 @@ CommandSet::CommandSet(QWidget *owner) : QObject(owner), m_owner(owner)
             m_faults.append(QStringLiteral("%1: two rows in the command table").arg(s.name));
             continue;
         }
-        QAction *a = makeAction(s.name, s.text(), QKeySequence(s.key, QKeySequence::PortableText));
+        // "Ctrl+U; Ctrl+Shift+S": one command on two keys, the first shown in the menu.
+        const QList<QKeySequence> keys =
+            QKeySequence::listFromString(s.key, QKeySequence::PortableText);
+        QAction *a = makeAction(s.name, s.text(), keys.value(0));
+        if (keys.size() > 1)
+            a->setShortcuts(keys);
         a->setCheckable(s.checkable);
         if (s.hidden)
             a->setVisible(false);

@@ -32,11 +32,11 @@ void fileMenu(Builder &b)
     b.cmd("mnuFileReload", "Reload Document", {}, "fileName");
     b.cmd("mnuFileReopenEncoding", "Reopen with Encoding...", {}, "fileName");
     b.separator();
-    b.cmd("mnuFileClose", "Close", {}, doc);
+    b.cmd("mnuFileClose", "Close", "Ctrl+W", doc);
     b.cmd("mnuFileCloseAll", "Close all", {}, doc);
     b.separator();
     b.cmd("mnuFileSave", "Save", "Ctrl+S", "save");
-    b.cmd("mnuFileSaveAs", "Save as...", "Ctrl+U", "saveAs");
+    b.cmd("mnuFileSaveAs", "Save as...", "Ctrl+U; Ctrl+Shift+S", "saveAs");
     b.cmd("mnuFileSaveAll", "Save all", "Ctrl+J", doc);
     b.cmd("mnuFileSaveTemplate", "Save as Template...", {}, doc);
     b.cmd("mnuFileSaveEncoding", "Save with Encoding...", {}, doc);
@@ -46,7 +46,7 @@ void fileMenu(Builder &b)
     b.cmd("mnuFilePrint", "Print...", "Ctrl+P", doc);
     b.separator();
     b.cmd("mnuFileProp", "Properties...", {}, "fileName");
-    b.cmd("mnuFileDocInfo", "Documentinfo...", {}, doc);
+    b.cmd("mnuFileDocInfo", "Document &Info...", {}, doc);
     b.separator();
     // The recent files' slots show once they hold a file.
     for (int i = 0; i < 4; ++i)
@@ -84,7 +84,8 @@ void editMenu(Builder &b)
     b.cmd("mnuEditHTM2SC", "HTML to Special Char", {}, "text");
     b.separator();
     b.cmd("mnuEditGoto", "Goto Line...", "Ctrl+G", doc);
-    b.cmd("mnuEditFind", "Find...", "Ctrl+F", doc);
+    b.cmd("mnuEditFindBar", "&Incremental Find", "Ctrl+F", doc);
+    b.cmd("mnuEditFind", "&Find...", {}, doc);
     b.cmd("mnuEditFindNext", "Find next", "F3", doc);
     b.cmd("mnuEditReplace", "Replace...", "Ctrl+H", doc);
     b.separator();
@@ -110,6 +111,8 @@ void markupMenus(Builder &b)
     b.cmd("mnuFormatWrapTag", "&Wrap with Tag...", "Ctrl+Shift+W", doc);
     b.menu("mnuInsert", "&Insert");
     b.markup(QStringLiteral("Insert"));
+    b.separator();
+    b.cmd("tbTabWizard", "&Table Wizard...", "Ctrl+Shift+T", doc);
 }
 
 void macroAndProjectMenus(Builder &b)
@@ -122,6 +125,7 @@ void macroAndProjectMenus(Builder &b)
     b.cmd("mnuMacroRecord", "Record Macro", {}, doc);
 
     b.menu("mnuProject", "&Project");
+    b.cmd("mnuProjectNew", "&New Project...");
     b.cmd("mnuProjectOpen", "Open...");
     b.cmd("mnuProjectIndex", "Load Indexfile", {}, "projectIndex");
     b.cmd("mnuProjectClose", "Close", {}, "projectMembers");
@@ -130,8 +134,9 @@ void macroAndProjectMenus(Builder &b)
     b.cmd("mnuProjectSaveAs", "Save as...", {}, "projectMembers");
     b.separator();
     b.cmd("mnuProjectAddFile", "Add File...");
+    b.cmd("mnuProjectAddFolder", "Add &Folder...");
     b.separator();
-    b.cmd("mnuProjectOptions", "Projectoptions...");
+    b.cmd("mnuProjectOptions", "Project &Options...");
 }
 
 void viewMenu(Builder &b)
@@ -149,7 +154,7 @@ void viewMenu(Builder &b)
     b.place = "mnuView";
     b.check("mnuViewExplorer", "Explorer");
     b.separator();
-    b.check("mnuViewOutput", "Outputwindow");
+    b.check("mnuViewOutput", "&Output Window");
     b.cmd("mnuViewOutputDel", "Clear Output", {}, "outputText");
     b.separator();
     b.check("mnuViewWinBar", "Windowbar");
@@ -182,8 +187,8 @@ void viewMenu(Builder &b)
     b.cmd("mnuViewFTP", "FTP Program", {}, "ftpProgram");
     b.cmd("mnuViewGrafProg", "Graphicprogram", {}, "graphicsProgram");
     b.separator();
-    b.cmd("mnuViewOptions", "Programoptions...");
-    b.cmd("mnuViewEditOptions", "Editoroptions...", {}, doc);
+    b.cmd("mnuViewOptions", "Program &Options...");
+    b.cmd("mnuViewEditOptions", "&Editor Options...", {}, doc);
 }
 
 void otherMenus(Builder &b)
@@ -221,6 +226,8 @@ void otherMenus(Builder &b)
     b.cmd("mnuWindowMaxAll", "Maximize all", {}, doc);
     b.cmd("mnuWindowMinAll", "Minimize all", {}, doc);
     b.cmd("mnuWindowCloseAll", "Close all", {}, doc);
+    b.cmd("mnuWindowNext", "&Next Window", "Ctrl+Tab", doc);
+    b.cmd("mnuWindowPrevious", "&Previous Window", "Ctrl+Shift+Backtab", doc);
     b.separator(QStringLiteral("windowListStart"));   // the open windows go between these
     b.separator(QStringLiteral("windowListEnd"));
     b.cmd("mnuWindowWindows", "Windows...", {}, doc);
@@ -297,7 +304,6 @@ void otherCommands(Builder &b)
     b.cmd("tbTabInsertRow", "Insert Row", {}, doc);
     b.cmd("tbTabHeader", "Header", {}, doc);
     b.cmd("tbTabGridcolor", "Gridcolor", {}, doc);
-    b.cmd("tbTabWizard", "Tablewizard", {}, doc);
     b.cmd("tbBrowserBack", "Back", {}, "browserBack");
     b.cmd("tbBrowserForward", "Forward", {}, "browserForward");
     b.cmd("tbBrowserStop", "Stop", {}, "browser");
@@ -336,7 +342,7 @@ void toolbars(Builder &b)
     doc("Cut", "mnuEditCut", "Cut (Ctrl+X)", "edit-cut", "cut");
     doc("Copy", "mnuEditCopy", "Copy (Ctrl+C)", "edit-copy", "copy");
     doc("Paste", "mnuEditPaste", "Paste (Ctrl+V)", "edit-paste", "paste");
-    doc("Find", "mnuEditFind", "Find (Ctrl+F)", "edit-find", "find");
+    doc("Find", "mnuEditFind", "Find...", "edit-find", "find");
     b.separator();
     doc("Undo", "mnuEditUndo", "Undo (Ctrl+Z)", "edit-undo", "undo");
     doc("Redo", "mnuEditRedo", "Redo", "edit-redo", "redo");

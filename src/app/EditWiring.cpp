@@ -248,6 +248,22 @@ void EditWiring::runTransform(DocTransforms::Kind kind, bool ask)
         mError::runSteps(QStringLiteral("frmMain"), QString::fromUtf8(info.procedure), {
             [&] {
                 e->hide();
+                // The entity conversions work on the selection when there is one; the new
+                // text stays selected.
+                const bool entities = kind == DocTransforms::Kind::SpecChar2HTM
+                                      || kind == DocTransforms::Kind::HTM2SpecChar;
+                if (entities && !e->SelText().isEmpty()) {
+                    const EditControl::Range r = e->GetSel(true);
+                    const QString converted =
+                        DocTransforms::Apply(kind, e->SelText(), e->TabSize());
+                    e->setSelText(converted);
+                    const qsizetype lastBreak = converted.lastIndexOf(QLatin1Char('\n'));
+                    const int endLine = r.startLine + int(converted.count(QLatin1Char('\n')));
+                    const int endCol = lastBreak < 0 ? r.startCol + int(converted.size())
+                                                     : int(converted.size() - lastBreak - 1);
+                    e->SetSel({r.startLine, r.startCol, endLine, endCol}, true);
+                    return;
+                }
                 const EditControl::Range r = e->GetSel(false);
                 const InsertEngine::SelRange remembered{r.startLine, r.startCol, r.endLine,
                                                         r.endCol};

@@ -90,6 +90,9 @@ void ExtrasWiring::mnuExtrasTW_Click()
     bool started = false;
     {
         Hourglass busy;
+        // Without a folder in the options the open project's site is served.
+        m_tiny->setFallbackRoot(m_main.project().name().isEmpty() ? QString()
+                                                                  : m_main.project().rootDir());
         started = m_tiny->StartTiny(&why);
     }
     if (started)

@@ -16,6 +16,8 @@
 #include "documents/FileCommands.h"
 #include "documents/OpenUrlCommand.h"
 #include "documents/RecentFiles.h"
+#include "documents/frmDocument.h"
+#include "platform/EditControl.h"
 
 #include <QAction>
 #include <QCursor>
@@ -115,6 +117,15 @@ void FileWiring::encodingPanelMenu()
 void FileWiring::openStartDocuments(const QStringList &files)
 {
     const QString ini = m_main.appPaths().iniFile();
+    // Without files to open and without a start action of its own, the last session comes
+    // back when the option asks for it.
+    if (files.isEmpty() && Setting::number(ini, Key::AllgStart) == 0 && Session::restoreOn(ini)) {
+        const Session::State session = Session::read(ini);
+        if (!session.isEmpty()) {
+            restoreSession(session);
+            return;
+        }
+    }
     const StartPlan plan = StartPlan::make(
         files, Setting::text(ini, Key::AllgStart),
         RecentFiles::NameFromStored(Setting::text(ini, Key::RecentFile, 0)),
@@ -140,6 +151,27 @@ void FileWiring::openStartDocuments(const QStringList &files)
     case StartPlan::Nothing:
         break;
     }
+}
+
+void FileWiring::restoreSession(const Session::State &session)
+{
+    if (!session.project.isEmpty() && SafeFile::info(session.project).isFile)
+        m_main.LoadProject(session.project);
+    // Files gone since are left out without a message: the session is a convenience.
+    frmDocument *active = nullptr;
+    for (qsizetype i = 0; i < session.documents.size(); ++i) {
+        const Session::Document &entry = session.documents.at(i);
+        if (!SafeFile::info(entry.file).isFile)
+            continue;
+        frmDocument *doc = m_files.LoadNewDoc(entry.file);
+        if (!doc)
+            continue;
+        doc->htmText()->gotoLine(entry.line);
+        if (i == session.active)
+            active = doc;
+    }
+    if (active)
+        m_files.activateDocument(active);
 }
 
 void FileWiring::filesDropped(const QStringList &files)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/CommandSet.h"
+#include "documents/Session.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,6 +21,7 @@ public:
 
     // At the end of the start: the command line's files, or the start option.
     void openStartDocuments(const QStringList &files);
+    void restoreSession(const Session::State &session);
     void filesDropped(const QStringList &files);
     // The File menu's recent slots from the settings file.
     void fillRecentSlots();

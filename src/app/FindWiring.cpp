@@ -11,6 +11,7 @@
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"
 #include "platform/Prompter.h"
+#include "editing/FindBar.h"
 #include "tools/FindResultLine.h"
 #include "tools/StdShell.h"
 #include "tools/frmFindInFiles.h"
@@ -18,6 +19,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTabBar>
 #include <QTimer>
 
@@ -29,8 +33,26 @@ FindWiring::FindWiring(frmMain &main) : QObject(&main), m_main(main)
 {
     m_handlers.insert("mnuExtrasFindInFiles",
                                [this] { mnuExtrasFindInFiles_Click(); });
+    m_handlers.insert("mnuEditFindBar", [this] { findBar()->open(); });
     connect(main.outputPane(), &OutputPane::findLineActivated, this,
             &FindWiring::txtFindFiles_DblClick);
+}
+
+FindBar *FindWiring::findBar()
+{
+    if (m_bar)
+        return m_bar;
+    m_bar = new FindBar([this]() -> EditControl * {
+        FileCommands *files = m_main.fileCommands();
+        frmDocument *doc = files ? files->activeDocument() : nullptr;
+        return doc ? doc->htmText() : nullptr;
+    });
+    // Right under the documents, above the output pane; its height is its own.
+    auto *split = m_main.findChild<QSplitter *>(QStringLiteral("splitOutput"));
+    split->insertWidget(1, m_bar);
+    split->setStretchFactor(1, 0);
+    split->handle(1)->setEnabled(false);
+    return m_bar;
 }
 
 void FindWiring::mnuExtrasFindInFiles_Click()
@@ -82,6 +104,10 @@ void FindWiring::startSearch(const QString &program, const QString &requestFile)
         m_findShell = new StdShell(this);
         OutputPane *pane = m_main.outputPane();
         connect(m_findShell, &StdShell::ConsoleOutput, pane, &OutputPane::appendFindOutput);
+        connect(m_findShell, &StdShell::ConsoleOutput, this,
+                [this](const QString &output) { m_summary.feed(output); });
+        connect(m_findShell, &StdShell::ConsoleError, this,
+                [this](const QString &output) { m_errorOutput += output; });
         connect(m_findShell, &StdShell::ProcessComplete, this, [this] { endSearch(); });
         connect(m_findShell, &StdShell::Error, this,
                 [this](int, const QString &message) { m_lastError = message; });
@@ -98,6 +124,9 @@ void FindWiring::startSearch(const QString &program, const QString &requestFile)
     m_searching = true;
     pane->setTabRunning(1, true);
     m_lastError.clear();
+    m_summary = FindSummary();
+    m_errorOutput.clear();
+    m_started.start();
     if (!m_findShell->Execute(program, {QStringLiteral("-cf"), requestFile})) {
         // A searcher that cannot start must not leave the search locked.
         endSearch();
@@ -110,6 +139,18 @@ void FindWiring::startSearch(const QString &program, const QString &requestFile)
 
 void FindWiring::endSearch()
 {
+    // The search ends with its summary, or with what the searcher said went wrong.
+    if (m_started.isValid()) {
+        QString last = m_errorOutput.trimmed();
+        if (last.isEmpty())
+            last = m_summary.text(m_started.elapsed());
+        OutputPane *pane = m_main.outputPane();
+        // (The last block is empty when the results end with a line break.)
+        const bool lineOpen = !pane->txtFindFiles()->document()->lastBlock().text().isEmpty();
+        pane->appendFindOutput((lineOpen ? QStringLiteral("\n") : QString()) + last
+                               + QStringLiteral("\n"));
+        m_started.invalidate();
+    }
     m_main.setStatusPanel(kBrowserPanel, QString());
     m_searching = false;
     m_main.outputPane()->setTabRunning(1, false);

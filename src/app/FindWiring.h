@@ -4,10 +4,14 @@
 #pragma once
 
 #include "app/CommandSet.h"
+#include "tools/FindSummary.h"
+
+#include <QElapsedTimer>
 
 #include <QObject>
 #include <QString>
 
+class FindBar;
 class frmMain;
 class StdShell;
 
@@ -22,6 +26,8 @@ public:
     // Opens the file a result line names and selects the line it reports.
     void txtFindFiles_DblClick(const QString &line);
     bool Searching() const { return m_searching; }
+    // The find bar under the documents, made on first use.
+    FindBar *findBar();
 
 private:
     void startSearch(const QString &program, const QString &requestFile);
@@ -31,5 +37,10 @@ private:
     StdShell *m_findShell = nullptr; // created at the first search
     bool m_searching = false;
     QString m_lastError;
+    // The search under way: its hits and files as they come, its start, its error output.
+    FindSummary m_summary;
+    QElapsedTimer m_started;
+    QString m_errorOutput;
+    FindBar *m_bar = nullptr;
     CommandSet::Handlers m_handlers;
 };

@@ -107,11 +107,13 @@ void LinkDialogsWiring::mnuInsertExternLink_Click()
         ExternLink::Build(fields, doc->ConvSpecChar() ? &mHTML::Table() : nullptr);
     mError::runSteps(QStringLiteral("frmMain"), QStringLiteral("mnuInsertExternLink_Click"), {
         [&] {
-            // The displayed name takes the place of the selection.
-            if (!fields.displayed.isEmpty())
-                edit->setSelText(QString());
-        },
-        [&] { m_main.Einfuegen(texts.open, texts.close); }});
+            // A displayed name takes the place of the selection and the caret goes after the
+            // link, so the next link follows it; without one the selection is wrapped.
+            if (fields.displayed.isEmpty())
+                m_main.Einfuegen(texts.open, texts.close);
+            else
+                m_main.EinfuegenOne(texts.open + texts.close);
+        }});
 }
 
 void LinkDialogsWiring::mnuInsertLocalLink_Click()

@@ -147,19 +147,15 @@ void OutputPane::appendFindOutput(const QString &text)
 
 bool OutputPane::eventFilter(QObject *watched, QEvent *event)
 {
-    // Shift+Delete empties the console box.
-    if (watched == m_txtOut && event->type() == QEvent::KeyPress) {
+    // Shift+Delete empties the console box and the search results. The key is claimed
+    // (ShortcutOverride) so that the main window's command on the same key does not run.
+    if ((watched == m_txtOut || watched == m_txtFindFiles)
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const auto *ke = static_cast<QKeyEvent *>(event);
         if (ke->key() == Qt::Key_Delete && ke->modifiers() == Qt::ShiftModifier) {
-            m_txtOut->clear();
-            return true;
-        }
-    }
-    // Shift+Delete empties the search results too.
-    if (watched == m_txtFindFiles && event->type() == QEvent::KeyPress) {
-        const auto *ke = static_cast<QKeyEvent *>(event);
-        if (ke->key() == Qt::Key_Delete && ke->modifiers() == Qt::ShiftModifier) {
-            m_txtFindFiles->clear();
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                static_cast<QPlainTextEdit *>(watched)->clear();
             return true;
         }
     }

@@ -23,6 +23,10 @@ public:
     void mnuProjectSaveAs_Click();
     void mnuProjectAddFile_Click();
     void mnuProjectOptions_Click();
+    // Project > "New Project...": a project file chosen, its folder the site's root.
+    void newProject();
+    // Project > "Add Folder...": every file under a folder that fits a filter, in one go.
+    void addFolder();
 
 private:
     frmMain &m_main;

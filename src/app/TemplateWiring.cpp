@@ -64,7 +64,7 @@ void TemplateWiring::saveAsTemplate()
         const QString path = store.userDir() + name;
         if (!store.pathOf(name).isEmpty()
             && Prompter::instance().message(QStringLiteral("The File '") + path
-                                                + QStringLiteral("' already exist. Would you "
+                                                + QStringLiteral("' already exists. Would you "
                                                                  "like to overwrite it?"),
                                             Prompter::Exclamation, Prompter::YesNo)
                    != Prompter::Yes)

@@ -22,6 +22,19 @@ WindowCommands::WindowCommands(frmMain &main) : QObject(&main), m_main(main)
     CommandSet::Handlers &c = m_handlers;
     QMdiArea *mdi = main.mdiArea();
     c.insert("mnuWindowCascade", [mdi] { mdi->cascadeSubWindows(); });
+    // The next window takes the keyboard, so typing goes on there.
+    const auto focusActive = [mdi] {
+        if (QMdiSubWindow *w = mdi->activeSubWindow())
+            w->widget()->setFocus(Qt::TabFocusReason);
+    };
+    c.insert("mnuWindowNext", [mdi, focusActive] {
+        mdi->activateNextSubWindow();
+        focusActive();
+    });
+    c.insert("mnuWindowPrevious", [mdi, focusActive] {
+        mdi->activatePreviousSubWindow();
+        focusActive();
+    });
     c.insert("mnuWindowTileH", [this] { tile(Qt::Horizontal); });
     c.insert("mnuWindowTileV", [this] { tile(Qt::Vertical); });
     c.insert("mnuWindowArrange", [this] { arrangeIcons(); });

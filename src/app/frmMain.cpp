@@ -41,6 +41,9 @@
 #include "base/SettingKeys.h"
 #include "base/Twips.h"
 #include "documents/FileCommands.h"
+#include "documents/Session.h"
+#include "documents/frmDocument.h"
+#include "platform/EditControl.h"
 #include "editor_config/mCodeMax.h"
 #include "markup/frmSpecChar.h"
 #include "platform/Prompter.h"
@@ -61,6 +64,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QSplitter>
 #include <QTabBar>
 #include <QToolBar>
@@ -332,8 +337,17 @@ void frmMain::readOptions()
 void frmMain::applyPlacement()
 {
     const MainLayout::Placement p = MainLayout(m_paths.iniFile()).placement();
-    move(twipsX(p.left), twipsY(p.top));
-    resize(twipsX(p.width), twipsY(p.height));
+    const QScreen *s = screen();
+    if (s && mINI::GetINIString(m_paths.iniFile(), QStringLiteral("Windows"),
+                                QStringLiteral("MainWidth"), QString()).isEmpty()) {
+        // The first start: most of the screen, centred, instead of a small fixed size.
+        const QRect area = s->availableGeometry();
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                        area.size() * 0.8, area));
+    } else {
+        move(twipsX(p.left), twipsY(p.top));
+        resize(twipsX(p.width), twipsY(p.height));
+    }
     if (p.state == MainLayout::Maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -354,7 +368,24 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 bool frmMain::MDIForm_QueryUnload()
 {
-    // Each document asks its own question; Cancel keeps that one while the others close.
+    // The session is what is open as the user asks to end, before any window closes.
+    if (m_files) {
+        Session::State session;
+        const QList<frmDocument *> docs = m_files->documents();
+        for (frmDocument *d : docs) {
+            if (d->Filename().isEmpty())
+                continue;
+            if (d == m_files->activeDocument())
+                session.active = int(session.documents.size());
+            session.documents.append({d->Filename(), d->htmText()->caretLine()});
+        }
+        session.project = project().name();
+        mError::runIgnoring({[&] { Session::write(m_paths.iniFile(), session); }});
+    }
+    // Several modified documents are asked about once; a single one asks its own question,
+    // and Cancel keeps that one while the others close.
+    if (m_files && !m_files->askOnceForModified(m_files->documents()))
+        return false;
     QList<QPointer<QMdiSubWindow>> windows;
     for (QMdiSubWindow *w : documentWindows())
         windows.append(w);

@@ -125,7 +125,8 @@ protected:
 private:
     // The roles the documents reach through their DocumentHost.
     void applyCommandStates(const CommandStates &states) override;
-    void showRecentFiles(const QStringList &firstFour) override;
+    void showRecentFiles(const QStringList &entries) override;
+    void runCommand(const QString &name) override;
     void popupDocumentMenu(const QPoint &globalPos) override;
     void windowBarAdd(const QString &caption) override;
     void windowBarRename(const QString &oldCaption, const QString &newCaption) override;

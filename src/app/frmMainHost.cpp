@@ -70,18 +70,58 @@ void frmMain::applyCommandStates(const CommandStates &states)
     m_commands->refreshAll();
 }
 
-void frmMain::showRecentFiles(const QStringList &firstFour)
+void frmMain::showRecentFiles(const QStringList &entries)
 {
-    bool any = false;
-    for (int i = 0; i < m_menus->recentSlots.size(); ++i) {
+    // The first entries go into the command slots (macros and keys reach those); the others
+    // follow as plain items, made afresh each time the list changes.
+    static const char *const kExtra = "pmRecentExtra";
+    for (QAction *a : m_menus->file->actions())
+        if (a->property(kExtra).toBool())
+            delete a;
+    const QStringList paths = [&entries] {
+        QStringList kept;
+        for (const QString &p : entries)
+            if (!p.isEmpty())
+                kept.append(p);
+        return kept;
+    }();
+    // "&1 name" … "&9 name": a digit reaches each of the first nine from the keyboard.
+    const auto caption = [](int i, const QString &path) {
+        QString name = mDateien::ShortFileName(path, 30);
+        name.replace(u'&', QStringLiteral("&&"));
+        return i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(name) : name;
+    };
+    const qsizetype slotCount = m_menus->recentSlots.size();
+    for (qsizetype i = 0; i < slotCount; ++i) {
         QAction *slot = m_menus->recentSlots.at(i);
-        const QString path = firstFour.value(i);
+        const QString path = paths.value(i);
         slot->setVisible(!path.isEmpty());
         slot->setData(path);
-        slot->setText(mDateien::ShortFileName(path, 30));
-        any = any || !path.isEmpty();
+        slot->setText(path.isEmpty() ? QString() : caption(int(i), path));
     }
-    m_menus->recentSeparator->setVisible(any);
+    for (qsizetype i = slotCount; i < paths.size(); ++i) {
+        auto *item = new QAction(caption(int(i), paths.at(i)), m_menus->file);
+        item->setProperty(kExtra, true);
+        item->setData(paths.at(i));
+        item->setToolTip(paths.at(i));
+        const QString path = paths.at(i);
+        connect(item, &QAction::triggered, this, [this, path] {
+            if (m_files)
+                m_files->openRecent(path);
+        });
+        m_menus->file->insertAction(m_menus->recentSeparator, item);
+    }
+    m_menus->recentSeparator->setVisible(!paths.isEmpty());
+}
+
+void frmMain::runCommand(const QString &name)
+{
+    QAction *a = m_commands->action(name);
+    if (!a)
+        return;
+    m_commands->refreshAction(a);
+    if (a->isEnabled())
+        a->trigger();
 }
 
 void frmMain::popupDocumentMenu(const QPoint &globalPos)

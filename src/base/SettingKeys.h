@@ -96,7 +96,7 @@
     X(WindowsDocTop, "Windows", "DocTop", "120", Int)                                     \
     X(WindowsDocWidth, "Windows", "DocWidth", "9090", Int)                                \
     X(WindowsDocHeight, "Windows", "DocHeight", "6500", Int)                              \
-    X(WindowsDocWinState, "Windows", "DocWinState", "0", Int)                             \
+    X(WindowsDocWinState, "Windows", "DocWinState", "2", Int)                             \
     X(WindowsSpecCharLeft, "Windows", "SpecCharLeft", "500", Int)                         \
     X(WindowsSpecCharTop, "Windows", "SpecCharTop", "500", Int)                           \
     X(WindowsFindLeft, "Windows", "FindLeft", "", Int)                                    \
@@ -118,10 +118,18 @@
     X(FindInFilesClear, "FindInFiles", "Clear", "0", Check)                               \
     X(FindInFilesDispLines, "FindInFiles", "DispLines", "1", Check)                       \
     X(FindInFilesIdle, "FindInFiles", "Idle", "1", Check)                                 \
+    X(FindInFilesRegex, "FindInFiles", "Regex", "0", Check)                               \
+    X(FindInFilesSubfolders, "FindInFiles", "Subfolders", "1", Check)                     \
     X(FileInfoSpeed, "FileInfo", "Speed", "0", Int)                                       \
     X(CheckLive, "Check", "Live", "1", Check)                                             \
     X(CheckRules, "Check", "Rules", "", Text)                                             \
-    X(RecentFile, "Recent", "%1", "", Text)
+    X(RecentFile, "Recent", "%1", "", Text)                                               \
+    X(SessionRestore, "Session", "Restore", "1", Check)                                   \
+    X(SessionCount, "Session", "Count", "0", Int)                                         \
+    X(SessionFile, "Session", "File%1", "", Text)                                         \
+    X(SessionLine, "Session", "Line%1", "0", Int)                                         \
+    X(SessionActive, "Session", "Active", "0", Int)                                       \
+    X(SessionProject, "Session", "Project", "", Text)
 
 namespace Key {
 #define PM_SETTING_DECLARE(id, section, name, def, type)                                  \

@@ -27,10 +27,14 @@
 #include "templates/TemplateStore.h"
 #include "templates/TemplateText.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -126,6 +130,17 @@ void FileCommands::watchActivation()
     connect(m_host.area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         auto *doc = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
         if (doc && !doc->isUnloaded()) doc->Form_Activate();
+    });
+    // A window activated while a long load kept the event loop busy can come up with no
+    // widget holding the keyboard: then the active document takes it.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        QWidget *main = m_host.area->window();
+        if (!window || window != main->windowHandle()) return;
+        QTimer::singleShot(0, this, [this] {
+            QWidget *focus = QApplication::focusWidget();
+            if (focus && focus != m_host.area->window() && focus != m_host.area) return;
+            if (frmDocument *doc = activeDocument()) doc->focusView();
+        });
     });
 }
 
@@ -234,8 +249,32 @@ frmDocument *FileCommands::LoadNewDoc(const QString &fileIn, bool templateFlag, 
     doc->RefreshDisp();
     m_host.windowBar.windowBarAdd(doc->caption());
     if (!m_host.workspace.IsInProject(doc->caption()))
-        m_host.workspace.AddProjFile(doc->caption());
+        joinProject(doc);
     return finishLoad(doc);
+}
+
+void FileCommands::joinProject(frmDocument *doc)
+{
+    const ProjectModel &project = m_host.workspace.project();
+    const QString name = project.name();
+    const QString file = doc->Filename();
+    if (!name.isEmpty() && !file.isEmpty()) {
+        // A file from outside the site would be a stranger among its pages: ask first.
+        const QString root = project.rootDir();
+        const QString base = QDir::cleanPath(root) + u'/';
+        if (!root.isEmpty() && !QDir::cleanPath(file).startsWith(base)) {
+            const auto answer = Prompter::instance().message(
+                QStringLiteral("The file '%1' lies outside the project's root folder '%2'.\n"
+                               "Add it to the project anyway?").arg(file, root),
+                Prompter::Question, Prompter::YesNo);
+            if (answer != Prompter::Yes)
+                return;
+        }
+    }
+    m_host.workspace.AddProjFile(doc->caption());
+    if (!name.isEmpty() && !file.isEmpty())
+        m_host.statusBar.setStatusPanel(QStringLiteral("Browser"),
+                                        QStringLiteral("Added to the project: ") + file);
 }
 
 frmDocument *FileCommands::createWindow()
@@ -372,8 +411,38 @@ void FileCommands::Close()
     if (QMdiSubWindow *sub = subWindowOf(activeDocument())) sub->close();
 }
 
+bool FileCommands::askOnceForModified(const QList<frmDocument *> &docs)
+{
+    QList<QPointer<frmDocument>> modified;
+    QString list;
+    for (frmDocument *doc : docs) {
+        if (doc && doc->Save()) {
+            modified.append(doc);
+            list += QStringLiteral("\n    ") + doc->caption();
+        }
+    }
+    if (modified.size() < 2) return true;
+    const auto answer = Prompter::instance().message(
+        QStringLiteral("%1 documents have been modified:%2\n\nSave the changes?")
+            .arg(modified.size()).arg(list),
+        Prompter::Question, Prompter::SaveAllDiscardAllCancel);
+    if (answer == Prompter::Cancel) return false;
+    for (const QPointer<frmDocument> &doc : std::as_const(modified)) {
+        if (!doc) continue;
+        if (answer == Prompter::Yes) {
+            // A save that fails or is cancelled keeps every window: nothing is lost.
+            if (!saveDocument(doc) || doc->Save()) return false;
+        } else {
+            m_host.workspace.RemoveProjFile(doc->caption());
+            doc->setSave(false);
+        }
+    }
+    return true;
+}
+
 bool FileCommands::CloseAll()
 {
+    if (!askOnceForModified(documents())) return false;
     bool all = true;
     for (frmDocument *doc : documents()) {
         QMdiSubWindow *sub = subWindowOf(doc);

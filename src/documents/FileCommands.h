@@ -92,8 +92,17 @@ public:
     void SaveWithEncoding();
     void ConvertLineEnds();
     void Close();
-    // Closes every document window in turn (each asks its question). True when all closed.
+    // Closes every document window. Two or more modified documents are asked about once
+    // (askOnceForModified); one asks its own question. True when all closed.
     bool CloseAll();
+    // Before closing docs: when two or more of them are modified, one question lists them
+    // with "Save All", "Discard All" and "Cancel". Save All saves each (an untitled one
+    // through Save As) and Discard All drops their changes; false on Cancel or a save that
+    // failed, and then nothing closes. With fewer than two modified nothing is asked.
+    bool askOnceForModified(const QList<frmDocument *> &docs);
+    // A document just opened joins the open project; one outside the project's root folder
+    // only when the user agrees. The status bar tells when it joined.
+    void joinProject(frmDocument *doc);
     void Print(bool withDialog);
     // File > "Print Preview...": Qt's preview of the printed source (headed by the file name,
     // "Page N of M" at the foot) or of the page when it is shown in preview.

@@ -124,10 +124,7 @@ void FileCommands::DocumentInfo()
 void FileCommands::UpdateRecent(const QString &name)
 {
     RecentFiles::Update(iniFile(), name);
-    const QStringList entries = RecentFiles::Read(iniFile());
-    QStringList firstFour;
-    for (int i = 0; i < 4; ++i) firstFour << entries.value(i);
-    m_host.commandView.showRecentFiles(firstFour);
+    m_host.commandView.showRecentFiles(RecentFiles::Read(iniFile()));
 }
 
 void FileCommands::openRecent(const QString &path)

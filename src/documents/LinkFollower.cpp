@@ -6,7 +6,9 @@
 #include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
+#include "documents/CommandViewRole.h"
 #include "documents/DocumentHost.h"
+#include "documents/StatusBarRole.h"
 #include "documents/FileCommands.h"
 #include "documents/LinkRules.h"
 #include "documents/frmDocument.h"
@@ -99,8 +101,10 @@ void OpenFileFromLink(FileCommands &files, frmDocument *doc, const QPoint *pos)
             editColour(doc, link);
         return;
     }
-    if (link == u"<BODY>")
-        return;   // the document-body dialog is not part of the program yet
+    if (link == u"<BODY>") {
+        files.host().commandView.runCommand(QStringLiteral("mnuFormatBody"));
+        return;
+    }
     if (mHTML::IsRemoteType(type)) {
         // Script and data addresses name nothing the desktop could show.
         if (link.startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive)
@@ -108,6 +112,12 @@ void OpenFileFromLink(FileCommands &files, frmDocument *doc, const QPoint *pos)
             return;
         Hourglass wait;
         mDateien::ShellOpen(doc, link);
+        return;
+    }
+    // A link to a file that is not there says so where the user looks, without a box.
+    if (mDateien::GetShortFileName(link).isEmpty()) {
+        files.host().statusBar.setStatusPanel(QStringLiteral("Browser"),
+                                             QStringLiteral("File not found: ") + link);
         return;
     }
     const QString graphExt = Setting::text(iniFile, Key::AllgGraphExt);

@@ -75,8 +75,9 @@ Link resolve(const QString &word, const QString &docFolder)
     QString path = mDateien::URL2File(file, docFolder);
     if (path.contains(u'%'))
         path = QUrl::fromPercentEncoding(path.toUtf8());
+    // A file that is not there is still the link's target: following it says it is missing.
     const QFileInfo info(path);
-    if (!path.startsWith(u'/') || !info.exists() || info.isDir())
+    if (!path.startsWith(u'/') || info.isDir())
         return {{}, {}, type};
     return {path, target, type};
 }

@@ -31,14 +31,37 @@ QString PreviewFileFor(const QString &filename)
     return filename.left(slash) + QStringLiteral("~pm_") + filename.mid(slash);
 }
 
+static bool inside(const QString &root, const QString &file)
+{
+    if (root.isEmpty())
+        return false;
+    const QString base = QDir::cleanPath(root) + u'/';
+    return QDir::cleanPath(file).startsWith(base, Qt::CaseInsensitive) || base == u"//";
+}
+
 Address AddressFor(const AddressInput &in)
 {
-    if (in.projectOpen && in.psReplaceRoot)
-        return {in.psServerAdd + relativeTo(in.psRootDir, in.previewFile), true, false};
-    if (!in.projectOpen && in.serverReplace)
-        return {in.serverAddress + relativeTo(in.serverRoot, in.previewFile), true, false};
     QString path = in.previewFile;
-    return {path.replace(u' ', QStringLiteral("%20")), !in.offlineSetting, true};
+    Address plain{path.replace(u' ', QStringLiteral("%20")), !in.offlineSetting, true, {}};
+    const bool project = in.projectOpen && in.psReplaceRoot;
+    const bool server = !in.projectOpen && in.serverReplace;
+    if (!project && !server)
+        return plain;
+    const QString address = (project ? in.psServerAdd : in.serverAddress).trimmed();
+    const QString root = project ? in.psRootDir : in.serverRoot;
+    if (address.isEmpty()) {
+        plain.fallbackReason = project
+            ? QStringLiteral("The project names no server address: shown from disk.")
+            : QStringLiteral("No server address is set in the options: shown from disk.");
+        return plain;
+    }
+    if (!inside(root, in.previewFile)) {
+        plain.fallbackReason =
+            QStringLiteral("The file is outside the server's root folder %1: shown from disk.")
+                .arg(root.isEmpty() ? QStringLiteral("(none set)") : root);
+        return plain;
+    }
+    return {address + relativeTo(root, in.previewFile), true, false, {}};
 }
 
 QString NavigationUrl(const Address &address, const QString &previewFile)

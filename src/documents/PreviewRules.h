@@ -25,9 +25,13 @@ struct Address {
     QString address;
     bool online = false;
     bool plainFile = true;        // no server address involved
+    // Why a server address was asked for but the file is shown from disk ("" otherwise).
+    QString fallbackReason;
 };
 // Server address + the preview file relative to the site's root when a server is used,
-// else the path with every space as "%20".
+// else the path with every space as "%20". A server without an address, or a file outside
+// the server's root folder, has no address that would show it: the file is shown from disk
+// and fallbackReason says why.
 Address AddressFor(const AddressInput &in);
 // The address to hand the browser for an Address (a file address for a plain file).
 QString NavigationUrl(const Address &address, const QString &previewFile);

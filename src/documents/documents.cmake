@@ -12,5 +12,6 @@ pm_logic_library(pm_documents
     ${CMAKE_CURRENT_LIST_DIR}/PreviewRules.h ${CMAKE_CURRENT_LIST_DIR}/PreviewRules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreviewCopies.h ${CMAKE_CURRENT_LIST_DIR}/PreviewCopies.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.h ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Session.h ${CMAKE_CURRENT_LIST_DIR}/Session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Workspace.h ${CMAKE_CURRENT_LIST_DIR}/Workspace.cpp
   DEPS pm_templates pm_projects pm_encodings pm_base)

@@ -153,6 +153,7 @@ void frmDocument::onTabChanged(int index)
     const PreviewRules::Address address = PreviewRules::AddressFor(in);
     browser->setOffline(!address.online);
     m_host.browserBar.setOfflineCheck(!address.online);
+    m_host.statusBar.setStatusPanel(QStringLiteral("Browser"), address.fallbackReason);
     if (!address.plainFile && !Filename().isEmpty()) {
         // Through the web server the page is the file as saved, at the server's address.
         if (PreviewRules::ShowsAlready(browser->LocationURL(), address))

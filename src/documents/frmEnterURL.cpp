@@ -43,7 +43,7 @@ frmEnterURL::frmEnterURL(std::function<bool(const QString &)> isInProject,
     browse->setToolTip(QStringLiteral("Save as"));
     auto *ns = new QPushButton(QStringLiteral("&NS Bookmark"));
     ns->setObjectName(QStringLiteral("cmdNS"));
-    auto *ie = new QPushButton(QStringLiteral("&IE Favoriten"));
+    auto *ie = new QPushButton(QStringLiteral("&Favorites"));
     ie->setObjectName(QStringLiteral("cmdIE"));
 
     auto *form = new QFormLayout;

@@ -29,7 +29,7 @@ public:
 
     // The bookmark file's links fill the list (also what "&NS Bookmark" does after its dialog).
     void showBookmarks(const QString &bookmarkFile);
-    // A link file's address goes to the address box (what "&IE Favoriten" does after its
+    // A link file's address goes to the address box (what "&Favorites" does after its
     // dialog).
     void takeLinkFile(const QString &linkFile);
 

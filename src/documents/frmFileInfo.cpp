@@ -47,7 +47,7 @@ QWidget *speedRow(QComboBox *list)
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(list, 1);
-    h->addWidget(new QLabel(QStringLiteral("kB/s")));
+    h->addWidget(new QLabel(QStringLiteral("bit/s")));
     return row;
 }
 
@@ -57,7 +57,7 @@ frmFileInfo::frmFileInfo(frmDocument &doc, const QString &iniFile, QWidget *pare
     : QDialog(parent), m_doc(doc), m_iniFile(iniFile)
 {
     setObjectName(QStringLiteral("frmFileInfo"));
-    setWindowTitle(QStringLiteral("Documentinfo"));
+    setWindowTitle(QStringLiteral("Document Info"));
     m_savedSize = field(QStringLiteral("txtSavedSize"), QStringLiteral("0 kB"));
     m_savedTime = field(QStringLiteral("txtSavedTime"));
     m_title = field(QStringLiteral("txtTitle"));

@@ -38,7 +38,7 @@ QString initialFindText(const QString &selText, const QString &lastFindString)
 
 QString noMoreMatchesQuestion()
 {
-    return QStringLiteral("No more matches found.\r\nDo you want to start searching from begin?");
+    return QStringLiteral("No more matches found.\r\nDo you want to start searching from the beginning?");
 }
 
 QString notFoundMessage(const QString &findText)

@@ -60,14 +60,10 @@ frmIntelli *IntelliSense::list()
     if (!s_list) {
         s_list = new frmIntelli(m_context.tagsFile, m_context.iniFile);
         frmIntelli *l = s_list.data();
-        QObject::connect(l, &frmIntelli::insertRequested, l, [](bool newLine) {
+        QObject::connect(l, &frmIntelli::insertRequested, l, [] {
             IntelliSense *owner = s_owner;
-            if (!owner || !owner->m_editor)
-                return;
-            EditControl *editor = owner->m_editor;
-            owner->InsertIntelli();
-            if (newLine)
-                editor->setSelText(editor->lineBreak());
+            if (owner && owner->m_editor)
+                owner->InsertIntelli();
         });
         QObject::connect(l, &frmIntelli::hideRequested, l, [] {
             if (s_owner)

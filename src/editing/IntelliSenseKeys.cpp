@@ -24,13 +24,11 @@ Decision IntelliSenseKeys::keyDown(int key, Qt::KeyboardModifiers modifiers)
         return {};
     switch (key) {
     case Qt::Key_Tab:
-        m_listShown = false;
-        return {Action::Insert, true, {}};
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // The entry goes in, then the control gets the Enter: a new line follows it.
+        // Both accept the entry; the key itself never reaches the text.
         m_listShown = false;
-        return {Action::Insert, false, {}};
+        return {Action::Insert, true, {}};
     case Qt::Key_Escape:
         m_listShown = false;
         return {Action::Hide, false, {}};

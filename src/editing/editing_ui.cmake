@@ -7,6 +7,7 @@ pm_ui_library(pm_editing_ui
     ${CMAKE_CURRENT_LIST_DIR}/frmToolTip.h ${CMAKE_CURRENT_LIST_DIR}/frmToolTip.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntelliSense.h ${CMAKE_CURRENT_LIST_DIR}/IntelliSense.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFind.h ${CMAKE_CURRENT_LIST_DIR}/frmFind.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FindBar.h ${CMAKE_CURRENT_LIST_DIR}/FindBar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmGoto.h ${CMAKE_CURRENT_LIST_DIR}/frmGoto.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FindReplaceKeys.h ${CMAKE_CURRENT_LIST_DIR}/FindReplaceKeys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditCommands.h ${CMAKE_CURRENT_LIST_DIR}/EditCommands.cpp

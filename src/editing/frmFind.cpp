@@ -44,6 +44,22 @@ bool runFindNext(EditControl *editor)
     return !failed;
 }
 
+// The dialog's own questions belong to it: the box stands over it and the keyboard comes
+// back to it when the box closes.
+class AskingFrom {
+public:
+    explicit AskingFrom(QWidget *dialog) : m_before(Prompter::parentWindow())
+    {
+        Prompter::setParentWindow(dialog);
+    }
+    ~AskingFrom() { Prompter::setParentWindow(m_before); }
+    AskingFrom(const AskingFrom &) = delete;
+    AskingFrom &operator=(const AskingFrom &) = delete;
+
+private:
+    QWidget *m_before;
+};
+
 } // namespace
 
 frmFind::frmFind(const QString &iniFile, QWidget *parent)
@@ -258,6 +274,7 @@ bool frmFind::EditFindNext(EditControl *editor, const QString &iniFile)
 
 void frmFind::findNext()
 {
+    const AskingFrom asking(this);
     if (takeOptions())
         findWithWrap(m_editor);
 }
@@ -266,6 +283,7 @@ void frmFind::replace()
 {
     if (!takeOptions())
         return;
+    const AskingFrom asking(this);
     // Replaces the selected match, if it is one, then looks for the next.
     const EditControl::Range sel = m_editor->GetSel(true);
     if (sel.startLine != sel.endLine || sel.startCol != sel.endCol) {
@@ -281,6 +299,7 @@ void frmFind::replaceAll()
 {
     if (!takeOptions())
         return;
+    const AskingFrom asking(this);
     const int count = m_editor->replaceAll();
     const QString text = count == 0 ? FindReplace::notFoundMessage(m_findString)
                                     : FindReplace::replacedMessage(count);

@@ -65,7 +65,7 @@ frmIntelli::frmIntelli(const QString &tagsFile, const QString &iniFile)
                             Setting::positive(iniFile, Key::EditorIntelliSenseHeight), d)));
     m_loadedSize = size();
     connect(m_list, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *) { emit insertRequested(false); });
+            [this](QListWidgetItem *) { emit insertRequested(); });
 }
 
 frmIntelli::~frmIntelli()
@@ -120,11 +120,9 @@ void frmIntelli::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Tab:
-        emit insertRequested(false);
-        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit insertRequested(true);
+        emit insertRequested();
         break;
     case Qt::Key_Escape:
         emit hideRequested();

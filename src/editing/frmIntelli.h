@@ -35,7 +35,7 @@ public:
 
 signals:
     // Tab or double click (newLine false), Enter (newLine true) in the list.
-    void insertRequested(bool newLine);
+    void insertRequested();
     void hideRequested();
     // Any other key while the list has the focus: the editor takes it back.
     void focusBackRequested();

@@ -249,7 +249,7 @@ QStringList defaultExtNames()
 
 QStringList startOptionNames()
 {
-    return {QStringLiteral("Wait until the user makes something nice"),
+    return {QStringLiteral("Do nothing"),
             QStringLiteral("Show 'Open' Dialog"),
             QStringLiteral("Show 'New from Template' Dialog"),
             QStringLiteral("Load new Default Template"),

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,6 +26,11 @@ frmHelp::frmHelp(QWidget *parent) : QWidget(parent, Qt::Window), m_browser(new Q
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(760, 640);
+    // Closed like the other windows of the desktop: Esc and Ctrl+W.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *close = new QShortcut(key, this);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 frmHelp *frmHelp::instance() { return g_help; }

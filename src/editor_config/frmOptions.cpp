@@ -86,7 +86,6 @@ frmOptions::frmOptions(const AppPaths &paths, QWidget *parent)
                         QStringLiteral("cmdApply"));
     auto *help = named(buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole),
                        QStringLiteral("cmdHelp"));
-    ok->setDefault(true);
     // The box's own roles would close the dialog; each button decides for itself here.
     disconnect(buttons, nullptr, this, nullptr);
     connect(ok, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
@@ -97,6 +96,8 @@ frmOptions::frmOptions(const AppPaths &paths, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
+    // Only now is the button inside the dialog: Enter in any field means OK.
+    ok->setDefault(true);
 
     // Ctrl+Tab / Ctrl+Shift+Tab walk the pages round, wherever the focus is.
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
@@ -421,7 +422,7 @@ QWidget *frmOptions::serverPage()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_txtPort));
     m_txtIP->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), m_txtIP));
-    tf->addRow(QStringLiteral("Port (optional, default is 80):"), m_txtPort);
+    tf->addRow(QStringLiteral("Port (optional, default is 8080):"), m_txtPort);
     tf->addRow(QStringLiteral("IP Address (optional):"), m_txtIP);
     layout->addWidget(tiny);
     layout->addStretch();

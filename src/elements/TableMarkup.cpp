@@ -24,6 +24,25 @@ void addAttr(QString &out, const char *name, const QString &value)
         out += ElementText::Attr(QLatin1String(name), value);
 }
 
+// Cell text is text: "<" and ">" never open a tag, and with escapeAmp "&" never starts a
+// reference (SC2HTM has already encoded it otherwise).
+QString textOfCell(const QString &text, bool escapeAmp)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (c == u'<')
+            out += QStringLiteral("&lt;");
+        else if (c == u'>')
+            out += QStringLiteral("&gt;");
+        else if (c == u'&' && escapeAmp)
+            out += QStringLiteral("&amp;");
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 QString Build(const TableSpec &s)
@@ -33,7 +52,10 @@ QString Build(const TableSpec &s)
     const QString trOpen = u'<' + tr + u'>' + kCrLf;
     const QString trClose = QStringLiteral("</") + tr + u'>' + kCrLf;
     auto cellText = [&s](const QString &text) {
-        return s.convSpecChar && !text.isEmpty() ? mHTML::SC2HTM(text, true) : text;
+        if (text.isEmpty())
+            return text;
+        return s.convSpecChar ? textOfCell(mHTML::SC2HTM(text, true), false)
+                              : textOfCell(text, true);
     };
     QString out = u'<' + table;
     addAttr(out, "background", s.backgroundLink);
@@ -80,7 +102,7 @@ QString Build(const TableSpec &s)
             out += trOpen;
             for (const QString &text : s.cells.at(r)) {
                 out += tdOpen;
-                out += s.convSpecChar ? cellText(text) : text;
+                out += cellText(text);
                 out += tdClose;
             }
             out += trClose;

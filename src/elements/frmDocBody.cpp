@@ -72,7 +72,7 @@ frmDocBody::frmDocBody(const BodyTag::Fields &f, QWidget *parent) : QDialog(pare
         });
         addRow(captions[i], withButton(e, b), e);
     }
-    auto *margins = new QGroupBox(QStringLiteral("Only Internet Explorer V. 2.x and higher"));
+    auto *margins = new QGroupBox(QStringLiteral("Page margins"));
     auto *marginForm = new QFormLayout(margins);
     const QRegularExpression rule(QStringLiteral("[0-9%]*"));
     m_topMargin = new QLineEdit(f.values[Field::TopMargin]);

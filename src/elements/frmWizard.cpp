@@ -180,7 +180,7 @@ frmWizard::frmWizard(const QString &configDir, const QString &wizardIni, const Q
     auto *done = new QGroupBox(QStringLiteral("Finished"));
     auto *doneLayout = new QVBoxLayout(done);
     auto *text = new QLabel(QStringLiteral(
-        "All necessary inputs were fed, click now 'Finish' to build the Document."));
+        "Everything needed is filled in: click 'Finish' to build the document."));
     text->setWordWrap(true);
     doneLayout->addWidget(text);
     m_save = new QCheckBox(QStringLiteral("Save current Settings as default"));

@@ -75,6 +75,9 @@ DiskBrowser::DiskBrowser(QWidget *parent) : QWidget(parent)
     m_filter = new QComboBox(this);
     m_filter->setObjectName(QStringLiteral("cboFilter"));
     m_filter->addItems(ExplorerRules::FilterPatterns());
+    // A long list of patterns must not widen the explorer: the box shows what fits.
+    m_filter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_filter->setMinimumContentsLength(16);
     layout->addWidget(m_filter);
 
     fillVolumes();

@@ -16,11 +16,12 @@
 #include "base/mDateien.h"
 #include "templates/TemplateStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListView>
 #include <QMainWindow>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -100,9 +101,21 @@ frmDock::frmDock(ExplorerHost &host, QMainWindow *main)
     connect(m_code, &QListWidget::itemDoubleClicked, this, [this] {
         if (clickCounts(true)) InsertCodeFile();
     });
-    auto *refresh = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5), this);
-    refresh->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QShortcut::activated, this, &frmDock::refreshList);
+}
+
+bool frmDock::event(QEvent *event)
+{
+    const bool override = event->type() == QEvent::ShortcutOverride;
+    if (override || event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F5 && key->modifiers() == Qt::ShiftModifier) {
+            event->accept();
+            if (!override)
+                refreshList();
+            return true;
+        }
+    }
+    return QDockWidget::event(event);
 }
 
 QString frmDock::ini(const char *key, const char *fallback) const
@@ -137,9 +150,17 @@ void frmDock::start()
     m_disk->setPattern(ExplorerRules::StartPattern(ini("LastType", "0").trimmed().toInt() != 0,
                                                    ini("DefExt", "0").trimmed().toInt(),
                                                    recent.value(0)));
-    QString folder = ini("DefPath", "");
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = m_host.appPaths().programDir();
+    // The active document's folder, else the folder left last time, else home; the
+    // program folder holds nothing of the user's.
+    QString folder;
+    const QString active = m_host.activeCaption();
+    if (!active.isEmpty() && QFileInfo(active).isFile())
+        folder = QFileInfo(active).absolutePath();
+    if (folder.isEmpty())
+        folder = ini("DefPath", "");
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()
+        || QDir(folder) == QDir(m_host.appPaths().programDir()))
+        folder = QDir::homePath();
     m_disk->setFolder(folder);
     m_tree->ClearProj(ExplorerRules::RootText(m_host.projectName()),
                       m_host.projectName().isEmpty() ? QStringLiteral("New Project")

@@ -95,6 +95,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Shift+F5 refreshes the list while the focus is in the explorer: the key is claimed
+    // before the main window's command with the same key sees it.
+    bool event(QEvent *event) override;
 
 private:
     void buildToolbar();

@@ -223,6 +223,16 @@ public:
     bool replaceNext();
     // Replaces every match in the text (one undo step); returns the count.
     int replaceAll();
+    // Highlights every match of FindText with the search settings, inside within when it is
+    // given (else in the whole text), and returns how many there are; at most limit are
+    // marked. The marks stay until clearMatchMarks or the next call.
+    int markAllMatches(const Range *within = nullptr, int limit = 100000);
+    void clearMatchMarks();
+    // The number (from 1) of the marked match that is selected now, 0 when none is.
+    int markedMatchAtSelection() const;
+    // Selects the first marked match after the selection (before it, backwards), going round
+    // at the end; false when nothing is marked.
+    bool selectMarkedMatch(bool backwards);
 
     // --- bookmarks ---
     void toggleBookmark(int line);

@@ -2,6 +2,8 @@
 // The state behind EditControl, shared by its source files and its view.
 #pragma once
 
+#include "platform/EditIndicators.h"
+
 #include "platform/EditControl.h"
 #include "platform/EditView.h"
 
@@ -9,6 +11,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QsciLexer;
 class QSplitter;
@@ -61,6 +65,10 @@ struct EditControl::Private {
     bool recordsNow() const { return recording && !replaying && programSteps == 0; }
     // Sends one stored control message when its arguments fit the text; false skips it.
     bool replayMessage(const MacroStep &step);
+
+    // The find bar's highlights: an indicator of their own and the matches' byte ranges.
+    static constexpr int MatchIndicator = EditIndicators::FindMatch;
+    std::vector<std::pair<long, long>> matchMarks;
 
     // Markers.
     static constexpr int BookmarkMarker = 1;

@@ -4,6 +4,8 @@
 
 #include "platform/EditControlPrivate.h"
 
+#include <algorithm>
+
 using Sci = QsciScintillaBase;
 
 // --- search ---
@@ -123,4 +125,69 @@ int EditControl::replaceAll()
     }
     d->send(Sci::SCI_ENDUNDOACTION);
     return count;
+}
+
+// --- all matches ---
+
+int EditControl::markAllMatches(const Range *within, int limit)
+{
+    clearMatchMarks();
+    const long length = d->send(Sci::SCI_GETLENGTH);
+    long from = within ? d->posFromLineCol(within->startLine, within->startCol) : 0;
+    const long to = within ? d->posFromLineCol(within->endLine, within->endCol) : length;
+    long start = 0, end = 0;
+    d->send(Sci::SCI_SETINDICATORCURRENT, Private::MatchIndicator);
+    d->send(Sci::SCI_INDICSETSTYLE, Private::MatchIndicator, Sci::INDIC_ROUNDBOX);
+    d->send(Sci::SCI_INDICSETFORE, Private::MatchIndicator, 0x00A5FF);   // orange (BGR)
+    d->send(Sci::SCI_INDICSETALPHA, Private::MatchIndicator, 90);
+    d->send(Sci::SCI_INDICSETUNDER, Private::MatchIndicator, 1);
+    while (from <= to && int(d->matchMarks.size()) < limit
+           && d->findInRange(from, to, &start, &end)) {
+        d->matchMarks.emplace_back(start, end);
+        if (end > start)
+            d->send(Sci::SCI_INDICATORFILLRANGE, start, end - start);
+        // An empty match (a regular expression) must not repeat.
+        from = end > start ? end : d->send(Sci::SCI_POSITIONAFTER, end);
+        if (end == start && from <= end)
+            break;
+    }
+    return int(d->matchMarks.size());
+}
+
+void EditControl::clearMatchMarks()
+{
+    d->matchMarks.clear();
+    d->send(Sci::SCI_SETINDICATORCURRENT, Private::MatchIndicator);
+    d->send(Sci::SCI_INDICATORCLEARRANGE, 0, d->send(Sci::SCI_GETLENGTH));
+}
+
+int EditControl::markedMatchAtSelection() const
+{
+    const std::pair<long, long> sel{d->send(Sci::SCI_GETSELECTIONSTART),
+                                    d->send(Sci::SCI_GETSELECTIONEND)};
+    const auto it = std::lower_bound(d->matchMarks.begin(), d->matchMarks.end(), sel);
+    return it != d->matchMarks.end() && *it == sel ? int(it - d->matchMarks.begin()) + 1 : 0;
+}
+
+bool EditControl::selectMarkedMatch(bool backwards)
+{
+    const auto &marks = d->matchMarks;
+    if (marks.empty())
+        return false;
+    const long selStart = d->send(Sci::SCI_GETSELECTIONSTART);
+    const long selEnd = d->send(Sci::SCI_GETSELECTIONEND);
+    std::pair<long, long> next;
+    if (!backwards) {
+        const auto it = std::find_if(marks.begin(), marks.end(), [&](const auto &m) {
+            return m.first >= selEnd && (m.first > selStart || m.second > selEnd);
+        });
+        next = it != marks.end() ? *it : marks.front();
+    } else {
+        const auto it = std::find_if(marks.rbegin(), marks.rend(),
+                                     [&](const auto &m) { return m.first < selStart; });
+        next = it != marks.rend() ? *it : marks.back();
+    }
+    d->send(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY, d->send(Sci::SCI_LINEFROMPOSITION, next.first));
+    d->send(Sci::SCI_SETSEL, next.first, next.second);
+    return true;
 }

@@ -287,6 +287,7 @@ void EditView::dropEvent(QDropEvent *e)
         SendScintilla(SCI_GOTOPOS, pos);
         e->acceptProposedAction();
         emit m_owner->FilesDropped(files);
+        takeKeyboardAfterDrop();
         return;
     }
     if (!m_owner->d->dragDrop) {
@@ -294,6 +295,16 @@ void EditView::dropEvent(QDropEvent *e)
         return;
     }
     QsciScintilla::dropEvent(e);
+    if (e->isAccepted())
+        takeKeyboardAfterDrop();
+}
+
+void EditView::takeKeyboardAfterDrop()
+{
+    // What was dropped (a picture or a tag from the explorer) is edited next: the keys come
+    // here, not to the list the drag started from.
+    window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
 }
 
 void EditView::focusInEvent(QFocusEvent *e)

@@ -38,6 +38,8 @@ private:
     QPoint toOwner(const QPointF &viewportPos) const;
     // Alt+drag makes a column selection; without column selection the Alt is dropped.
     bool filterMouse(QMouseEvent *e);
+    // After a drop the keyboard goes to this view and its window.
+    void takeKeyboardAfterDrop();
 
     EditControl *m_owner;
     int m_smoothTarget = -1;

@@ -15,7 +15,9 @@ public:
     enum Icon { NoIcon, Question, Exclamation, Critical, Information };
     // Button sets and answers keep the classic message-box numbering.
     enum Buttons { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
-                   RetryCancel = 5 };
+                   RetryCancel = 5,
+                   // "Save All" (answers Yes), "Discard All" (answers No) and "Cancel".
+                   SaveAllDiscardAllCancel = 100 };
     enum Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
     struct FileRequest {

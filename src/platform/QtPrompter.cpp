@@ -15,11 +15,58 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
 Prompter *g_installed = nullptr;
 QPointer<QWidget> g_parent;
+
+// A modal box belongs to the window that asks (a modeless dialog such as Replace asks
+// for itself), and when it closes the keyboard goes back to where it was: without this the
+// window manager hands the focus to the main window and the next keys land in the document.
+class KeyboardReturn {
+public:
+    // A dialog that asks makes itself the parent window for its questions; otherwise the
+    // asking window is the active one.
+    KeyboardReturn()
+    {
+        QWidget *asker = Prompter::parentWindow();
+        const bool dialogAsks = asker && asker->isVisible() && asker->isWindow()
+                                && asker->windowType() == Qt::Dialog;
+        m_window = dialogAsks ? asker : QApplication::activeWindow();
+        m_focus = m_window ? m_window->focusWidget() : nullptr;
+    }
+    ~KeyboardReturn()
+    {
+        giveBack(m_window, m_focus);
+        // The window system may hand the activation on once the box has gone: the asking
+        // window takes it back after that, too.
+        if (m_window)
+            QTimer::singleShot(0, m_window.data(), [window = m_window, focus = m_focus] {
+            giveBack(window, focus);
+        });
+    }
+    static void giveBack(const QPointer<QWidget> &window, const QPointer<QWidget> &focus)
+    {
+        if (!window || !window->isVisible())
+            return;
+        window->activateWindow();
+        if (focus && focus->window() == window.data())
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    KeyboardReturn(const KeyboardReturn &) = delete;
+    KeyboardReturn &operator=(const KeyboardReturn &) = delete;
+    // The parent for the box: the asking window, else the main window.
+    QWidget *parent() const
+    {
+        return m_window && m_window->isVisible() ? m_window.data() : Prompter::parentWindow();
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus;
+};
 
 QString defaultTitle(const QString &title)
 {
@@ -35,6 +82,8 @@ QMessageBox::StandardButtons toStandard(Prompter::Buttons b)
     case Prompter::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Prompter::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case Prompter::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Prompter::SaveAllDiscardAllCancel:
+        return QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel;
     case Prompter::OkOnly: break;
     }
     return QMessageBox::Ok;
@@ -44,6 +93,8 @@ Prompter::Answer fromStandard(int b, Prompter::Buttons set)
 {
     switch (b) {
     case QMessageBox::Ok: return Prompter::Ok;
+    case QMessageBox::SaveAll: return Prompter::Yes;
+    case QMessageBox::Discard: return Prompter::No;
     case QMessageBox::Cancel: return Prompter::Cancel;
     case QMessageBox::Abort: return Prompter::Abort;
     case QMessageBox::Retry: return Prompter::Retry;
@@ -105,7 +156,8 @@ Prompter::Answer QtPrompter::message(const QString &text, Icon icon, Buttons but
                                      const QString &title)
 {
     NormalCursor normal;
-    QMessageBox box(parentWindow());
+    const KeyboardReturn back;
+    QMessageBox box(back.parent());
     box.setWindowTitle(defaultTitle(title));
     box.setText(text);
     switch (icon) {
@@ -116,13 +168,16 @@ Prompter::Answer QtPrompter::message(const QString &text, Icon icon, Buttons but
     case NoIcon: break;
     }
     box.setStandardButtons(toStandard(buttons));
+    if (QAbstractButton *discard = box.button(QMessageBox::Discard))
+        discard->setText(QObject::tr("&Discard All"));
     return fromStandard(box.exec(), buttons);
 }
 
 QStringList QtPrompter::openFiles(FileRequest &request)
 {
     NormalCursor normal;
-    QFileDialog dlg(parentWindow(), defaultTitle(request.title), request.directory,
+    const KeyboardReturn back;
+    QFileDialog dlg(back.parent(), defaultTitle(request.title), request.directory,
                     request.filter);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
@@ -174,7 +229,8 @@ QStringList QtPrompter::openFiles(FileRequest &request)
 QString QtPrompter::saveFile(FileRequest &request)
 {
     NormalCursor normal;
-    QFileDialog dlg(parentWindow(), defaultTitle(request.title), request.directory,
+    const KeyboardReturn back;
+    QFileDialog dlg(back.parent(), defaultTitle(request.title), request.directory,
                     request.filter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
@@ -194,7 +250,8 @@ QString QtPrompter::saveFile(FileRequest &request)
 std::optional<QColor> QtPrompter::color(const QColor &initial, const QString &title)
 {
     NormalCursor normal;
-    const QColor c = QColorDialog::getColor(initial, parentWindow(), defaultTitle(title));
+    const KeyboardReturn back;
+    const QColor c = QColorDialog::getColor(initial, back.parent(), defaultTitle(title));
     if (!c.isValid()) return std::nullopt;
     return c;
 }
@@ -202,8 +259,9 @@ std::optional<QColor> QtPrompter::color(const QColor &initial, const QString &ti
 std::optional<QFont> QtPrompter::font(const QFont &initial, const QString &title)
 {
     NormalCursor normal;
+    const KeyboardReturn back;
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, parentWindow(), defaultTitle(title));
+    const QFont f = QFontDialog::getFont(&ok, initial, back.parent(), defaultTitle(title));
     if (!ok) return std::nullopt;
     return f;
 }
@@ -211,7 +269,8 @@ std::optional<QFont> QtPrompter::font(const QFont &initial, const QString &title
 QString QtPrompter::folder(const QString &title, const QString &directory)
 {
     NormalCursor normal;
-    return QFileDialog::getExistingDirectory(parentWindow(), defaultTitle(title), directory);
+    const KeyboardReturn back;
+    return QFileDialog::getExistingDirectory(back.parent(), defaultTitle(title), directory);
 }
 
 std::optional<int> QtPrompter::choice(const QString &title, const QString &label,
@@ -229,8 +288,9 @@ std::optional<QString> QtPrompter::text(const QString &title, const QString &lab
                                         const QString &initial)
 {
     NormalCursor normal;
+    const KeyboardReturn back;
     bool ok = false;
-    const QString t = QInputDialog::getText(parentWindow(), defaultTitle(title), label,
+    const QString t = QInputDialog::getText(back.parent(), defaultTitle(title), label,
                                             QLineEdit::Normal, initial, &ok);
     if (!ok) return std::nullopt;
     return t;

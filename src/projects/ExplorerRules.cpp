@@ -48,10 +48,13 @@ const QHash<QString, Group> &groupTable()
     return table;
 }
 
+// The first entry, the one a new user starts with, lists what a site is made of; projects
+// have a tree of their own. Entry numbers are stored (Explorer/DefExt), so they stay put.
 const char *const kPatterns[] = {
-    "*.pmp", "*.htm;*.html;*.shtml", "*.asp", "*.css", "*.java", "*.js", "*.pl;*.cgi;*.cf",
+    "*.htm;*.html;*.shtml;*.css;*.js;*.svg;*.png;*.jpg;*.jpeg;*.gif;*.webp;*.ico;*.xml;*.json;*.txt",
+    "*.htm;*.html;*.shtml", "*.asp", "*.css", "*.java", "*.js", "*.pl;*.cgi;*.cf",
     "*.bas;*.frm;*.cls;*.ctl;*.dsr;*.pag;*.dob", "*.vbs", "*.c;*.cpp;*.cxx;*.h;*.hpp;*.hxx",
-    "*.pas;*.pp", "*.sql", "*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.dib", "*.txt", "*.*",
+    "*.pas;*.pp", "*.sql", "*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.dib", "*.txt", "All files",
 };
 constexpr int kPatternCount = int(sizeof(kPatterns) / sizeof(kPatterns[0]));
 
@@ -90,8 +93,8 @@ QStringList NameFilters(int index)
     if (index < 0 || index >= kPatternCount)
         index = kPatternCount - 1;
     const QString pattern = QString::fromLatin1(kPatterns[index]);
-    // "*.*" means every file here, also those without a dot.
-    if (pattern == QLatin1String("*.*"))
+    // Every file, also those without a dot.
+    if (pattern == QLatin1String("All files"))
         return {QStringLiteral("*")};
     return pattern.split(u';');
 }

@@ -54,6 +54,8 @@ FindRequest FindRequest::load(const QString &iniFile)
     r.clear = Setting::flag(iniFile, Key::FindInFilesClear);
     r.dispLines = Setting::flag(iniFile, Key::FindInFilesDispLines);
     r.idle = Setting::flag(iniFile, Key::FindInFilesIdle);
+    r.regex = Setting::flag(iniFile, Key::FindInFilesRegex);
+    r.subfolders = Setting::flag(iniFile, Key::FindInFilesSubfolders);
     return r;
 }
 
@@ -67,6 +69,8 @@ void FindRequest::save(const QString &iniFile) const
     group.setFlag(Key::FindInFilesClear, clear);
     group.setFlag(Key::FindInFilesDispLines, dispLines);
     group.setFlag(Key::FindInFilesIdle, idle);
+    group.setFlag(Key::FindInFilesRegex, regex);
+    group.setFlag(Key::FindInFilesSubfolders, subfolders);
     group.commit();
 }
 
@@ -79,6 +83,8 @@ QByteArray FindRequest::requestText(const QStringList &dirs,
     out += "filefilter=" + firstLine(fileFilter) + '\n';
     out += QByteArray("idle=") + (idle ? "1" : "0") + '\n';
     out += QByteArray("displines=") + (dispLines ? "1" : "0") + '\n';
+    out += QByteArray("regex=") + (regex ? "1" : "0") + '\n';
+    out += QByteArray("subfolders=") + (subfolders ? "1" : "0") + '\n';
     if (projectFiles) {
         out += "[files]\n";
         appendList(out, *projectFiles, true);

@@ -15,6 +15,8 @@ struct FindRequest {
     bool clear = false;
     bool dispLines = true;
     bool idle = true;
+    bool regex = false;       // findWhat is a regular expression
+    bool subfolders = true;   // the folders' subfolders are searched too
 
     static FindRequest load(const QString &iniFile);
     void save(const QString &iniFile) const;

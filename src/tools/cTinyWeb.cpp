@@ -66,9 +66,11 @@ bool cTinyWeb::StartTiny(QString *why)
     if (m_running || m_shell->isRunning()) return failed(tr("TinyWeb is already running."));
 
     auto ini = [this](const SettingKey &key) { return Setting::text(m_iniFile, key).trimmed(); };
-    const QString root = ini(Key::ServerRoot);
+    QString root = ini(Key::ServerRoot);
     if (root.isEmpty())
-        return failed(tr("No homepage folder is set (Programoptions, Server)."));
+        root = m_fallbackRoot.trimmed();
+    if (root.isEmpty())
+        return failed(tr("No homepage folder is set (Program Options, Server)."));
     const QFileInfo rootInfo(root);
     if (!rootInfo.isDir())
         return failed(tr("The homepage folder \"%1\" doesn't exist.").arg(root));

@@ -24,6 +24,8 @@ public:
     // (the window stays live) until it listens or fails. False when it already runs or fails;
     // why then holds the reason.
     bool StartTiny(QString *why = nullptr);
+    // The folder served when the options name none (the open project's root), "" for none.
+    void setFallbackRoot(const QString &folder) { m_fallbackRoot = folder; }
     // Ends tiny and waits for its end; ExitCode is given back as 0.
     bool StopTiny(int &ExitCode);
     bool TinyRunning() const { return m_running; }
@@ -44,6 +46,7 @@ private:
     QString m_programDir;
     QString m_userDataDir;
     QString m_iniFile;
+    QString m_fallbackRoot;
     StdShell *m_shell;
     bool m_running = false;
     bool m_ended = false;

@@ -6,4 +6,5 @@ pm_logic_library(pm_findinfiles
     ${CMAKE_CURRENT_LIST_DIR}/FfPaths.h ${CMAKE_CURRENT_LIST_DIR}/FfPaths.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FindRequest.h ${CMAKE_CURRENT_LIST_DIR}/FindRequest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FindResultLine.h ${CMAKE_CURRENT_LIST_DIR}/FindResultLine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FindSummary.h ${CMAKE_CURRENT_LIST_DIR}/FindSummary.cpp
   DEPS pm_base)

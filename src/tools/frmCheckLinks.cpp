@@ -61,7 +61,7 @@ frmCheckLinks::frmCheckLinks(Page page, QWidget *parent) : QDialog(parent), m_pa
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
-    m_list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Ref"), QString(),
+    m_list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Ref"), QStringLiteral("Path"),
                              QStringLiteral("Type"), QStringLiteral("Comment")});
     m_list->header()->resizeSection(ColName, 160);
     m_list->header()->resizeSection(ColRef, 200);

@@ -85,19 +85,19 @@ frmFindInFiles::frmFindInFiles(const QString &iniFile, const QString &listFile, 
         m_lstPaths->setCurrentRow(0);
     top->addWidget(m_lstPaths);
 
-    m_chkProject = box(this, "chkProject", QStringLiteral("Include P&rojectfiles"),
+    m_chkProject = box(this, "chkProject", QStringLiteral("Include P&roject files"),
                        m_request.project);
     m_chkProject->setEnabled(projectOpen);
-    m_chkClearOutp = box(this, "chkClearOutp", QStringLiteral("Clear Outputwindow first"),
+    m_chkClearOutp = box(this, "chkClearOutp", QStringLiteral("Clear Output Window first"),
                          m_request.clear);
     top->addWidget(m_chkProject);
     top->addWidget(m_chkClearOutp);
 
-    auto *program = new QGroupBox(QStringLiteral("Programoptions"), this);
+    auto *program = new QGroupBox(QStringLiteral("Program options"), this);
     auto *pf = new QFormLayout(program);
     m_txtFileFilter = new QLineEdit(m_request.fileFilter, program);
     m_txtFileFilter->setObjectName(QStringLiteral("txtFileFilter"));
-    auto *filterLabel = new QLabel(QStringLiteral("&Filefilter:"), program);
+    auto *filterLabel = new QLabel(QStringLiteral("&File filter:"), program);
     filterLabel->setBuddy(m_txtFileFilter);
     pf->addRow(filterLabel, m_txtFileFilter);
     m_chkIdle = box(program, "chkIdle", QStringLiteral("Some &idle time (slower)"),
@@ -108,16 +108,21 @@ frmFindInFiles::frmFindInFiles(const QString &iniFile, const QString &listFile, 
     pf->addRow(m_chkDispLines);
     top->addWidget(program);
 
-    auto *search = new QGroupBox(QStringLiteral("Searchoptions"), this);
+    auto *search = new QGroupBox(QStringLiteral("Search options"), this);
     auto *sf = new QFormLayout(search);
     m_txtFindWhat = new QLineEdit(m_request.findWhat, search);
     m_txtFindWhat->setObjectName(QStringLiteral("txtFindWhat"));
-    auto *findLabel = new QLabel(QStringLiteral("Search&text:"), search);
+    auto *findLabel = new QLabel(QStringLiteral("Search &text:"), search);
     findLabel->setBuddy(m_txtFindWhat);
     sf->addRow(findLabel, m_txtFindWhat);
     m_chkMatchCase = box(search, "chkMatchCase", QStringLiteral("&Match case"),
                          m_request.matchCase);
     sf->addRow(m_chkMatchCase);
+    m_chkRegex = box(search, "chkRegex", QStringLiteral("Regular e&xpression"), m_request.regex);
+    sf->addRow(m_chkRegex);
+    m_chkSubfolders = box(search, "chkSubfolders", QStringLiteral("&Subfolders"),
+                          m_request.subfolders);
+    sf->addRow(m_chkSubfolders);
     top->addWidget(search);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -238,6 +243,8 @@ void frmFindInFiles::cmdFind()
     m_request.findWhat = m_txtFindWhat->text();
     m_request.fileFilter = m_txtFileFilter->text();
     m_request.matchCase = m_chkMatchCase->isChecked();
+    m_request.regex = m_chkRegex->isChecked();
+    m_request.subfolders = m_chkSubfolders->isChecked();
     m_request.project = m_chkProject->isChecked();
     m_request.clear = m_chkClearOutp->isChecked();
     m_request.dispLines = m_chkDispLines->isChecked();

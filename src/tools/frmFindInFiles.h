@@ -53,7 +53,8 @@ private:
     QAction *m_actNew, *m_actRemove, *m_actRemoveAll, *m_actSelectAll, *m_actDeselectAll;
     QMenu *m_context;
     QAction *m_ctxNew, *m_ctxRemove;
-    QCheckBox *m_chkProject, *m_chkClearOutp, *m_chkIdle, *m_chkDispLines, *m_chkMatchCase;
+    QCheckBox *m_chkProject, *m_chkClearOutp, *m_chkIdle, *m_chkDispLines, *m_chkMatchCase,
+        *m_chkRegex, *m_chkSubfolders;
     QLineEdit *m_txtFileFilter, *m_txtFindWhat;
     QPushButton *m_cmdFind;
 };

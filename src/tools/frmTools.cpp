@@ -171,7 +171,7 @@ QWidget *frmTools::buildFields()
 
     auto *options = new QGroupBox(QStringLiteral("Options"), box);
     auto *og = new QGridLayout(options);
-    chkRedirect = new QCheckBox(QStringLiteral("&Redirect to Outputwindow"), options);
+    chkRedirect = new QCheckBox(QStringLiteral("&Redirect to Output Window"), options);
     chkRedirect->setObjectName(QStringLiteral("chkRedirect"));
     auto *lblRules = new QLabel(QStringLiteral("&Compilerfilter:"), options);
     cboOutputrules = new QComboBox(options);
@@ -185,6 +185,9 @@ QWidget *frmTools::buildFields()
     chkDos = new QCheckBox(QStringLiteral("Use &short filenames (8+3) (highly recommended)"),
                            options);
     chkDos->setObjectName(QStringLiteral("chkDos"));
+    // Short names mean nothing on this system: the choice is kept for the tool list file but
+    // not offered.
+    chkDos->setVisible(false);
     chkBackup = new QCheckBox(QStringLiteral("Make Backup copy first (Filename.bak)"), options);
     chkBackup->setObjectName(QStringLiteral("chkBackup"));
     og->addWidget(chkRedirect, 0, 0, 1, 2);

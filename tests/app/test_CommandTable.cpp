@@ -196,7 +196,7 @@ TEST(CommandTable, TheMarkupCatalogueFeedsTheMenusAndButtons)
                            "Comment", "Special Character...", "Filename...", "-", "[List]",
                            "Metatags...", "Style Sheet...", "Script...",
                            "Define Scriptlanguage...", "[Events]", "Java Applet...",
-                           "[HTML5]"}));
+                           "[HTML5]", "-", "&Table Wizard..."}));
     EXPECT_EQ(items("mnuFormatFontNameHead").mid(6, 4),
               QStringList({"monospace", "-", "Other Font...", "Base Font..."}));
     EXPECT_EQ(items("mnuInsertListHead").size(), 10);

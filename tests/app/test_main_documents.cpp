@@ -103,21 +103,121 @@ protected:
 
 } // namespace
 
-TEST_F(MainDocuments, TwoModifiedDocumentsAndAnUnsavedProjectAskThreeQuestions)
+TEST_F(MainDocuments, TwoModifiedDocumentsAreAskedAboutOnceThenTheProject)
 {
     const QString a = modified("a.htm")->caption();
     const QString b = modified("b.htm")->caption();
     m_main->project().setName(m_dir.filePath("site.pmp"));
     m_main->project().setSaved(false);
-    m_prompter.answer(Prompter::No);
-    m_prompter.answer(Prompter::No);
+    m_prompter.answer(Prompter::No);       // Discard All
     m_prompter.answer(Prompter::Cancel);
     EXPECT_FALSE(m_main->close());
-    EXPECT_EQ(questions(), QStringList({docQuestion(a), docQuestion(b), projectQuestion()}));
+    const QString once = "2 documents have been modified:\n    " + a + "\n    " + b
+                         + "\n\nSave the changes?";
+    EXPECT_EQ(questions(), QStringList({once, projectQuestion()}));
+    EXPECT_EQ(m_prompter.asked().first().buttons, int(Prompter::SaveAllDiscardAllCancel));
     EXPECT_TRUE(m_main->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m_main->documentWindows().isEmpty());
     m_main->project().setSaved(true);
+}
+
+TEST_F(MainDocuments, TheNextStartRestoresTheSessionUnlessFilesAreGiven)
+{
+    QByteArray lines;
+    for (int i = 0; i < 50; ++i)
+        lines += "line\n";
+    const QString a = file("a.htm");
+    const QString b = file("b.htm");
+    TestEnv::writeAll(b, lines);
+    files().LoadNewDoc(a);
+    files().LoadNewDoc(b)->htmText()->gotoLine(30);
+    files().LoadNewDoc(QString(), false, true);   // untitled: not part of the session
+    files().activateDocument(files().documents().first());
+    for (frmDocument *d : files().documents())
+        d->setSave(false);
+    ASSERT_TRUE(m_main->close());
+
+    struct Row {
+        const char *name;
+        QStringList arguments;
+        const char *restore;
+        QStringList expected;
+    } rows[] = {
+        {"restored", {}, "1", {a, b}},
+        {"files given", {file("c.htm")}, "1", {m_dir.filePath("c.htm")}},
+        {"option off", {}, "0", {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        mINI::WriteINI(m_paths->iniFile(), "Session", "Restore", row.restore);
+        m_main = std::make_unique<frmMain>(*m_paths);
+        m_main->MDIForm_Load(row.arguments);
+        QStringList open;
+        for (frmDocument *d : files().documents())
+            open.append(d->Filename());
+        EXPECT_EQ(open, row.expected);
+        if (open.size() == 2) {
+            EXPECT_EQ(files().documents().at(1)->htmText()->caretLine(), 30);
+        }
+        // The next row starts from the same session: this window goes without ending.
+        for (frmDocument *d : files().documents())
+            d->closeWithoutQuestion();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(MainDocuments, AFileFromOutsideTheProjectRootJoinsOnlyWhenTheUserAgrees)
+{
+    QDir().mkpath(m_dir.filePath("site"));
+    QDir().mkpath(m_dir.filePath("ko"));
+    m_main->project().setName(m_dir.filePath("site/site.pmp"));
+    m_main->project().setRootDir(m_dir.filePath("site"));
+    const QString inside = file("site/page.htm");
+    files().LoadNewDoc(inside);
+    EXPECT_TRUE(m_main->workspace().IsInProject(inside));
+    EXPECT_EQ(m_main->statusPanels()->text("Browser"), "Added to the project: " + inside);
+    EXPECT_TRUE(m_prompter.asked().isEmpty());
+
+    struct Row {
+        const char *name;
+        int answer;
+        bool member;
+    } rows[] = {{"ko/bind.html", Prompter::No, false}, {"ko/other.html", Prompter::Yes, true}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString outside = file(row.name);
+        m_prompter.clear();
+        m_prompter.answer(row.answer, QStringLiteral("outside the project's root folder"));
+        ASSERT_NE(files().LoadNewDoc(outside), nullptr);   // it opens either way
+        EXPECT_EQ(m_main->workspace().IsInProject(outside), row.member);
+    }
+    m_main->project().setSaved(true);
+}
+
+TEST_F(MainDocuments, CloseAllAsksOnceAndSaveAllSavesEveryDocument)
+{
+    frmDocument *a = modified("a.htm");
+    frmDocument *b = modified("b.htm");
+    a->htmText()->setText("<p>A</p>");
+    b->htmText()->setText("<p>B</p>");
+    files().LoadNewDoc(file("c.htm"));   // unmodified: not in the list
+    // Cancel keeps all three open and unchanged.
+    m_prompter.answer(Prompter::Cancel);
+    EXPECT_FALSE(files().CloseAll());
+    EXPECT_EQ(m_main->captions().size(), 3);
+    EXPECT_TRUE(a->Save());
+    // Save All writes both, then every window closes without a further question.
+    m_prompter.clear();
+    m_prompter.answer(Prompter::Yes);
+    EXPECT_TRUE(files().CloseAll());
+    EXPECT_EQ(questions().size(), 1);
+    EXPECT_TRUE(questions().first().contains(m_dir.filePath("a.htm")));
+    EXPECT_FALSE(questions().first().contains(m_dir.filePath("c.htm")));
+    EXPECT_EQ(TestEnv::readAll(m_dir.filePath("a.htm")), "<p>A</p>");
+    EXPECT_EQ(TestEnv::readAll(m_dir.filePath("b.htm")), "<p>B</p>");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_main->documentWindows().isEmpty());
 }
 
 TEST_F(MainDocuments, DocumentCancelledIsAskedAgainAfterTheProject)
@@ -357,6 +457,45 @@ TEST_F(MainDocuments, FilesDroppedOnTheMainWindowAreOpened)
     EXPECT_EQ(m_main->windowBar()->keys(), QStringList({a, b}));
 }
 
+TEST_F(MainDocuments, FileMenuListsAsManyRecentFilesAsTheOptionKeeps)
+{
+    // Allg/MaxRecent 5 keeps six entries; seven files were opened.
+    mINI::WriteINI(m_paths->iniFile(), "Allg", "MaxRecent", "5");
+    QStringList opened;
+    for (int i = 0; i < 7; ++i) {
+        opened.prepend(file(QStringLiteral("r%1 & co.htm").arg(i)));
+        files().LoadNewDoc(opened.first());
+    }
+    const auto shown = [this] {
+        emit m_main->menus().file->aboutToShow();
+        QStringList paths;
+        QStringList captions;
+        for (QAction *a : m_main->menus().file->actions()) {
+            if (a->isVisible() && a->data().toString().startsWith(u'/')) {
+                paths.append(a->data().toString());
+                captions.append(a->text());
+            }
+        }
+        return std::pair{paths, captions};
+    };
+    auto [paths, captions] = shown();
+    EXPECT_EQ(paths, opened.mid(0, 6));
+    ASSERT_EQ(captions.size(), 6);
+    EXPECT_TRUE(captions.at(0).startsWith("&1 ")) << captions.at(0).toStdString();
+    EXPECT_TRUE(captions.at(5).startsWith("&6 ")) << captions.at(5).toStdString();
+    EXPECT_TRUE(captions.at(5).contains("&& co")) << captions.at(5).toStdString();
+
+    // An item beyond the command slots opens (here: brings up) its file too.
+    for (QAction *a : m_main->menus().file->actions())
+        if (a->isVisible() && a->data().toString() == opened.at(5))
+            a->trigger();
+    ASSERT_NE(files().activeDocument(), nullptr);
+    EXPECT_EQ(files().activeDocument()->Filename(), opened.at(5));
+    // The list is rebuilt, not added to.
+    std::tie(paths, captions) = shown();
+    EXPECT_EQ(paths.size(), 6);
+}
+
 TEST_F(MainDocuments, ToolbarDropDownsAndRecentSlotsFollowTheDocuments)
 {
     const QString a = files().LoadNewDoc(file("a.htm"))->caption();
@@ -410,7 +549,7 @@ TEST_F(MainDocuments, MenuKeysReachTheirCommandsFromTheEditor)
         {"Strikethrough", Qt::CTRL | Qt::Key_D, "<S>w</S>"},
         {"Underline", Qt::CTRL | Qt::Key_T, "<U>w</U>"},
         {"Left", Qt::CTRL | Qt::Key_L, "<DIV align=\"left\">w</DIV>"},
-        {"Listitem", Qt::CTRL | Qt::Key_W, "<LI>w</LI>"},
+        {"Listitem", Qt::CTRL | Qt::SHIFT | Qt::Key_W, "<LI>w</LI>"},
         {"Right", Qt::CTRL | Qt::Key_R, "<DIV align=\"right\">w</DIV>"},
         {"Block", Qt::CTRL | Qt::Key_K, "<P align=\"justify\">w</P>"},
         {"Indent", Qt::CTRL | Qt::Key_E, "<UL>w</UL>"},
@@ -535,6 +674,21 @@ TEST_F(MainDocuments, PreviewThroughTheServerGoesToTheAddressTheOptionsShow)
     EXPECT_EQ(shown, "http://127.0.0.1:8080/");
 }
 
+TEST_F(MainDocuments, PreviewThroughAServerWithoutAnAddressShowsTheFileAndSaysWhy)
+{
+    const QString ini = m_paths->iniFile();
+    mINI::WriteINI(ini, "Server", "Replace", "1");
+    mINI::WriteINI(ini, "Server", "Root", m_dir.path());
+    mINI::WriteINI(ini, "Server", "Address", "");
+    frmDocument *d = files().LoadNewDoc(file("page.htm"));
+    ASSERT_NE(d, nullptr);
+    d->showPreview();
+    QSignalSpy loaded(d->webDoc(), &PreviewBrowser::DocumentComplete);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_EQ(loaded.first().at(0).toString(),
+              QUrl::fromLocalFile(m_dir.filePath("~pm_page.htm")).toString());
+}
+
 TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)
 {
     frmDocument *d = files().LoadNewDoc(file("a.htm"));
@@ -652,7 +806,7 @@ TEST_F(MainDocuments, SavedTemplateReopensWithItsTextAndCaret)
     d->htmText()->setText("changed");
     m_main->commands().action("mnuFileSaveTemplate")->trigger();
     EXPECT_EQ(m_prompter.messages(),
-              QStringList({"The File '" + saved + "' already exist. Would you like to "
+              QStringList({"The File '" + saved + "' already exists. Would you like to "
                                                   "overwrite it?"}));
     EXPECT_TRUE(TestEnv::readAll(saved).startsWith("<p>one</p>"));
 

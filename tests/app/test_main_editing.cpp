@@ -4,10 +4,13 @@
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
+#include "app/OutputPane.h"
 #include "app/frmMain.h"
 #include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
+#include "editing/FindBar.h"
+#include "editing/frmFind.h"
 #include "editor_config/frmHelp.h"
 #include "editor_config/mCodeMax.h"
 #include "markup/frmSpecChar.h"
@@ -23,9 +26,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QCheckBox>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -97,16 +105,18 @@ TEST_F(MainEditing, EditMenuTransformsChangeTheWholeTextAndKeepTheSelection)
         QString before;
         QString after;
         int answer;   // to the question before removing tags; -1: no question
+        EditControl::Range sel = {0, 1, 0, 2};   // the entity conversions get a bare caret
     } rows[] = {
         {"entities", "mnuEditSC2HTM", QStringLiteral("<p>\u00e4 & \u00fc</p>"),
-         QStringLiteral("<p>&auml; &amp; &uuml;</p>"), -1},
+         QStringLiteral("<p>&auml; &amp; &uuml;</p>"), -1, {0, 1, 0, 1}},
         // The page's own references stay as they are.
         {"references kept", "mnuEditSC2HTM",
          QStringLiteral("<p>&#8212; &#x2014; &rarr; &lt; &auml; \u00e4 &</p>"),
-         QStringLiteral("<p>&#8212; &#x2014; &rarr; &lt; &auml; &auml; &amp;</p>"), -1},
+         QStringLiteral("<p>&#8212; &#x2014; &rarr; &lt; &auml; &auml; &amp;</p>"), -1,
+         {0, 1, 0, 1}},
         // The exceptions ("<" among them) stay encoded.
         {"characters", "mnuEditHTM2SC", QStringLiteral("<p>&auml; &lt;</p>"),
-         QStringLiteral("<p>\u00e4 &lt;</p>"), -1},
+         QStringLiteral("<p>\u00e4 &lt;</p>"), -1, {0, 1, 0, 1}},
         {"tabs", "mnuEditReplaceTabs", QStringLiteral("\ta\tb"), QStringLiteral("  a  b"), -1},
         {"strip, yes", "mnuEditStripTags", QStringLiteral("<p>one</p>\n<b>two</b>"),
          QStringLiteral("one\ntwo"), Prompter::Yes},
@@ -119,7 +129,7 @@ TEST_F(MainEditing, EditMenuTransformsChangeTheWholeTextAndKeepTheSelection)
         EditControl *e = d->htmText();
         e->setTabSize(2);
         e->setText(row.before);
-        e->SetSel({0, 1, 0, 2});
+        e->SetSel(row.sel);
         m_prompter.clear();
         if (row.answer >= 0)
             m_prompter.answer(row.answer);
@@ -128,7 +138,7 @@ TEST_F(MainEditing, EditMenuTransformsChangeTheWholeTextAndKeepTheSelection)
         EXPECT_EQ(m_prompter.messages(),
                   row.answer >= 0 ? QStringList{"Would you like to remove all HTML Tags?"}
                                   : QStringList());
-        EXPECT_EQ(e->GetSel(true), (EditControl::Range{0, 1, 0, 2}));
+        EXPECT_EQ(e->GetSel(true), row.sel);
         EXPECT_TRUE(e->isVisible());
         EXPECT_TRUE(m_main->statusPanels()->text("Browser").isEmpty());
         d->setSave(false);
@@ -160,6 +170,38 @@ TEST_F(MainEditing, StartingKeysGiveLinebreaksAndHelpInTheEditor)
     EXPECT_TRUE(frmHelp::instance()->isVisible());
     frmHelp::instance()->close();
     EditControl::setKeyBindings(EditControl::defaultKeyBindings());
+}
+
+TEST_F(MainEditing, EntityConversionsOfASelectionChangeOnlyItInOneUndoStep)
+{
+    struct Row {
+        const char *name;
+        const char *action;
+        QString before;
+        EditControl::Range sel;
+        QString after;
+        EditControl::Range selAfter;   // the converted text stays selected
+    } rows[] = {
+        {"inside a line", "mnuEditSC2HTM", QStringLiteral("\u00e4 \u00e4 \u00e4"), {0, 2, 0, 3},
+         QStringLiteral("\u00e4 &auml; \u00e4"), {0, 2, 0, 8}},
+        {"across lines", "mnuEditSC2HTM", QStringLiteral("\u00e4\n\u00e4 &\n\u00e4"),
+         {0, 0, 1, 3}, QStringLiteral("&auml;\n&auml; &amp;\n\u00e4"), {0, 0, 1, 12}},
+        {"back to characters", "mnuEditHTM2SC", QStringLiteral("&auml;\n&auml;\n&auml;"),
+         {1, 0, 1, 6}, QStringLiteral("&auml;\n\u00e4\n&auml;"), {1, 0, 1, 1}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        frmDocument *d = open(QStringLiteral("sel.htm"), row.before.toUtf8());
+        EditControl *e = d->htmText();
+        e->SetSel(row.sel);
+        ASSERT_TRUE(choose(row.action));
+        EXPECT_EQ(e->Text(), row.after);
+        EXPECT_EQ(e->GetSel(true), row.selAfter);
+        ASSERT_TRUE(choose("mnuEditUndo"));
+        EXPECT_EQ(e->Text(), row.before);
+        d->setSave(false);
+        d->closeWithoutQuestion();
+    }
 }
 
 TEST_F(MainEditing, UndoingATransformRestoresTheTextAndStaysAtTheFirstChange)
@@ -351,4 +393,152 @@ TEST_F(MainEditing, ScriptInsertionReadsTheChosenFile)
     EXPECT_EQ(chosen, QString());
     EXPECT_EQ(m_prompter.messages(), QStringList());
     EXPECT_EQ(d->htmText()->Text(), QStringLiteral("x<SCRIPT>tick();</SCRIPT>\r\n"));
+}
+
+TEST_F(MainEditing, ReplaceDialogKeepsTheKeyboardAfterItsMessage)
+{
+    frmDocument *d = open(QStringLiteral("r.htm"), "one two one");
+    m_main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    d->htmText()->SetFocus();
+    QTest::keyClick(m_main.get(), Qt::Key_H, Qt::ControlModifier);
+    auto *find = m_main->findChild<frmFind *>(QStringLiteral("frmFind"));
+    ASSERT_NE(find, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(find));
+    find->txtFind()->setText(QStringLiteral("one"));
+    find->txtReplace()->setText(QStringLiteral("1"));
+
+    // The real message box, answered with Enter as a user does.
+    Prompter *scripted = Prompter::install(nullptr);
+    QString shown;
+    QTimer::singleShot(0, [&shown, find] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget(); }, 5000));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        EXPECT_EQ(box->parentWidget(), find) << "the box stands over the dialog";
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::mouseClick(find->findChild<QPushButton *>(QStringLiteral("cmdReplaceAll")),
+                      Qt::LeftButton);
+    Prompter::install(scripted);
+    EXPECT_EQ(shown, QStringLiteral("2 replacements made."));
+    ASSERT_EQ(d->htmText()->Text(), QStringLiteral("1 two 1"));
+
+    // The next keys reach the dialog, not the page.
+    ASSERT_TRUE(QTest::qWaitFor([find] { return QApplication::activeWindow() == find; }, 5000));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zz"));
+    EXPECT_EQ(d->htmText()->Text(), QStringLiteral("1 two 1"));
+    find->hide();
+}
+
+TEST_F(MainEditing, FindDialogSearchesOnEnterAndClosesOnEscape)
+{
+    frmDocument *d = open(QStringLiteral("f.htm"), "abc abc abc");
+    m_main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    d->htmText()->SetSel({0, 0, 0, 0});
+    ASSERT_TRUE(choose("mnuEditFind"));
+    auto *find = m_main->findChild<frmFind *>(QStringLiteral("frmFind"));
+    ASSERT_NE(find, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(find));
+    QTest::keyClicks(find->txtFind(), QStringLiteral("abc"));
+    QTest::keyClick(find->txtFind(), Qt::Key_Return);
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_EQ(d->htmText()->GetSel(true), (EditControl::Range{0, 0, 0, 3}));
+    QTest::keyClick(find->txtFind(), Qt::Key_Return);
+    EXPECT_EQ(d->htmText()->GetSel(true), (EditControl::Range{0, 4, 0, 7}));
+    // After a click on another button, Enter still finds.
+    QTest::mouseClick(find->chkMatchCase(), Qt::LeftButton);
+    QTest::keyClick(find->chkMatchCase(), Qt::Key_Return);
+    EXPECT_EQ(d->htmText()->GetSel(true), (EditControl::Range{0, 8, 0, 11}));
+    QTest::keyClick(find->txtFind(), Qt::Key_Escape);
+    EXPECT_FALSE(find->isVisible());
+}
+
+TEST_F(MainEditing, ShiftDeleteInTheOutputPanesEmptiesThePaneAndKeepsTheBookmarks)
+{
+    frmDocument *d = open(QStringLiteral("b.htm"), "a\nb\nc\n");
+    d->htmText()->toggleBookmark(1);
+    m_main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    OutputPane *pane = m_main->outputPane();
+    pane->showPane();
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        pane->TabStrip1()->setCurrentIndex(tab);
+        QPlainTextEdit *box = pane->currentBox();
+        box->setPlainText(QStringLiteral("some output"));
+        box->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 5000));
+        QTest::keyClick(box, Qt::Key_Delete, Qt::ShiftModifier);
+        EXPECT_TRUE(box->toPlainText().isEmpty());
+        EXPECT_EQ(d->htmText()->bookmarks(), QList<int>{1});
+    }
+}
+
+TEST_F(MainEditing, FindBarCountsHighlightsStepsAndReplacesWithGroups)
+{
+    frmDocument *d = open(QStringLiteral("bar.htm"), "one two one\nthree one\n");
+    EditControl *e = d->htmText();
+    m_main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    e->SetSel({0, 0, 0, 0});
+    e->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    auto *bar = m_main->findChild<FindBar *>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(bar->findBox()->hasFocus());
+    QTest::keyClicks(bar->findBox(), QStringLiteral("one"));
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("1 of 3"));
+    EXPECT_EQ(e->GetSel(true), (EditControl::Range{0, 0, 0, 3}));
+    const struct {
+        Qt::KeyboardModifiers mods;
+        const char *count;
+        EditControl::Range sel;
+    } steps[] = {
+        {Qt::NoModifier, "2 of 3", {0, 8, 0, 11}},
+        {Qt::NoModifier, "3 of 3", {1, 6, 1, 9}},
+        {Qt::NoModifier, "1 of 3", {0, 0, 0, 3}},   // round to the first
+        {Qt::ShiftModifier, "3 of 3", {1, 6, 1, 9}},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(bar->findBox(), Qt::Key_Return, step.mods);
+        EXPECT_EQ(bar->countLabel()->text(), QString::fromLatin1(step.count));
+        EXPECT_EQ(e->GetSel(true), step.sel);
+    }
+    // Whole words and case.
+    bar->wordBox()->setChecked(true);
+    bar->findBox()->setText(QStringLiteral("ONE"));
+    bar->search();   // from where the selection starts: the last "one"
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("3 of 3"));
+    bar->caseBox()->setChecked(true);
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("No matches"));
+    bar->caseBox()->setChecked(false);
+    bar->wordBox()->setChecked(false);
+    // Only inside the selected lines.
+    e->SetSel({1, 0, 2, 0});
+    bar->selectionBox()->setChecked(true);
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("1 of 1"));
+    bar->selectionBox()->setChecked(false);
+    // A regular expression with a group in the replacement, in one undo step.
+    bar->regexBox()->setChecked(true);
+    bar->findBox()->setText(QStringLiteral("o(n)e"));
+    bar->replaceBox()->setText(QStringLiteral("<\\1>"));
+    bar->replaceAll();
+    EXPECT_EQ(e->Text(), QStringLiteral("<n> two <n>\nthree <n>\n"));
+    e->Undo();
+    EXPECT_EQ(e->Text(), QStringLiteral("one two one\nthree one\n"));
+    // Esc closes the bar and the keys go to the text again.
+    QTest::keyClick(bar->findBox(), Qt::Key_Escape);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([e] { return QApplication::focusWidget() == e->focusProxy(); }, 5000));
+    // The dialog keeps its place in the Edit menu.
+    ASSERT_TRUE(choose("mnuEditFind"));
+    auto *dialog = m_main->findChild<frmFind *>(QStringLiteral("frmFind"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->hide();
 }

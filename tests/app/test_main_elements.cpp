@@ -11,6 +11,7 @@
 #include "markup/PrintQString.h"
 #include "platform/EditControl.h"
 #include "support/ScriptedPrompter.h"
+#include "widgets/StatusPanels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,6 +94,17 @@ TEST_F(MainElements, LinksReplaceOrWrapTheSelection)
     });
     EXPECT_EQ(e->Text(), "<p><A href=\"http://example.org/\" title=\"The &quot;site&quot;\">"
                          "Example</A> two</p>");
+    // With a displayed name the caret stands after the link: the next one follows it.
+    const int after = int(e->Text().indexOf("</A>")) + 4;
+    EXPECT_EQ(e->GetSel(true), (EditControl::Range{0, after, 0, after}));
+    const QString withOne = e->Text();
+    run("mnuInsertExtLink", [](QWidget *d) {
+        d->findChild<QLineEdit *>("txtURL")->setText("http://example.net/");
+        d->findChild<QLineEdit *>("txtDesc")->setText("Net");
+        d->findChild<QPushButton *>("cmdInsert")->click();
+    });
+    EXPECT_EQ(e->Text(), QString(withOne).insert(after, "<A href=\"http://example.net/\">Net</A>"));
+    e->setText(withOne);
 
     const int at = int(e->Text().indexOf("two"));
     e->SetSel({0, at, 0, at + 3});
@@ -108,6 +120,26 @@ TEST_F(MainElements, LinksReplaceOrWrapTheSelection)
     m_prompter.answer(QVariant(), QStringLiteral("Insert Local Link"));
     run("mnuInsertLocalLink");
     EXPECT_EQ(e->Text(), before);
+}
+
+TEST_F(MainElements, FollowLinkOpensTheBodyDialogAndReportsAMissingFile)
+{
+    frmDocument *doc = open("page.htm", "<html><body text=\"#000000\">\n<a href=\"gone.htm\">x</a>\n");
+    ASSERT_NE(doc, nullptr);
+    EditControl *e = doc->htmText();
+    e->SetSel({0, 9, 0, 9});   // on "<body"
+    QString shown;
+    run("mnuDocFollowLink", [&shown](QWidget *d) {
+        shown = d->objectName();
+        d->findChild<QPushButton *>("cmdCancel")->click();
+    });
+    EXPECT_EQ(shown, "frmDocBody");
+
+    e->SetSel({1, 11, 1, 11});   // on "gone.htm"
+    run("mnuDocFollowLink");
+    EXPECT_EQ(m_main->statusPanels()->text("Browser"), "File not found: " + site("gone.htm"));
+    EXPECT_EQ(m_main->fileCommands()->documents().size(), 1);
+    EXPECT_EQ(m_prompter.asked().size(), 0);
 }
 
 TEST_F(MainElements, StyleSheetFramesAppletAndScript)

@@ -6,6 +6,7 @@
 #include "app/CommandSet.h"
 #include "app/OutputPane.h"
 #include "app/frmMain.h"
+#include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -91,6 +93,15 @@ protected:
         main.commands().action("mnuExtrasFindInFiles")->trigger();
     }
     QString results(frmMain &main) { return main.outputPane()->txtFindFiles()->toPlainText(); }
+    // The result lines, sorted, without the summary line the search ends with, which goes to
+    // summary.
+    QStringList hitLines(frmMain &main, QString *summary)
+    {
+        QStringList lines = results(main).split('\n', Qt::SkipEmptyParts);
+        *summary = lines.isEmpty() ? QString() : lines.takeLast();
+        lines.sort();
+        return lines;
+    }
 
     QTemporaryDir m_dir;
     std::unique_ptr<AppPaths> m_paths;
@@ -122,8 +133,10 @@ TEST_F(FindInFiles, SearchShowsResultsAndDoubleClickOpensTheLine)
               QStringList{"This Program still searches in files.\n"
                           "Wait until it's finished and try it again."});
     // The unchecked folder is searched anyway: it lies inside the checked one; its mark stays.
-    QStringList lines = results(*main).split('\n', Qt::SkipEmptyParts);
-    lines.sort();
+    QString summary;
+    const QStringList lines = hitLines(*main, &summary);
+    EXPECT_TRUE(QRegularExpression("^3 hits in 3 files \\(\\d+\\.\\d\\d s\\)$").match(summary).hasMatch())
+        << summary.toStdString();
     EXPECT_EQ(lines,
               (QStringList{m_web + "/Note: old (2)/page.htm: (5,4) <b>target</b>",
                            m_web + "/index.html: (3,4) <p>Target here</p>",
@@ -229,6 +242,50 @@ TEST_F(FindInFiles, DialogFolderListRules)
               (QList<FfPaths::Entry>{{m_web + "/www", true}, {m_web + "/WWW", false}}));
 }
 
+TEST_F(FindInFiles, RegularExpressionsSubfoldersAndTheSummary)
+{
+    installSearcher();
+    writeFile(m_web + "/a.htm", "<h1>Title</h1>\n<h2>Part</h2>\n<p>h3 in text</p>\n");
+    writeFile(m_web + "/sub/b.htm", "<h3>Deep</h3>\n");
+    ASSERT_TRUE(FfPaths::write(m_paths->profileFile("ffpaths.dat"), {{m_web, true}}));
+    auto main = start();
+    struct Row {
+        const char *name;
+        const char *text;
+        bool regex, subfolders;
+        QStringList hits;
+        const char *summary;   // its start
+    } rows[] = {
+        {"a pattern", "<h[1-3]>", true, true,
+         {m_web + "/a.htm: (1,1) <h1>Title</h1>", m_web + "/a.htm: (2,1) <h2>Part</h2>",
+          m_web + "/sub/b.htm: (1,1) <h3>Deep</h3>"},
+         "3 hits in 2 files ("},
+        {"without subfolders", "<h[1-3]>", true, false,
+         {m_web + "/a.htm: (1,1) <h1>Title</h1>", m_web + "/a.htm: (2,1) <h2>Part</h2>"},
+         "2 hits in 1 file ("},
+        {"the same text, literal", "<h[1-3]>", false, true, {}, "No hits ("},
+        {"a broken pattern", "<h[1-", true, true, {}, "pmfind: bad regular expression"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        main->outputPane()->txtFindFiles()->clear();
+        onDialog([&row](frmFindInFiles &d) {
+            d.findChild<QLineEdit *>("txtFindWhat")->setText(row.text);
+            d.findChild<QCheckBox *>("chkRegex")->setChecked(row.regex);
+            d.findChild<QCheckBox *>("chkSubfolders")->setChecked(row.subfolders);
+            d.findChild<QPushButton *>("cmdFind")->click();
+        });
+        main->commands().action("mnuExtrasFindInFiles")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return main->statusPanels()->text("Browser").isEmpty(); }, 20000));
+        QString summary;
+        EXPECT_EQ(hitLines(*main, &summary), row.hits);
+        EXPECT_TRUE(summary.startsWith(row.summary)) << summary.toStdString();
+    }
+    // The choices are kept for the next search.
+    EXPECT_EQ(mINI::GetINIString(m_paths->iniFile(), "FindInFiles", "Regex", ""), "1");
+}
+
 TEST_F(FindInFiles, OutputPaneTakesTwoHundredThousandLinesQuickly)
 {
     auto main = start();
@@ -299,8 +356,7 @@ TEST_F(FindInFiles, ProjectFilesAreSearchedWhenIncluded)
     main->commands().action("mnuExtrasFindInFiles")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->statusPanels()->text("Browser").isEmpty(); },
                                 20000));
-    QStringList lines = results(*main).split('\n', Qt::SkipEmptyParts);
-    lines.sort();
-    EXPECT_EQ(lines, (QStringList{member + ": (1,4) <b>target</b> in a project member",
+    QString summary;
+    EXPECT_EQ(hitLines(*main, &summary), (QStringList{member + ": (1,4) <b>target</b> in a project member",
                                   m_web + "/checked/a.htm: (1,1) target in a folder"}));
 }

@@ -23,7 +23,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -75,11 +78,15 @@ QStringList menuCaptions(QMenuBar *bar)
 TEST_F(MainFrame, StartWithoutSettingsShowsTheDefaultLayout)
 {
     auto main = start();
-    const double dx = main->logicalDpiX(), dy = main->logicalDpiY();
-    EXPECT_EQ(main->pos(), QPoint(Twips::toPixels(1000, dx),
-                                  Twips::toPixels(1000, dy)));
-    EXPECT_EQ(main->size(), QSize(Twips::toPixels(13000, dx),
-                                  Twips::toPixels(9800, dy)));
+    const double dx = main->logicalDpiX();
+    // Most of the screen, centred.
+    const QRect area = main->screen()->availableGeometry();
+    const QRect wanted = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, area.size() * 0.8,
+                                             area);
+    // (A small test screen may be narrower than the bars need: the window is not.)
+    EXPECT_EQ(main->geometry().topLeft(), wanted.topLeft());
+    EXPECT_EQ(main->geometry().height(), wanted.height());
+    EXPECT_GE(main->width(), wanted.width());
     EXPECT_FALSE(main->isMaximized());
     MainToolbars &tb = main->toolbars();
     EXPECT_TRUE(tb.tbDoc->isVisible());
@@ -243,13 +250,16 @@ TEST_F(MainFrame, MenuItemsCarryTheirCaptionsAndKeys)
         {"mnuFileOpen", "File...", QKeySequence("Ctrl+O")},
         {"mnuFileSaveAs", "Save as...", QKeySequence("Ctrl+U")},
         {"mnuFileSaveAll", "Save all", QKeySequence("Ctrl+J")},
+        {"mnuFileClose", "Close", QKeySequence("Ctrl+W")},
+        {"mnuWindowNext", "&Next Window", QKeySequence("Ctrl+Tab")},
+        {"tbTabWizard", "&Table Wizard...", QKeySequence("Ctrl+Shift+T")},
         {"mnuEditRedo", "Redo\tShift+Ctrl+Z", QKeySequence()},     // the editor's own key
         {"mnuEditIndent", "Indent\tTab", QKeySequence()},
         {"mnuEditBookmarkClear", "Clear all", QKeySequence("Shift+Del")},
         {"mnuFormatBR", "Linebreak\tCtrl+Enter", QKeySequence()},
         {"mnuFormatUnderline", "Underline", QKeySequence("Ctrl+T")},
         {"mnuInsertOwnEmail", "Own Email address", QKeySequence("Shift+F5")},
-        {"mnuInsertList0", "Listitem <LI>", QKeySequence("Ctrl+W")},
+        {"mnuInsertList0", "Listitem <LI>", QKeySequence("Ctrl+Shift+W")},
         {"mnuViewResize0", "640x480", QKeySequence("F4")},
         {"mnuViewResize5", "1600x1200", QKeySequence("F9")},
         {"mnuViewEditor", "Editor", QKeySequence("F11")},
@@ -263,6 +273,13 @@ TEST_F(MainFrame, MenuItemsCarryTheirCaptionsAndKeys)
         EXPECT_EQ(a->text(), row.caption) << row.name;
         EXPECT_EQ(a->shortcut(), row.key) << row.name;
     }
+    // The table wizard is in the Insert menu, not on its toolbar only.
+    auto *insert = main->findChild<QMenu *>("mnuInsert");
+    ASSERT_NE(insert, nullptr);
+    EXPECT_TRUE(insert->actions().contains(c.action("tbTabWizard")));
+    // Save As answers to the key other editors use as well.
+    EXPECT_EQ(c.action("mnuFileSaveAs")->shortcuts(),
+              QList<QKeySequence>({QKeySequence("Ctrl+U"), QKeySequence("Ctrl+Shift+S")}));
     // The main toolbar shares the menu's commands, with its own tips.
     auto *save = main->findChild<QToolButton *>("tbDocSave");
     ASSERT_NE(save, nullptr);
@@ -371,21 +388,28 @@ TEST_F(MainFrame, OutputPaneTakesAndKeepsItsHeight)
     EXPECT_EQ(key("Settings", "OutputHeight"), "3000");
 }
 
-TEST_F(MainFrame, NoTwoCommandsShareAKey)
+TEST_F(MainFrame, NoKeyIsBoundTwiceInOneContext)
 {
-    // An ambiguous key fires neither command.
+    // An ambiguous key fires neither command. A widget's own shortcut is live wherever the
+    // main window's commands are, so it counts against them too.
     auto main = start();
     QHash<QString, QString> owner;
     for (QAction *a : main->findChildren<QAction *>()) {
-        if (a->shortcut().isEmpty())
-            continue;
-        const QString key = a->shortcut().toString();
-        EXPECT_FALSE(owner.contains(key))
-            << key.toStdString() << ": " << owner.value(key).toStdString() << " and "
-            << a->objectName().toStdString();
-        owner.insert(key, a->objectName());
+        for (const QKeySequence &sequence : a->shortcuts()) {
+            const QString key = sequence.toString();
+            EXPECT_FALSE(owner.contains(key))
+                << key.toStdString() << ": " << owner.value(key).toStdString() << " and "
+                << a->objectName().toStdString();
+            owner.insert(key, a->objectName());
+        }
     }
     EXPECT_GE(owner.size(), 40);
+    for (QShortcut *s : main->findChildren<QShortcut *>()) {
+        const QString key = s->key().toString();
+        EXPECT_FALSE(owner.contains(key))
+            << key.toStdString() << ": " << owner.value(key).toStdString() << " and a shortcut of "
+            << s->parent()->objectName().toStdString();
+    }
 }
 
 TEST_F(MainFrame, EveryToolbarButtonShowsAPictureOfItsOwn)

@@ -140,3 +140,32 @@ TEST_F(MainProject, ChangedProjectAsksBeforeClosingOrLoadingAnother)
 }
 
 } // namespace
+
+TEST_F(MainProject, NewProjectThenAddFolderAddsTheFilteredTreeWithOneSummary)
+{
+    TestEnv::writeAll(path("site/index.html"), "<p>i</p>");
+    TestEnv::writeAll(path("site/css/main.css"), "p{}");
+    TestEnv::writeAll(path("site/css/deep/x.htm"), "<p>x</p>");
+    TestEnv::writeAll(path("site/notes.txt"), "not a web file");
+    m_prompter.answer(path("site/site"));   // the name without ".pmp"
+    ASSERT_TRUE(enabled("mnuProjectNew"));
+    run("mnuProjectNew");
+    EXPECT_EQ(m_main->project().name(), path("site/site.pmp"));
+    EXPECT_EQ(m_main->project().rootDir(), path("site/"));
+
+    ASSERT_NE(files().LoadNewDoc(path("site/index.html")), nullptr);   // a member already
+    m_prompter.clear();
+    m_prompter.answer(path("site"));
+    m_prompter.answer(QStringLiteral("*.html; *.htm;*.css"));
+    m_prompter.answer(Prompter::Ok, QStringLiteral("2 file(s)"));
+    ASSERT_TRUE(enabled("mnuProjectAddFolder"));
+    run("mnuProjectAddFolder");
+    EXPECT_EQ(m_prompter.messages(),
+              QStringList{"2 file(s) of '" + path("site") + "' added to the project.\n"
+                          "1 were members already."});
+    QStringList members = m_main->project().members();
+    members.sort();
+    EXPECT_EQ(members, (QStringList{path("site/css/deep/x.htm"), path("site/css/main.css"),
+                                    path("site/index.html")}));
+    m_main->project().setSaved(true);
+}

@@ -175,3 +175,19 @@ TEST_F(TinyWebMenu, UseServeraddressSwitchesTheSetting)
     m_main->project().setName(QString());
     m_main->project().setSaved(true);
 }
+
+TEST_F(TinyWebMenu, WithoutAFolderInTheOptionsTheOpenProjectsSiteIsServed)
+{
+    setServer("Root", "");
+    // No project either: nothing to serve, and the message says where to set it.
+    EXPECT_TRUE(clickTinyWeb().contains("No homepage folder is set"));
+    const QString site = m_dir.path() + "/project site";
+    writeFile(site + "/index.html", "<p>the project's page</p>");
+    m_main->project().setName(site + "/site.pmp");
+    m_main->project().setRootDir(site);
+    const quint16 port = portOf(clickTinyWeb());
+    ASSERT_NE(port, 0);
+    EXPECT_TRUE(fetch(port, "/").contains("<p>the project's page</p>"));
+    clickTinyWeb();
+    m_main->project().setSaved(true);
+}

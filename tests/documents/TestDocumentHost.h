@@ -67,6 +67,7 @@ public:
     QMap<QString, QString> panels;
     QStringList windowBar;
     QStringList recent;
+    QStringList commandsRun;
     CommandStates states;
     // Project files the file commands handed to the main window's project loader, which
     // reads them with its own questions and progress; none opens here.
@@ -74,7 +75,8 @@ public:
 
     void setStatusPanel(const QString &key, const QString &text) override { panels[key] = text; }
     void applyCommandStates(const CommandStates &s) override { states = s; }
-    void showRecentFiles(const QStringList &firstFour) override { recent = firstFour; }
+    void showRecentFiles(const QStringList &entries) override { recent = entries; }
+    void runCommand(const QString &name) override { commandsRun.append(name); }
     void popupDocumentMenu(const QPoint &) override {}
     void LoadProject(const QString &file) override { loadedProjects << file; }
     void SaveProject(const QString &) override {}

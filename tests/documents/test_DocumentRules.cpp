@@ -172,6 +172,44 @@ TEST(PreviewRules, Addresses)
     EXPECT_TRUE(a.online);
     EXPECT_TRUE(PreviewRules::ShowsAlready(a.address, a));
     EXPECT_FALSE(PreviewRules::ShowsAlready(QStringLiteral("http://example.test/x.htm"), a));
+    EXPECT_TRUE(a.fallbackReason.isEmpty());
+}
+
+TEST(PreviewRules, AServerAddressThatCannotShowTheFileFallsBackToTheDiskAndSaysWhy)
+{
+    struct Row {
+        const char *name;
+        bool project;
+        QString address;
+        QString root;
+        QString reason;   // part of the reason; "" when the server address is used
+    } rows[] = {
+        {"options without an address", false, "", "/site", "No server address is set"},
+        {"blank address", false, "  ", "/site", "No server address is set"},
+        {"project without an address", true, "", "/site/", "project names no server address"},
+        {"outside the options' root", false, "http://127.0.0.1/", "/other", "outside"},
+        {"outside the project's root", true, "http://h/", "/site/sub", "outside"},
+        {"a root that only begins alike", false, "http://h/", "/si", "outside"},
+        {"inside", true, "http://h/", "/site", ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        PreviewRules::AddressInput in;
+        in.previewFile = QStringLiteral("/site/page one.htm");
+        in.projectOpen = row.project;
+        (row.project ? in.psReplaceRoot : in.serverReplace) = true;
+        (row.project ? in.psServerAdd : in.serverAddress) = row.address;
+        (row.project ? in.psRootDir : in.serverRoot) = row.root;
+        const PreviewRules::Address a = PreviewRules::AddressFor(in);
+        if (row.reason.isEmpty()) {
+            EXPECT_EQ(a.address, QStringLiteral("http://h/page%20one.htm"));
+            EXPECT_TRUE(a.fallbackReason.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(a.plainFile);
+        EXPECT_EQ(a.address, QStringLiteral("/site/page%20one.htm"));
+        EXPECT_TRUE(a.fallbackReason.contains(row.reason)) << a.fallbackReason.toStdString();
+    }
 }
 
 TEST(PreviewRules, PlainFileCountsAsShownByItsName)

@@ -80,11 +80,12 @@ TEST_F(FollowLinks, LocalPageOpensAtItsAnchor)
     EXPECT_EQ(selected(), QStringLiteral("id=\"sec\""));
     EXPECT_EQ(opened->htmText()->caretLine(), 2);
 
-    // A missing file: nothing opens, nothing is asked.
+    // A missing file: nothing opens, nothing is asked; the status bar says so.
     host.commands->activateDocument(doc);
     followAt(doc, QStringLiteral("sub/none.htm"));
     EXPECT_EQ(host.docs().size(), 2);
     EXPECT_TRUE(prompter.asked().isEmpty());
+    EXPECT_TRUE(host.panels.value("Browser").startsWith("File not found: ")) << host.panels.value("Browser").toStdString();
 }
 
 TEST_F(FollowLinks, CtrlClickFollowsTheLinkUnderTheMouse)

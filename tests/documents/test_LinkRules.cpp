@@ -67,9 +67,9 @@ TEST_F(LinkRulesSite, WhatAWordNames)
         {"a%20b.htm", root + "a b.htm", "", "file"},
         {"r\xc3\xa9sum\xc3\xa9.htm", root + QString::fromUtf8("résumé.htm"), "", "file"},
         {"r%C3%A9sum%C3%A9.htm", root + QString::fromUtf8("résumé.htm"), "", "file"},
-        {"sub/missing.htm#sec", "", "", "file"},
+        {"sub/missing.htm#sec", root + "sub/missing.htm", "#sec", "file"},
         {"sub", "", "", "file"},                       // a folder
-        {"Sub/page.htm", "", "", "file"},
+        {"Sub/page.htm", root + "Sub/page.htm", "", "file"},   // not there by that name
         {"#sec", "#sec", "", "file"},
         {"#FF0000", "#FF0000", "", "file"},
         {"<BODY", "<BODY>", "", ""},

@@ -146,7 +146,7 @@ TEST_F(IntelliTest, TagCaseAppliesToTheInsertedEntry)
     EXPECT_EQ(edit->Text(), "<table></table>");
 }
 
-TEST_F(IntelliTest, ArrowsPickAnEntryAndEnterInsertsItBeforeTheNewLine)
+TEST_F(IntelliTest, ArrowsPickAnEntryAndEnterInsertsItWithoutANewLine)
 {
     edit->setText(QStringLiteral("a\r\nb"));
     edit->SetSel({0, 1, 0, 1});
@@ -160,7 +160,14 @@ TEST_F(IntelliTest, ArrowsPickAnEntryAndEnterInsertsItBeforeTheNewLine)
     key(Qt::Key_Up);
     EXPECT_EQ(selected(), "<TD>    </TD>");
     key(Qt::Key_Return);
-    EXPECT_EQ(edit->Text(), "a<TD>\r\n</TD>\r\nb");
+    EXPECT_EQ(edit->Text(), "a<TD></TD>\r\nb");
+    EXPECT_EQ(edit->GetSel(true), (EditControl::Range{0, 5, 0, 5}));
+    EXPECT_FALSE(listVisible());
+    // Enter pressed in the list window itself does the same.
+    type(QStringLiteral("<"));
+    ASSERT_TRUE(listVisible());
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(edit->Text(), "a<TD><TABLE></TABLE></TD>\r\nb");
     EXPECT_FALSE(listVisible());
 }
 

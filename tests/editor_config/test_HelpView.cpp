@@ -151,3 +151,19 @@ TEST(HelpView, MissingFilesGiveTheirMessages)
                                                 mHelp::msgHelpItemMissing()}));
     EXPECT_EQ(prompter.asked()[0].icon, int(Prompter::Critical));
 }
+
+TEST(HelpView, HelpWindowClosesWithEscapeAndCtrlW)
+{
+    mHelpView::SetHelpFilePath(helpDir() + "pennimore.html");
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape),
+                                      QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        mHelpView::ShowContents();
+        QPointer<frmHelp> help = frmHelp::instance();
+        ASSERT_NE(help, nullptr);
+        help->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help->browser(), key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(help && help->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

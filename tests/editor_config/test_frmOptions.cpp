@@ -257,3 +257,33 @@ TEST_F(OptionsFixture, PageCheckRulesAreSwitchedOffAndStayOff)
     EXPECT_EQ(ruleRow(again, QStringLiteral("duplicate-id"))->checkState(0), Qt::Checked);
     EXPECT_FALSE(field<QCheckBox>(again, "chkCheckLive")->isChecked());
 }
+
+TEST_F(OptionsFixture, EnterInAFieldIsOk)
+{
+    const struct {
+        const char *name;
+        bool browseFirst;   // a "..." button was clicked before, as a user picks a file
+    } rows[] = {{"straight", false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        frmOptions dialog(paths);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        if (row.browseFirst) {
+            QPushButton *browse = nullptr;
+            for (QPushButton *b : dialog.findChildren<QPushButton *>())
+                if (b->text() == "..." && b->isVisible() && !browse)
+                    browse = b;
+            ASSERT_NE(browse, nullptr);
+            prompter.answer(QVariant());   // the file or folder dialog, cancelled
+            QTest::mouseClick(browse, Qt::LeftButton);
+        }
+        auto *date = field<QLineEdit>(dialog, "txtDateFormat");
+        dialog.tabs()->setCurrentWidget(dialog.tabs()->widget(0));
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+        prompter.clear();
+    }
+}

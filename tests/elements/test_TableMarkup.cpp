@@ -90,15 +90,16 @@ TEST(TableWizardBuild, TablesOfTheEdgeCases)
         EXPECT_EQ(TableMarkup::Build(r.spec), r.expected) << r.name;
 }
 
-TEST(TableWizardBuild, CellsThroughTheEntityTableWhenTheDocumentAsksForIt)
+TEST(TableWizardBuild, CellTextIsTextWithOrWithoutTheEntityTable)
 {
     QTemporaryDir dir;
     mHTML::Configure(TestEnv::programDir() + "/config/SpecChar.txt", dir.filePath("pmop.ini"));
-    TableSpec s = grid({{"Größe"}, {"ä & b"}});
-    EXPECT_EQ(TableMarkup::Build(s), lines({"<TABLE>", "<TR>", "\t<TH>Größe</TH>", "</TR>", "<TR>",
-                                            "\t<TD>ä & b</TD>", "</TR>", "</TABLE>"}));
+    TableSpec s = grid({{"Größe <b>"}, {"ä & leer <sein>"}});
+    EXPECT_EQ(TableMarkup::Build(s),
+              lines({"<TABLE>", "<TR>", "\t<TH>Größe &lt;b&gt;</TH>", "</TR>", "<TR>",
+                     "\t<TD>ä &amp; leer &lt;sein&gt;</TD>", "</TR>", "</TABLE>"}));
     s.convSpecChar = true;
     EXPECT_EQ(TableMarkup::Build(s),
-              lines({"<TABLE>", "<TR>", "\t<TH>Gr&ouml;&szlig;e</TH>", "</TR>", "<TR>",
-                     "\t<TD>&auml; &amp; b</TD>", "</TR>", "</TABLE>"}));
+              lines({"<TABLE>", "<TR>", "\t<TH>Gr&ouml;&szlig;e &lt;b&gt;</TH>", "</TR>", "<TR>",
+                     "\t<TD>&auml; &amp; leer &lt;sein&gt;</TD>", "</TR>", "</TABLE>"}));
 }

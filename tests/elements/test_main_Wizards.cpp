@@ -165,6 +165,8 @@ TEST_F(MainWizards, TableWizardInsertsOneUndoStepAndHoldsTheTagCase)
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
                 grid->setItem(r, c, new QTableWidgetItem(QStringLiteral("R%1C%2").arg(r).arg(c)));
+        // Cell text is text, whatever characters it holds.
+        grid->setItem(3, 2, new QTableWidgetItem(QStringLiteral("darf & leer <sein>")));
         click(w, "cmdOK");
     });
     ASSERT_TRUE(run("tbTabWizard"));
@@ -175,7 +177,8 @@ TEST_F(MainWizards, TableWizardInsertsOneUndoStepAndHoldsTheTagCase)
     for (int r = 1; r < 4; ++r) {
         expected += "<tr>\r\n";
         for (int c = 0; c < 3; ++c)
-            expected += QStringLiteral("\t<td>R%1C%2</td>\r\n").arg(r).arg(c);
+            expected += r == 3 && c == 2 ? QStringLiteral("\t<td>darf &amp; leer &lt;sein&gt;</td>\r\n")
+                                         : QStringLiteral("\t<td>R%1C%2</td>\r\n").arg(r).arg(c);
         expected += "</tr>\r\n";
     }
     expected += "</table>";

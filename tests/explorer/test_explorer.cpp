@@ -297,10 +297,20 @@ TEST_F(Explorer, DroppedFilesAndDraggedTagsGoWhereTheGeneratorsSay)
     dragged.setText(tag);
     edit->SetSel({0, 0, 0, 0});
     const QString before = edit->Text();
+    // The drag starts in the explorer's tree, which holds the keyboard then.
+    main.show();
+    dock().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    dock().tabs()->setCurrentIndex(frmDock::ProjectTab);
+    tree().setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree().hasFocus(); }, 5000));
     dropOnEditor(dragged);
     EXPECT_EQ(edit->Text().size(), before.size() + tag.size());
     EXPECT_TRUE(edit->Text().contains(tag));
     EXPECT_TRUE(doc->Save());   // modified
+    // After the drop the keys go to the editor.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit->focusProxy(); },
+                                5000));
 }
 
 TEST_F(Explorer, PlaceAndSizeAreKeptAcrossStarts)
@@ -366,6 +376,18 @@ TEST_F(Explorer, PlaceAndSizeAreKeptAcrossStarts)
         EXPECT_NEAR(dock().width(), 420, 3);
         EXPECT_NEAR(dock().height(), 520, 3);
     }
+}
+
+TEST_F(Explorer, FilesTabStartsAtHomeNotTheProgramFolderWithTheWebFilesFilter)
+{
+    // The folder left last time is the program folder: that is no place of the user's.
+    mINI::WriteINI(m_paths->iniFile(), "Explorer", "DefPath", m_paths->programDir());
+    start();
+    DiskBrowser *disk = dock().diskBrowser();
+    EXPECT_EQ(disk->currentFolder(), QDir::homePath());
+    EXPECT_TRUE(disk->patternBox()->currentText().startsWith("*.htm;*.html;*.shtml;*.css;*.js"));
+    EXPECT_FALSE(disk->patternBox()->currentText().contains("pmp"));
+    EXPECT_EQ(disk->patternBox()->itemText(disk->patternBox()->count() - 1), "All files");
 }
 
 TEST_F(Explorer, DiskBrowserStartsInTheInitialPathWithItsFoldersOpen)

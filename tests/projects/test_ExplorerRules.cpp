@@ -57,23 +57,23 @@ TEST(ExplorerRules, StartPatternFollowsTheRecentFileOrTheDefault)
         const char *pattern;
     } cases[] = {
         {false, 3, "/w/a.js", "*.css"},
-        {false, 99, "", "*.*"},
-        {false, -4, "", "*.pmp"},
-        {true, 3, "", "*.pmp"},
-        {true, 3, "/w/site.pmp", "*.pmp"},
+        {false, 99, "", "All files"},
+        {false, -4, "", "*.htm;*.html;*.shtml;*.css;*.js;*.svg;*.png;*.jpg;*.jpeg;*.gif;*.webp;*.ico;*.xml;*.json;*.txt"},
+        {true, 3, "", "*.htm;*.html;*.shtml;*.css;*.js;*.svg;*.png;*.jpg;*.jpeg;*.gif;*.webp;*.ico;*.xml;*.json;*.txt"},
+        {true, 3, "/w/site.pmp", "*.htm;*.html;*.shtml;*.css;*.js;*.svg;*.png;*.jpg;*.jpeg;*.gif;*.webp;*.ico;*.xml;*.json;*.txt"},
         {true, 0, "/w/feed.XML", "*.htm;*.html;*.shtml"},
         {true, 0, "/w/x.dob", "*.bas;*.frm;*.cls;*.ctl;*.dsr;*.pag;*.dob"},
         {true, 0, "/w/run.cf", "*.pl;*.cgi;*.cf"},
         {true, 0, "/w/u.dpr", "*.pas;*.pp"},
         {true, 0, "/w/notes.txt", "*.txt"},
-        {true, 0, "/w/logo.png", "*.*"},
-        {true, 0, "/w/Makefile", "*.*"},
+        {true, 0, "/w/logo.png", "All files"},
+        {true, 0, "/w/Makefile", "All files"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(patterns.value(StartPattern(c.lastType, c.defExt, QString::fromLatin1(c.recent))),
                   QLatin1String(c.pattern)) << c.recent << " " << c.defExt;
     EXPECT_EQ(NameFilters(1), (QStringList{"*.htm", "*.html", "*.shtml"}));
-    // "*.*" lists files without an extension too.
+    // "All files" lists files without an extension too.
     EXPECT_EQ(NameFilters(14), QStringList{"*"});
 }
 

@@ -131,6 +131,39 @@ TEST_F(Pmfind, EveryFileOnceThoughListedTwice)
                        r + "/sub/deeper/deep.html: (2,9) <p>deep needle</p>"}));
 }
 
+TEST_F(Pmfind, RegularExpressionsAndTheSubfoldersSwitch)
+{
+    const QByteArray r = m_root.toUtf8();
+    const auto search = [&](const QByteArray &main, QByteArray *err = nullptr) {
+        return runPmfind(m_tmp.path(), "[main]\n" + main + "idle=0\ndisplines=1\n[dirs]\n1=" + r +
+                                           "\ncount=1\n", err);
+    };
+    // "ne+dle" at a word end, either case; the column is the match's, one line per hit.
+    EXPECT_EQ(search("findtext=\\bNE+DLE\\b\nmatchcase=0\nfilefilter=*.html\nregex=1\n"),
+              (QByteArrayList{
+                  r + "/crlf.HTML: (2,9) <p>crlf needle</p>",
+                  r + "/index.html: (4,8) <p>A needle and another needle on one line.</p>",
+                  r + "/sub/deeper/deep.html: (2,9) <p>deep needle</p>"}));
+    // A literal search with the same text finds nothing: the pattern is no literal.
+    EXPECT_TRUE(search("findtext=\\bNE+DLE\\b\nmatchcase=0\nfilefilter=*.html\n").isEmpty());
+    // Anchors work line by line; a pattern never reaches over a line break.
+    EXPECT_EQ(search("findtext=^<p>deep\nmatchcase=-1\nfilefilter=*.html\nregex=1\n"),
+              (QByteArrayList{r + "/sub/deeper/deep.html: (1,1) <p>deep</p>",
+                              r + "/sub/deeper/deep.html: (2,1) <p>deep needle</p>"}));
+    EXPECT_TRUE(search("findtext=needle</p>\\s+<\nmatchcase=-1\nfilefilter=*.html\nregex=1\n")
+                    .isEmpty());
+    // Without subfolders only the folder's own files.
+    EXPECT_EQ(search("findtext=needle\nmatchcase=-1\nfilefilter=*.html\nsubfolders=0\n"),
+              (QByteArrayList{
+                  r + "/crlf.HTML: (2,9) <p>crlf needle</p>",
+                  r + "/index.html: (4,8) <p>A needle and another needle on one line.</p>"}));
+    // A broken pattern is refused with PCRE2's reason.
+    QByteArray err;
+    EXPECT_TRUE(search("findtext=(unclosed\nmatchcase=0\nfilefilter=*.html\nregex=1\n", &err)
+                    .isEmpty());
+    EXPECT_TRUE(err.contains("bad regular expression")) << err.constData();
+}
+
 TEST_F(Pmfind, DamagedRequestsAreRefusedOrBounded)
 {
     QByteArray err;

@@ -129,10 +129,12 @@ TEST(FindRequest, RequestTextInItsOrder)
     const QStringList project{"/p/one.htm", "/p/bad\nname.htm", "/p/two.htm"};
     EXPECT_EQ(r.requestText({"/srv/www", "/srv/x y"}, &project),
               "[main]\nfindtext=a=b\nmatchcase=-1\nfilefilter=*.htm\nidle=0\ndisplines=1\n"
+              "regex=0\nsubfolders=1\n"
               "[files]\ncount=2\n1=/p/one.htm\n2=/p/two.htm\n"
               "[dirs]\n1=/srv/www\n2=/srv/x y\ncount=2\n");
     EXPECT_EQ(r.requestText({}, nullptr),
               "[main]\nfindtext=a=b\nmatchcase=-1\nfilefilter=*.htm\nidle=0\ndisplines=1\n"
+              "regex=0\nsubfolders=1\n"
               "[dirs]\ncount=0\n");
 }
 

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The closing line of a "Find in files" search: hits, files and time, counted from its output.
+#include "tools/FindSummary.h"
+
+#include <QLocale>
+
+void FindSummary::feed(QStringView output)
+{
+    qsizetype start = 0;
+    while (start < output.size()) {
+        const qsizetype nl = output.indexOf(u'\n', start);
+        if (nl < 0) {
+            m_partial += output.mid(start);
+            return;
+        }
+        QStringView line = output.mid(start, nl - start);
+        QString joined;
+        if (!m_partial.isEmpty()) {
+            joined = m_partial + line.toString();
+            m_partial.clear();
+            line = joined;
+        }
+        start = nl + 1;
+        // The path ends before ": (": a path holding that text itself only splits a file's
+        // hits as the path goes, which the count of files then shows too high at worst.
+        const qsizetype end = line.indexOf(QLatin1String(": ("));
+        if (end < 0)
+            continue;
+        ++m_hits;
+        const QStringView path = line.left(end);
+        if (path != m_lastPath) {
+            ++m_files;
+            m_lastPath = path.toString();
+        }
+    }
+}
+
+QString FindSummary::text(qint64 milliseconds) const
+{
+    const QLocale c = QLocale::c();
+    const QString time = QStringLiteral("(%1 s)").arg(double(milliseconds) / 1000.0, 0, 'f', 2);
+    if (m_hits == 0)
+        return QStringLiteral("No hits ") + time;
+    return QStringLiteral("%1 %2 in %3 %4 %5")
+        .arg(c.toString(m_hits), m_hits == 1 ? QStringLiteral("hit") : QStringLiteral("hits"),
+             c.toString(m_files), m_files == 1 ? QStringLiteral("file") : QStringLiteral("files"),
+             time);
+}

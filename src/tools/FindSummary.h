@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The closing line of a "Find in files" search: hits, files and time, counted from its output.
+#pragma once
+
+#include <QString>
+
+class FindSummary {
+public:
+    // The searcher's output as it arrives, in pieces that may end inside a line. Each line is
+    // one hit "path: (line,column) …"; the hits of one file come together.
+    void feed(QStringView output);
+    qint64 hits() const { return m_hits; }
+    qint64 files() const { return m_files; }
+    // "1,234 hits in 56 files (0.42 s)"; "No hits (0.01 s)" when there were none.
+    QString text(qint64 milliseconds) const;
+
+private:
+    qint64 m_hits = 0;
+    qint64 m_files = 0;
+    QString m_partial;   // the start of a line whose end has not come yet
+    QString m_lastPath;
+};
