@@ -19,6 +19,7 @@
 #include "markup/mHTML.h"
 #include "platform/Prompter.h"
 #include "platform/SingleInstance.h"
+#include "spell/SpellPageCheck.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,6 +119,8 @@ int main(int argc, char **argv)
     // The page check is a command line tool of its own: no display, no window to hand to.
     if (pagecheck::isCheckCommand(rawArguments)) {
         QCoreApplication tool(argc, argv);
+        spell::registerPageCheck(
+            AppPaths(AppPaths::programDirFor(executableDir()), AppPaths::logonName()));
         const pagecheck::CommandOutput output = pagecheck::runCheckCommand(rawArguments);
         std::fwrite(output.out.constData(), 1, size_t(output.out.size()), stdout);
         std::fwrite(output.err.constData(), 1, size_t(output.err.size()), stderr);
@@ -135,6 +138,7 @@ int main(int argc, char **argv)
 
     // Help file, user name, profile folder and settings file.
     const AppPaths paths(AppPaths::programDirFor(executableDir()), AppPaths::logonName());
+    spell::registerPageCheck(paths);
     // Files that can only be written in place are copied here first.
     SafeFile::setBackupFolder(paths.profileDir() + QStringLiteral("backup/"));
     if (early.action() == CommandLine::Run) {

@@ -6,4 +6,5 @@ pm_logic_library(pm_spell
     ${CMAKE_CURRENT_LIST_DIR}/TextRun.h ${CMAKE_CURRENT_LIST_DIR}/TextRun.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpellCheck.h ${CMAKE_CURRENT_LIST_DIR}/SpellCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpellSettings.h ${CMAKE_CURRENT_LIST_DIR}/SpellSettings.cpp
-  DEPS pm_base pm_html5 PkgConfig::ENCHANT)
+    ${CMAKE_CURRENT_LIST_DIR}/SpellPageCheck.h ${CMAKE_CURRENT_LIST_DIR}/SpellPageCheck.cpp
+  DEPS pm_base pm_html5 pm_check PkgConfig::ENCHANT)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -222,3 +223,24 @@ TEST_F(SpellCheck, LanguageTagsFindTheInstalledDictionary)
 }
 
 } // namespace
+
+TEST_F(SpellCheck, TheCheckCommandReportsMisspellingsOnlyWhenSwitchedOn)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    TestEnv::writeAll(page, "<!DOCTYPE html>\n<html lang=\"en\"><title>Words</title>\n"
+                            "<p>This is teh page.</p>\n");
+    const auto run = [&page](const QStringList &rules) {
+        QProcess program;
+        program.start(qEnvironmentVariable("PM_PROGRAM_DIR") + QStringLiteral("/pennimore"),
+                      QStringList{QStringLiteral("--check")} + rules + QStringList{page});
+        EXPECT_TRUE(program.waitForFinished(60000));
+        return QString::fromUtf8(program.readAllStandardOutput());
+    };
+    const QString on = run({QStringLiteral("--rules"), QStringLiteral("+spelling")});
+    EXPECT_TRUE(on.contains(page + QStringLiteral(":3:12: warning: ")))
+        << on.toStdString();
+    EXPECT_TRUE(on.contains(QStringLiteral("teh")) && on.contains(QStringLiteral("[spelling]")))
+        << on.toStdString();
+    EXPECT_FALSE(run({}).contains(QStringLiteral("[spelling]")));
+}
