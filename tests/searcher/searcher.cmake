@@ -9,6 +9,6 @@ pm_add_test(test_pmfind_matcher LABEL core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_Matcher.cpp
     ${CMAKE_SOURCE_DIR}/searcher/Matcher.cpp ${CMAKE_SOURCE_DIR}/searcher/Searcher.cpp
     ${CMAKE_SOURCE_DIR}/searcher/HitWriter.cpp ${CMAKE_SOURCE_DIR}/searcher/FileFilter.cpp
-    ${CMAKE_SOURCE_DIR}/searcher/Request.cpp
-  LIBS Threads::Threads)
+    ${CMAKE_SOURCE_DIR}/searcher/Request.cpp ${CMAKE_SOURCE_DIR}/searcher/RegexMatcher.cpp
+  LIBS Threads::Threads PkgConfig::PCRE2)
 target_include_directories(test_pmfind_matcher PRIVATE ${CMAKE_SOURCE_DIR}/searcher)
