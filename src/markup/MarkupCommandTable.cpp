@@ -201,7 +201,7 @@ void addInsert(Builder &b)
                          : b.wrap("mnuInsertList", l, list[i].caption, list[i].open,
                                   list[i].close);
         c.index = i;
-        on(c, Bar::List, list[i].key, i == 0 ? "Ctrl+Shift+W" : "");
+        on(c, Bar::List, list[i].key, i == 0 ? "Ctrl+Shift+L" : "");
     }
 
     b.dialog("mnuInsertMeta", m, "Metatags...");

@@ -163,32 +163,6 @@ TEST(JournalCrash, TextTypedBeforeKillMinusNineIsRestoredByteForByte)
     }
 }
 
-TEST(JournalCrash, PreviewCopiesOfAKilledRunGoAtTheNextStart)
-{
-    XServer x;
-    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
-    ProgramCopy program;
-    const QString file = program.file("page.htm", "<p>page</p>\n");
-    const QString copy = QFileInfo(file).absolutePath() + "/~pm_page.htm";
-    QProcess *first = program.start({file}, x.display());
-    ASSERT_TRUE(x.focus("Pennimore")) << first->readAllStandardError().constData();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program.recent0() == file; }, 30000));
-    x.xdotool({"key", "F12"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copy); }, 30000));
-    first->kill();
-    ASSERT_TRUE(first->waitForFinished(10000));
-    ASSERT_TRUE(QFile::exists(copy));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return x.windows("Pennimore").isEmpty(); }, 10000));
-
-    // Nothing to restore, so no question: the start alone removes the copy, and only it.
-    QProcess *second = program.start({}, x.display());
-    ASSERT_TRUE(x.focus("Pennimore")) << second->readAllStandardError().constData();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(copy); }, 30000));
-    EXPECT_EQ(TestEnv::readAll(file), "<p>page</p>\n");
-    second->kill();
-    second->waitForFinished(10000);
-}
-
 TEST(JournalCrash, APageSavedJustBeforeTheEndIsNotOfferedAgain)
 {
     XServer x;

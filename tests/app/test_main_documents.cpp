@@ -549,7 +549,7 @@ TEST_F(MainDocuments, MenuKeysReachTheirCommandsFromTheEditor)
         {"Strikethrough", Qt::CTRL | Qt::Key_D, "<S>w</S>"},
         {"Underline", Qt::CTRL | Qt::Key_T, "<U>w</U>"},
         {"Left", Qt::CTRL | Qt::Key_L, "<DIV align=\"left\">w</DIV>"},
-        {"Listitem", Qt::CTRL | Qt::SHIFT | Qt::Key_W, "<LI>w</LI>"},
+        {"Listitem", Qt::CTRL | Qt::SHIFT | Qt::Key_L, "<LI>w</LI>"},
         {"Right", Qt::CTRL | Qt::Key_R, "<DIV align=\"right\">w</DIV>"},
         {"Block", Qt::CTRL | Qt::Key_K, "<P align=\"justify\">w</P>"},
         {"Indent", Qt::CTRL | Qt::Key_E, "<UL>w</UL>"},
@@ -685,8 +685,10 @@ TEST_F(MainDocuments, PreviewThroughAServerWithoutAnAddressShowsTheFileAndSaysWh
     d->showPreview();
     QSignalSpy loaded(d->webDoc(), &PreviewBrowser::DocumentComplete);
     ASSERT_TRUE(loaded.wait(30000));
-    EXPECT_EQ(loaded.first().at(0).toString(),
-              QUrl::fromLocalFile(m_dir.filePath("~pm_page.htm")).toString());
+    // The page's own text, from memory, instead of a blank address.
+    const QUrl shown(loaded.first().at(0).toString());
+    EXPECT_EQ(shown.scheme(), QStringLiteral("pm-site"));
+    EXPECT_TRUE(shown.path().endsWith(QStringLiteral("/page.htm"))) << qPrintable(shown.path());
 }
 
 TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)

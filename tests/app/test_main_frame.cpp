@@ -259,7 +259,7 @@ TEST_F(MainFrame, MenuItemsCarryTheirCaptionsAndKeys)
         {"mnuFormatBR", "Linebreak\tCtrl+Enter", QKeySequence()},
         {"mnuFormatUnderline", "Underline", QKeySequence("Ctrl+T")},
         {"mnuInsertOwnEmail", "Own Email address", QKeySequence("Shift+F5")},
-        {"mnuInsertList0", "Listitem <LI>", QKeySequence("Ctrl+Shift+W")},
+        {"mnuInsertList0", "Listitem <LI>", QKeySequence("Ctrl+Shift+L")},
         {"mnuViewResize0", "640x480", QKeySequence("F4")},
         {"mnuViewResize5", "1600x1200", QKeySequence("F9")},
         {"mnuViewEditor", "Editor", QKeySequence("F11")},

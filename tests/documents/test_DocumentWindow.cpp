@@ -24,6 +24,14 @@
 
 namespace {
 
+// The File menu's recent slots as the window fills them: the names, then empty slots up to
+// the number the options keep (20 by default).
+QStringList recentSlots(QStringList names)
+{
+    while (names.size() < 20) names.append(QString());
+    return names;
+}
+
 QString modifiedQuestion(const QString &caption)
 {
     return QStringLiteral("The File '") + caption
@@ -520,7 +528,7 @@ TEST_F(DocumentWindow, OpenDialogStartsWithPagesAndFailedFilesStayOutOfTheRecent
     // The project file goes to the main window's project loader; no project opened from it,
     // so it stays out of the list as well.
     EXPECT_EQ(host.loadedProjects, QStringList({project}));
-    EXPECT_EQ(host.recent, QStringList({good, QString(), QString(), QString()}));
+    EXPECT_EQ(host.recent, recentSlots({good, QString()}));
     for (int i = 0; i < 20; ++i) {
         const QString entry = mINI::GetINIString(host.iniFile(), QStringLiteral("Recent"),
                                                  QString::number(i), QString());
@@ -531,7 +539,7 @@ TEST_F(DocumentWindow, OpenDialogStartsWithPagesAndFailedFilesStayOutOfTheRecent
     host.workspace.project().setName(project);
     prompter.answer(QStringList{project});
     host.commands->FileOpen();
-    EXPECT_EQ(host.recent, QStringList({project, good, QString(), QString()}));
+    EXPECT_EQ(host.recent, recentSlots({project, good}));
 }
 
 TEST_F(DocumentWindow, OpenDropDownAndRecentList)
@@ -545,7 +553,7 @@ TEST_F(DocumentWindow, OpenDropDownAndRecentList)
 
     host.commands->UpdateRecent(p);
     host.commands->LoadNewDoc(a);
-    EXPECT_EQ(host.recent, QStringList({a, p, QString(), QString()}));
+    EXPECT_EQ(host.recent, recentSlots({a, p}));
     menu = host.commands->openDropDown();
     QStringList keys;
     for (const auto &e : menu) keys << (e.separator ? QStringLiteral("-") : e.key);
@@ -561,7 +569,7 @@ TEST_F(DocumentWindow, OpenDropDownAndRecentList)
     EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("The File '") + a
                                                 + QStringLiteral("' doesn't exist.")}));
     host.commands->openDropDownChosen(menu[4]);   // Remove not existing
-    EXPECT_EQ(host.recent, QStringList({QString(), p, QString(), QString()}));
+    EXPECT_EQ(host.recent, recentSlots({QString(), p}));
 }
 
 TEST_F(DocumentWindow, IndentTitleStatusAndDroppedFiles)
@@ -641,6 +649,7 @@ TEST_F(DocumentWindow, ClosingWritesTheWindowPlace)
 {
     frmDocument *doc = host.commands->LoadNewDoc(QString(), false, true);
     auto *sub = qobject_cast<QMdiSubWindow *>(doc->parentWidget());
+    sub->showNormal();
     sub->setGeometry(30, 40, 500, 300);
     doc->ruler1()->setRulerMode(ctlRuler::Inch);
     const double tpp = 1440.0 / doc->logicalDpiX();

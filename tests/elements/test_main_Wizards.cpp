@@ -295,9 +295,11 @@ TEST_F(MainWizards, NewPageFromTheWizard)
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Filename(), file);
     const QByteArray saved = TestEnv::readAll(file);
-    EXPECT_TRUE(saved.startsWith("<!DOCTYPE html>\r\n<HTML>\r\n<HEAD>\r\n\t<TITLE>Fresh</TITLE>"))
+    // A new page takes the new documents' line ending, LF unless the user chose another.
+    EXPECT_FALSE(saved.contains('\r'));
+    EXPECT_TRUE(saved.startsWith("<!DOCTYPE html>\n<HTML>\n<HEAD>\n\t<TITLE>Fresh</TITLE>"))
         << saved.constData();
-    EXPECT_TRUE(saved.endsWith("</BODY>\r\n</HTML>"));
+    EXPECT_TRUE(saved.trimmed().endsWith("</BODY>\n</HTML>"));
 
     // Cancel makes no document.
     const int count = m_main->fileCommands()->documents().size();

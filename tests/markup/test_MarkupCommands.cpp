@@ -203,7 +203,7 @@ TEST(MarkupCommands, CatalogueIsConsistent)
     EXPECT_EQ(bold->shortcut, "Ctrl+B");
     EXPECT_EQ(FindByKey(Bar::Text, "Intalic"), FindAction("mnuFormatItalic"));
     EXPECT_EQ(FindByKey(Bar::Default, "Br"), FindAction("mnuFormatBR"));
-    EXPECT_EQ(FindAction("mnuInsertList0")->shortcut, "Ctrl+Shift+W");
+    EXPECT_EQ(FindAction("mnuInsertList0")->shortcut, "Ctrl+Shift+L");
 }
 
 TEST(MarkupCommands, DivItems)

@@ -4,6 +4,8 @@
 #include "app/CommandSet.h"
 #include "app/frmMain.h"
 #include "base/AppPaths.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"
@@ -42,6 +44,8 @@ protected:
         m_page = m_dir.filePath(QStringLiteral("page.htm"));
         TestEnv::writeAll(m_page, "<p>This is teh text about Pennimore.</p>\n");
         m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
+        // Each start opens the page itself: no session brings it back first.
+        Setting::writeFlag(m_paths->iniFile(), Key::SessionRestore, false);
         start();
     }
     void TearDown() override { stop(); }
