@@ -26,8 +26,10 @@ AppPaths::AppPaths(const QString &programDir, const QString &userName)
     // The profile folder lives in the program folder of a build tree; an installed program
     // (a read-only folder, or one under an install prefix, which even root must leave as
     // the package put it) keeps it in the user's configuration folder.
+    // A folder that does not exist yet is a build tree's (or a test's) to make.
+    const QFileInfo program(m_programDir);
     m_installed = m_programDir.endsWith(QStringLiteral("/share/pennimore/"))
-                  || !QFileInfo(m_programDir).isWritable();
+                  || (program.exists() && !program.isWritable());
     const QString wanted = m_programDir + "profiles/" + profileUserName(userName) + '/';
     if (!m_installed && makeFolder(wanted)) {
         m_profileDir = wanted;
