@@ -105,6 +105,8 @@ std::optional<QList<KeyBinding>> decodeKeyTable(const QByteArray &bytes)
         r.u32(key);
         r.u32(modifiers);
         r.u32(cmd);
+        // A key code beyond the last Qt key is no key: the file is damaged.
+        if (key > quint32(Qt::Key_unknown)) return std::nullopt;
         out.append({QKeyCombination(Qt::KeyboardModifiers::fromInt(int(modifiers)),
                                     Qt::Key(key)),
                     qint32(cmd)});

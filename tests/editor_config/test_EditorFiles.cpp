@@ -218,6 +218,8 @@ TEST(KeyTable, DamagedTablesAndMacrosAreRefused)
     wrongVersion[4] = 2;
     QByteArray hugeCount = table;
     hugeCount.replace(8, 4, hex("ffffffff"));
+    QByteArray noKey = table;
+    noKey.replace(12, 4, hex("034d4d4d"));
     QByteArray longText = macro;
     longText.replace(32, 4, hex("ffffff00"));
     struct Row {
@@ -231,6 +233,7 @@ TEST(KeyTable, DamagedTablesAndMacrosAreRefused)
         {"table: cut short", true, table.chopped(1)},
         {"table: extra byte", true, table + 'x'},
         {"table: count past the bound", true, hugeCount},
+        {"table: a key code no key has", true, noKey},
         {"macro: table bytes", false, table},
         {"macro: cut in the text", false, macro.chopped(1)},
         {"macro: text longer than the rest", false, longText},
