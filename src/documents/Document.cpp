@@ -3,7 +3,6 @@
 #include "documents/Document.h"
 
 #include "base/SafeFile.h"
-#include "base/AnsiText.h"
 #include "encodings/TextCodec.h"
 #include "documents/FileTypes.h"
 
@@ -139,23 +138,7 @@ bool Document::needsEncodingChange(const QString &text) const
 QByteArray Document::toWindows1252WithCharRefs(QStringView text)
 {
     QByteArray out;
-    out.reserve(text.size());
-    QByteArray one;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.unicode() < 0x80) {
-            out.append(char(c.unicode()));
-            continue;
-        }
-        if (AnsiText::toWindows1252(QStringView(&c, 1), &one)) {
-            out.append(one);
-            continue;
-        }
-        char32_t code = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            code = QChar::surrogateToUcs4(c, text[++i]);
-        out.append("&#" + QByteArray::number(quint32(code)) + ';');
-    }
+    TextCodec::encode(text, TextEncoding::Windows1252, TextCodec::Unmappable::CharRefs, &out);
     return out;
 }
 
