@@ -5,8 +5,7 @@
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
-#include "app/frmMain.h"
-#include "base/mINI.h"
+#include "app/MainContext.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "platform/Hourglass.h"
@@ -21,8 +20,8 @@
 #include <QMenu>
 #include <QUrl>
 
-ExtrasWiring::ExtrasWiring(frmMain &main, const QString &updateAddress)
-    : QObject(&main), m_main(main), m_updateAddress(updateAddress)
+ExtrasWiring::ExtrasWiring(MainContext &main, const QString &updateAddress)
+    : QObject(main.window()), m_main(main), m_updateAddress(updateAddress)
 {
     CommandSet::Handlers &c = m_handlers;
     c.insert("mnuExtrasTinyWeb", [this] { mnuExtrasTW_Click(); });
@@ -136,7 +135,7 @@ void ExtrasWiring::mnuExtrasUpdate_Click()
                          Prompter::Information, Prompter::OkOnly);
         break;
     case UpdateCheck::Found: {
-        frmUpdate dialog(&m_main);
+        frmUpdate dialog(m_main.window());
         dialog.CurrentVersion = result.file.version;
         dialog.DownloadAddDe = result.file.downloadDe;
         dialog.DownloadAddEn = result.file.downloadEn;

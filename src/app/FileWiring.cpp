@@ -9,8 +9,7 @@
 #include "app/MarkupWiring.h"
 #include "base/SafeFile.h"
 #include "app/StartPlan.h"
-#include "app/frmMain.h"
-#include "base/mINI.h"
+#include "app/MainContext.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "documents/FileCommands.h"
@@ -21,8 +20,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
-FileWiring::FileWiring(frmMain &main, FileCommands &files)
-    : QObject(&main), m_main(main), m_files(files)
+FileWiring::FileWiring(MainContext &main, FileCommands &files)
+    : QObject(main.window()), m_main(main), m_files(files)
 {
     CommandSet::Handlers &c = m_handlers;
     FileCommands *f = &files;

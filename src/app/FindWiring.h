@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-class frmMain;
+class MainContext;
 class StdShell;
 
 class FindWiring : public QObject {
@@ -16,7 +16,7 @@ class FindWiring : public QObject {
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    explicit FindWiring(frmMain &main);
+    explicit FindWiring(MainContext &main);
 
     void mnuExtrasFindInFiles_Click();
     // Opens the file a result line names and selects the line it reports.
@@ -27,7 +27,7 @@ private:
     void startSearch(const QString &program, const QString &requestFile);
     void endSearch();
 
-    frmMain &m_main;
+    MainContext &m_main;
     StdShell *m_findShell = nullptr; // created at the first search
     bool m_searching = false;
     QString m_lastError;

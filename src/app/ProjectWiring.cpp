@@ -2,7 +2,7 @@
 #include "app/ProjectWiring.h"
 
 #include "app/CommandSet.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "app/frmProjOptions.h"
 #include "base/mError.h"
 #include "documents/FileCommands.h"
@@ -11,7 +11,7 @@
 
 #include <QFileInfo>
 
-ProjectWiring::ProjectWiring(frmMain &main) : QObject(&main), m_main(main)
+ProjectWiring::ProjectWiring(MainContext &main) : QObject(main.window()), m_main(main)
 {
     CommandSet::Handlers &c = m_handlers;
     c.insert("mnuProjectOpen", [this] { mnuProjectOpen_Click(); });
@@ -26,7 +26,8 @@ ProjectWiring::ProjectWiring(frmMain &main) : QObject(&main), m_main(main)
 void ProjectWiring::mnuProjectOptions_Click()
 {
     frmProjOptions dialog(
-        m_main.project(), [this](int context) { m_main.showHelpContext(context); }, &m_main);
+        m_main.project(), [this](int context) { m_main.showHelpContext(context); },
+        m_main.window());
     dialog.exec();
 }
 

@@ -2,6 +2,8 @@
 // A document's file and state: path, encoding, line endings, modified, read-only, mode.
 #pragma once
 
+#include "base/FileTypeMode.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,7 +34,7 @@ public:
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     // The colouring mode (FileTypes::Mode). HTML and XML documents write characters their
     // encoding can't hold as references (charRefs).
-    int mode() const { return m_mode; }
+    FileTypes::Mode mode() const { return m_mode; }
     void setMode(int mode);
     // HTML and XML documents: a character that Windows-1252 can't hold is written as a numeric
     // character reference ("&#8594;"), so the page keeps its encoding.
@@ -87,7 +89,7 @@ private:
     LineEnding m_lineEnding = LineEnding::CRLF;
     bool m_modified = false;
     bool m_readOnly = false;
-    int m_mode = 8;
+    FileTypes::Mode m_mode = FileTypes::ModeOther;
     bool m_charRefs = false;
     qint64 m_diskSize = -1;
     qint64 m_diskTimeNs = 0;

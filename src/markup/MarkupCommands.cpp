@@ -2,7 +2,6 @@
 // Look-ups in the markup command catalogue and the texts of the generated commands.
 #include "markup/MarkupCommands.h"
 
-#include "base/mINI.h"
 #include "base/mMain.h"
 #include "base/AnsiText.h"
 #include "base/ErrorText.h"

@@ -3,7 +3,6 @@
 #include "markup/mHTML.h"
 
 #include "base/mError.h"
-#include "base/mINI.h"
 #include "base/AnsiText.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"

@@ -2,7 +2,6 @@
 // The chooser of templates and scripts.
 #include "templates/frmNewFromTemplate.h"
 
-#include "base/mINI.h"
 #include "base/AnsiText.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
