@@ -45,7 +45,8 @@ std::string show(const QList<Link> &links)
     // Joined as a QString: GCC 12 at -O3 warns (-Wrestrict) on "[" + std::string, wrongly.
     QString s;
     for (const Link &l : links)
-        s += u'[' + l.caption + u" | " + l.address + u" | " + l.kind + u"] ";
+        s += QLatin1Char('[') + l.caption + QLatin1String(" | ") + l.address
+             + QLatin1String(" | ") + l.kind + QLatin1String("] ");
     return s.toStdString();
 }
 
