@@ -330,7 +330,6 @@ TEST_F(MainEditing, PositionPanelShowsItsWholeText)
     QLabel *pos = m_main->statusPanels()->label(2);
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(pos->text(), QStringLiteral("Pos: Ln 123457 (123457), Col 2000"));
-    // (QTRY_ macros report to QTest, not to this test: wait with qWaitFor instead.)
     const auto whole = [pos] {
         return QTest::qWaitFor([pos] { return pos->width() >= pos->sizeHint().width(); }, 5000);
     };

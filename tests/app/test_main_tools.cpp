@@ -17,7 +17,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,10 +77,7 @@ protected:
     void run(int index) { m_tools->toolItems().at(index)->trigger(); }
     bool waitIdle(int ms = 10000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (m_tools->ToolRunning() && t.elapsed() < ms) QTest::qWait(20);
-        return !m_tools->ToolRunning();
+        return QTest::qWaitFor([this] { return !m_tools->ToolRunning(); }, ms);
     }
     void doubleClickLine(int block)
     {
@@ -88,7 +85,9 @@ protected:
         out()->setTextCursor(c);
         const QPoint p = out()->cursorRect(c).center() + QPoint(4, 0);
         QTest::mouseDClick(out()->viewport(), Qt::LeftButton, {}, p);
-        QTest::qWait(50);
+        // The jump is queued after the click: deliver it.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     QTemporaryDir m_dir;
