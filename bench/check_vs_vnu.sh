@@ -71,6 +71,7 @@ VNU_KINDS = [
     ("doctype", re.compile(r"[Dd]octype")),
     ("char-ref", re.compile(r"character reference|“&” did not start|[Cc]haracter reference")),
     ("parse", re.compile(r"^(Stray (end|start) tag|End tag “[^”]+” seen, but there were open|"
+                         r"End tag for +“[^”]+” seen, but there were unclosed|"
                          r"Unclosed element|No “[^”]+” element in scope|End tag “[^”]+” violates|"
                          r"End of file seen|Self-closing syntax|Bad character|Saw “<|"
                          r"Start tag “[^”]+” seen in “table”|An “[^”]+” start tag seen but|"

@@ -5,6 +5,7 @@
 #include <gumbo.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace html5 {
 namespace {
@@ -30,7 +31,11 @@ private:
 
 QByteArray tagName(const GumboElement &element)
 {
-    if (element.tag != GUMBO_TAG_UNKNOWN) return QByteArray(gumbo_normalized_tagname(element.tag));
+    // Known names are gumbo's static strings: shared, not copied for every element.
+    if (element.tag != GUMBO_TAG_UNKNOWN) {
+        const char *name = gumbo_normalized_tagname(element.tag);
+        return QByteArray::fromRawData(name, qsizetype(std::strlen(name)));
+    }
     GumboStringPiece piece = element.original_tag;
     gumbo_tag_from_original_text(&piece);
     return QByteArray(piece.data, qsizetype(piece.length)).toLower();
@@ -111,6 +116,21 @@ Tree Tree::parse(QByteArrayView utf8, std::vector<ParseError> *errors)
         const GumboNode *node;
         int parent;
     };
+    // The nodes are counted first, so the list is allocated once and never moved.
+    std::size_t count = 0;
+    for (std::vector<const GumboNode *> todo{output->document}; !todo.empty();) {
+        const GumboNode *node = todo.back();
+        todo.pop_back();
+        ++count;
+        const GumboVector *kids = node->type == GUMBO_NODE_DOCUMENT ? &node->v.document.children
+                                  : node->type == GUMBO_NODE_ELEMENT
+                                          || node->type == GUMBO_NODE_TEMPLATE
+                                      ? &node->v.element.children
+                                      : nullptr;
+        for (unsigned i = 0; kids && i < kids->length; ++i)
+            todo.push_back(static_cast<const GumboNode *>(kids->data[i]));
+    }
+    tree.m_nodes.reserve(count);
     std::vector<Pending> stack{{output->document, -1}};
     while (!stack.empty()) {
         const Pending p = stack.back();
@@ -171,6 +191,7 @@ Tree Tree::parse(QByteArrayView utf8, std::vector<ParseError> *errors)
         }
         n.end = n.endTagEnd >= 0 ? n.endTagEnd : n.startEnd;
         if (children) {
+            n.children.reserve(children->length);
             for (unsigned i = children->length; i-- > 0;)
                 stack.push_back({static_cast<const GumboNode *>(children->data[i]), index});
         }
@@ -189,11 +210,82 @@ Tree Tree::parse(QByteArrayView utf8, std::vector<ParseError> *errors)
         const Node &n = tree.m_nodes[i];
         if (n.kind == NodeKind::Element && n.start >= 0) tree.m_written.push_back(int(i));
     }
+    tree.m_order = tree.computeElementsInOrder();
     // Foster parenting moves content before its table: order by where the start tags stand.
     std::stable_sort(tree.m_written.begin(), tree.m_written.end(), [&tree](int a, int b) {
         return tree.m_nodes[std::size_t(a)].start < tree.m_nodes[std::size_t(b)].start;
     });
     return tree;
+}
+
+bool Tree::applyTextEdit(QByteArrayView before, int from, int removed, QByteArrayView inserted,
+                         std::vector<ParseError> *errors)
+{
+    if (removed == 0 && inserted.isEmpty())
+        return true;
+    if (from < 0 || removed < 0 || from + removed > before.size())
+        return false;
+    // Characters that start markup or a reference, or that the parser rewrites (CR, NUL).
+    const auto inert = [](QByteArrayView bytes) {
+        for (const char ch : bytes) {
+            if (ch == '<' || ch == '&' || ch == '\r' || ch == '\0')
+                return false;
+        }
+        return true;
+    };
+    if (!inert(inserted))
+        return false;
+    const auto text = std::find_if(m_nodes.begin(), m_nodes.end(), [&](const Node &n) {
+        return n.kind == NodeKind::Text && n.start >= 0 && n.start <= from
+               && from + removed <= n.startEnd;
+    });
+    if (text == m_nodes.end())
+        return false;
+    Node &node = *text;
+    // The node's bytes must be its text as written: no references, no tags the parser passed
+    // over inside it, nothing dropped (the first line break of a <pre>).
+    const QByteArrayView written = before.sliced(node.start, node.startEnd - node.start);
+    if (!inert(written) || written != QByteArrayView(node.text))
+        return false;
+    const Node &parent = m_nodes[std::size_t(node.parent)];
+    if (from == node.start && parent.kind == NodeKind::Element
+        && (parent.tag == "pre" || parent.tag == "listing" || parent.tag == "textarea"))
+        return false;
+    QByteArray changed = node.text;
+    changed.replace(from - node.start, removed, inserted);
+    const bool blank = std::all_of(changed.begin(), changed.end(), [](char ch) {
+        return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\f';
+    });
+    if (blank)
+        return false;   // it would become white space, which the parser places otherwise
+
+    // Offsets at or after the edit's end move (text typed at the node's end moves its end and
+    // the next tag); text typed at the node's very start belongs to the node, so what ends
+    // there (the start tag before it) stays.
+    const int delta = int(inserted.size()) - removed;
+    const int threshold = removed == 0 && from == node.start ? from + 1 : from + removed;
+    const auto move = [&](int &offset) {
+        if (offset >= threshold)
+            offset += delta;
+    };
+    node.text = std::move(changed);
+    for (Node &n : m_nodes) {
+        move(n.start);
+        move(n.startEnd);
+        move(n.endTagStart);
+        move(n.endTagEnd);
+        move(n.end);
+        for (Attr &a : n.attrs) {
+            move(a.nameStart);
+            move(a.valueStart);
+            move(a.valueEnd);
+        }
+    }
+    if (errors) {
+        for (ParseError &error : *errors)
+            move(error.offset);
+    }
+    return true;
 }
 
 int Tree::elementAt(int offset) const
@@ -212,7 +304,7 @@ int Tree::elementAt(int offset) const
     return -1;
 }
 
-std::vector<int> Tree::elementsInOrder() const
+std::vector<int> Tree::computeElementsInOrder() const
 {
     // Parents come before their children, so one forward pass knows whether a node lies in
     // a template's contents.
