@@ -11,6 +11,8 @@
 #include "check/SiteAudit.h"
 #include "html5/ParsedText.h"
 
+#include <gumbo.h>
+
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -53,6 +55,16 @@ int main(int argc, char **argv)
     rules.apply(QStringLiteral("-site"), nullptr);
     if (argc > 3 && QByteArray(argv[3]) == "--parse-only")
         rules = pagecheck::RuleSet::none();
+    // gumbo's own parse of the same bytes, without our tree or rules: the floor of a pass
+    // that parses the whole page.
+    std::vector<double> gumboCpu;
+    for (int i = 0; i < passes; ++i) {
+        const double cpuStart = cpuMs();
+        GumboOutput *output = gumbo_parse_with_options(&kGumboDefaultOptions, page.utf8.constData(),
+                                                       std::size_t(page.utf8.size()));
+        gumbo_destroy_output(&kGumboDefaultOptions, output);
+        gumboCpu.push_back(cpuMs() - cpuStart);
+    }
     std::vector<double> ms, cpu;
     size_t findings = 0;
     for (int i = 0; i < passes; ++i) {
@@ -102,6 +114,7 @@ int main(int argc, char **argv)
                 "over %d passes\n",
                 median(cpu), *std::max_element(cpu.begin(), cpu.end()), median(ms),
                 *std::max_element(ms.begin(), ms.end()), passes);
+    std::printf("gumbo's parse alone: cpu median %.1f ms\n", median(gumboCpu));
     if (typeAt < 0) {
         std::printf("while typing: no text in the page's second half to type into\n");
         return 0;

@@ -79,7 +79,7 @@ VNU_KINDS = [
                          r"Garbage after|No space between attributes|Saw a quote|"
                          r"Bogus comment|End of file inside|End tag “br”|"
                          r"Consecutive hyphens|“=” in an unquoted|Quote in|"
-                         r"Non-space character)")),
+                         r"Non-space character|Misplaced non-space characters inside a table)")),
 ]
 OUR_KINDS = {"parse-error": "parse", "duplicate-id": "duplicate-id",
              "duplicate-attribute": "duplicate-attribute", "img-alt": "img-alt",

@@ -391,13 +391,27 @@ private:
         return node.ns == html5::Namespace::Html && raw.contains(node.tag);
     }
 
-    // Text a table cannot hold, which browsers move in front of the table.
+    // Text a table cannot hold, which browsers move in front of the table. The parser marks
+    // no error for it, and not always the node: text is fostered when, in the source, it
+    // stands directly in a table, its row group or its row.
     void fosteredText()
     {
+        static const QSet<QByteArray> tableParts{"table", "tbody", "thead", "tfoot", "tr"};
+        const QByteArray &text = c.page.utf8;
         for (const html5::Node &node : c.tree.nodes()) {
-            if (node.kind == html5::NodeKind::Text && node.start >= 0
-                && (node.parseFlags & GUMBO_INSERTION_FOSTER_PARENTED)) {
-                c.add(kParse, node.start, 1,
+            if (node.kind != html5::NodeKind::Text || node.start < 0)
+                continue;
+            bool fostered = node.parseFlags & GUMBO_INSERTION_FOSTER_PARENTED;
+            if (!fostered) {
+                const int holder = c.tree.elementAt(node.start);
+                fostered = holder >= 0 && c.tree.node(holder).ns == html5::Namespace::Html
+                           && tableParts.contains(c.tree.node(holder).tag);
+            }
+            if (fostered) {
+                int at = node.start;
+                while (at < node.startEnd && std::strchr(" \t\n\r\f", text[at]) && text[at])
+                    ++at;
+                c.add(kParse, at < node.startEnd ? at : node.start, 1,
                       QStringLiteral("Text not allowed in element “table” in this context: "
                                      "text in a table belongs in a cell."));
             }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace html5 {
 namespace {
@@ -27,6 +28,47 @@ public:
 private:
     const char *m_begin;
     qsizetype m_size;
+};
+
+// Memory for one parse: gumbo makes and drops a great many small blocks; here they are cut
+// from a few large chunks, and all let go at once when the parse has been copied out. Blocks
+// gumbo drops during the parse are not reused, so pages above kArenaLimit use malloc.
+class ParseArena {
+public:
+    static constexpr qsizetype kArenaLimit = qsizetype(32) << 20;
+
+    explicit ParseArena(qsizetype textSize)
+        : m_chunkSize(std::size_t(64 * 1024) + 8 * std::size_t(textSize))
+    {
+    }
+
+    static void *allocate(void *self, std::size_t size)
+    {
+        return static_cast<ParseArena *>(self)->take(size);
+    }
+    static void release(void *, void *) {}
+
+private:
+    void *take(std::size_t size)
+    {
+        size = (size + 15) & ~std::size_t(15);   // operator new's blocks are 16-aligned
+        if (size > m_left) {
+            const std::size_t chunk = std::max(m_chunkSize, size);
+            m_chunks.push_back(std::make_unique_for_overwrite<char[]>(chunk));
+            m_next = m_chunks.back().get();
+            m_left = chunk;
+            m_chunkSize *= 2;
+        }
+        void *block = m_next;
+        m_next += size;
+        m_left -= size;
+        return block;
+    }
+
+    std::vector<std::unique_ptr<char[]>> m_chunks;
+    std::size_t m_chunkSize;
+    char *m_next = nullptr;
+    std::size_t m_left = 0;
 };
 
 QByteArray tagName(const GumboElement &element)
@@ -100,8 +142,16 @@ Tree Tree::parse(QByteArrayView utf8, std::vector<ParseError> *errors)
 {
     Tree tree;
     const Source source(utf8);
+    ParseArena arena(utf8.size());
+    GumboOptions options = kGumboDefaultOptions;
+    const bool inArena = utf8.size() <= ParseArena::kArenaLimit;
+    if (inArena) {
+        options.allocator = &ParseArena::allocate;
+        options.deallocator = &ParseArena::release;
+        options.userdata = &arena;
+    }
     GumboOutput *output =
-        gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), std::size_t(utf8.size()));
+        gumbo_parse_with_options(&options, utf8.data(), std::size_t(utf8.size()));
 
     const GumboDocument &doc = output->document->v.document;
     tree.m_hasDoctype = doc.has_doctype;
@@ -198,7 +248,8 @@ Tree Tree::parse(QByteArrayView utf8, std::vector<ParseError> *errors)
     }
     if (errors)
         *errors = parseErrorsOf(output, utf8.data(), int(utf8.size()));
-    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    if (!inArena)
+        gumbo_destroy_output(&options, output);   // the arena's chunks go with it otherwise
 
     // Children come after their parents: one backward pass carries each extent up.
     for (std::size_t i = tree.m_nodes.size(); i-- > 1;) {

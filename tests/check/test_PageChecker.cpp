@@ -79,6 +79,8 @@ TEST(PageChecker, EachRuleFindsItsFaultAtItsPlace)
          10, 1, Severity::Error, "Stray end tag “em”"},
         {"stray end tag inside text", wrap("<p>a </a> b</p>"), "parse-error", 9, 6,
          Severity::Error, "Stray end tag “a”"},
+        {"text directly in a table", wrap("<table>x<tr><td>a</td></tr></table>"),
+         "parse-error", 9, 8, Severity::Error, "Text not allowed in element “table”"},
         {"end tag with open elements", wrap("<div><span>a</div>"), "parse-error", 9, 13,
          Severity::Error, "End tag “div” seen, but there were open elements"},
         {"unclosed element", wrap("<div><span>a</div>"), "parse-error", 9, 6, Severity::Error,
