@@ -286,6 +286,38 @@ bool Tree::applyTextEdit(QByteArrayView before, int from, int removed, QByteArra
     };
     if (!inert(inserted))
         return false;
+    // A quoted attribute value holding the edit: its bytes as written are its value, and no
+    // quote of its kind is typed. The value's start stays; everything from the edit's end on
+    // moves, the value's end and closing quote too.
+    if (!inert(before.sliced(from, removed)))
+        return false;
+    for (Node &n : m_nodes) {
+        if (n.kind != NodeKind::Element || n.start > from || n.startEnd < from + removed)
+            continue;
+        for (Attr &a : n.attrs) {
+            if (a.valueStart < 1 || a.valueStart > from || from + removed > a.valueEnd
+                || a.valueEnd >= before.size())
+                continue;
+            // Values the tree construction reads: an input's type (hidden ones stay in a
+            // table), a font's colour, face and size (they end foreign content), an
+            // annotation's encoding (it admits HTML).
+            if (a.name == "type" || a.name == "color" || a.name == "face" || a.name == "size"
+                || a.name == "encoding")
+                return false;
+            const char quote = before[a.valueStart - 1];
+            const QByteArrayView written = before.sliced(a.valueStart, a.valueEnd - a.valueStart);
+            if ((quote != '"' && quote != '\'') || before[a.valueEnd] != quote
+                || inserted.contains(quote) || !inert(written)
+                || written != QByteArrayView(a.value))
+                return false;
+            a.value.replace(from - a.valueStart, removed, inserted);
+            const int valueStart = a.valueStart;
+            moveOffsets(from + removed, int(inserted.size()) - removed, errors);
+            a.valueStart = valueStart;
+            return true;
+        }
+    }
+
     const auto text = std::find_if(m_nodes.begin(), m_nodes.end(), [&](const Node &n) {
         return n.kind == NodeKind::Text && n.start >= 0 && n.start <= from
                && from + removed <= n.startEnd;
@@ -313,13 +345,18 @@ bool Tree::applyTextEdit(QByteArrayView before, int from, int removed, QByteArra
     // Offsets at or after the edit's end move (text typed at the node's end moves its end and
     // the next tag); text typed at the node's very start belongs to the node, so what ends
     // there (the start tag before it) stays.
-    const int delta = int(inserted.size()) - removed;
-    const int threshold = removed == 0 && from == node.start ? from + 1 : from + removed;
+    node.text = std::move(changed);
+    moveOffsets(removed == 0 && from == node.start ? from + 1 : from + removed,
+                int(inserted.size()) - removed, errors);
+    return true;
+}
+
+void Tree::moveOffsets(int threshold, int delta, std::vector<ParseError> *errors)
+{
     const auto move = [&](int &offset) {
         if (offset >= threshold)
             offset += delta;
     };
-    node.text = std::move(changed);
     for (Node &n : m_nodes) {
         move(n.start);
         move(n.startEnd);
@@ -336,7 +373,6 @@ bool Tree::applyTextEdit(QByteArrayView before, int from, int removed, QByteArra
         for (ParseError &error : *errors)
             move(error.offset);
     }
-    return true;
 }
 
 int Tree::elementAt(int offset) const

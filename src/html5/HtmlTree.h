@@ -60,9 +60,10 @@ public:
     bool quirks() const { return m_quirks; }
 
     // Takes in an edit of the parsed text that replaces the bytes [from, from + removed) with
-    // inserted, when the edit stays inside the character data of one text node and cannot
-    // change how the rest of the page parses: no markup, reference or line break characters
-    // come or go, and the node keeps some text that is not white space. The node's text and
+    // inserted, when the edit stays inside the character data of one text node or inside one
+    // quoted attribute value, and cannot change how the page parses: no markup, reference,
+    // CR or closing quote characters come or go, and a text keeps some text that is not white
+    // space. The node's text and
     // every later offset (of nodes, attributes and errors) are moved; true then. Otherwise
     // false, and nothing is changed: the new text needs a parse of its own. before is the
     // text this tree was parsed from (or last edited into).
@@ -80,6 +81,8 @@ public:
 
 private:
     std::vector<int> computeElementsInOrder() const;
+    // Moves every offset at or after threshold by delta (nodes, attributes, errors).
+    void moveOffsets(int threshold, int delta, std::vector<ParseError> *errors);
 
     std::vector<Node> m_nodes;
     std::vector<int> m_order;   // elementsInOrder()

@@ -37,7 +37,8 @@ TEST(ParsedText, EditsGiveTheTreeOfAFreshParse)
     const QByteArray page = "<!DOCTYPE html>\n<html><head><title>Tea</title></head><body>\n"
                             "<p id=\"a\">Green tea</p><table><tr><td>cell</td></tr></table>\n"
                             "<pre>\nline</pre><p>x &amp; y</p>stray</em> text<b>bold</i></b>\n"
-                            "<div title=\"t\">end</div>";
+                            "<div title=\"t\">end</div><img alt=\"\" src=\"1&amp;2\">"
+                            "<table><input type=\"hidden\"></table>";
     const auto at = [&page](const char *what) { return int(page.indexOf(what)); };
     struct Case {
         const char *name;
@@ -59,8 +60,14 @@ TEST(ParsedText, EditsGiveTheTreeOfAFreshParse)
         {"the first line break of a pre", at("\nline"), 0, "\n", false},
         {"a text emptied", at("end"), 3, "", false},
         {"a text made white space", at("end"), 3, "  ", false},
-        {"inside a tag", at("id=\"a\"") + 4, 0, "b", false},
-        {"an attribute's value", at("\"t\"") + 1, 0, "u", false},
+        {"an attribute name", at("id=\"a\"") + 1, 0, "b", false},
+        {"an attribute's value", at("\"t\"") + 1, 0, "u", true},
+        {"an attribute's value at its end", at("\"t\"") + 2, 0, "v w", true},
+        {"an empty value filled", at("\"\">"), 0, "x", true},
+        {"an attribute's value emptied", at("\"t\"") + 1, 1, "", true},
+        {"a closing quote typed into a value", at("\"t\"") + 1, 0, "\"", false},
+        {"a value with a reference", at("1&amp;2"), 0, "0", false},
+        {"an input's type", at("hidden"), 0, "x", false},
         {"nothing changed", at("Green"), 0, "", true},
     };
     for (const Case &c : cases) {
