@@ -378,7 +378,8 @@ private:
 
     static bool inQuiet(const std::vector<std::pair<int, int>> &quiet, int offset)
     {
-        auto it = std::upper_bound(quiet.begin(), quiet.end(), std::pair<int, int>(offset, INT_MAX));
+        const auto it =
+            std::upper_bound(quiet.begin(), quiet.end(), std::pair<int, int>(offset, INT_MAX));
         return it != quiet.begin() && offset < std::prev(it)->second;
     }
 
