@@ -35,7 +35,7 @@ private:
 // gumbo drops during the parse are not reused, so pages above kArenaLimit use malloc.
 class ParseArena {
 public:
-    static constexpr qsizetype kArenaLimit = qsizetype(32) << 20;
+    static constexpr qsizetype kArenaLimit = qsizetype(8) << 20;
 
     explicit ParseArena(qsizetype textSize)
         : m_chunkSize(std::size_t(64 * 1024) + 8 * std::size_t(textSize))
