@@ -4,8 +4,14 @@
 // measures the checker, not the file system). Prints the median and worst time per pass.
 // Usage: check_bench PAGE [passes] [--parse-only]   (--parse-only: every rule off, to show
 // what the parse alone costs)
+// Then the same while typing: each pass adds a letter to a sentence in the middle of the
+// page and checks it as the editor does, with the parse kept from the pass before when the
+// edit allows.
 #include "check/PageChecker.h"
 #include "check/SiteAudit.h"
+#include "html5/ParsedText.h"
+
+#include <gumbo.h>
 
 #include <QElapsedTimer>
 
@@ -49,6 +55,16 @@ int main(int argc, char **argv)
     rules.apply(QStringLiteral("-site"), nullptr);
     if (argc > 3 && QByteArray(argv[3]) == "--parse-only")
         rules = pagecheck::RuleSet::none();
+    // gumbo's own parse of the same bytes, without our tree or rules: the floor of a pass
+    // that parses the whole page.
+    std::vector<double> gumboCpu;
+    for (int i = 0; i < passes; ++i) {
+        const double cpuStart = cpuMs();
+        GumboOutput *output = gumbo_parse_with_options(&kGumboDefaultOptions, page.utf8.constData(),
+                                                       std::size_t(page.utf8.size()));
+        gumbo_destroy_output(&kGumboDefaultOptions, output);
+        gumboCpu.push_back(cpuMs() - cpuStart);
+    }
     std::vector<double> ms, cpu;
     size_t findings = 0;
     for (int i = 0; i < passes; ++i) {
@@ -61,11 +77,52 @@ int main(int argc, char **argv)
         cpu.push_back(cpuMs() - cpuStart);
         ms.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
+    // A place in the middle of the page's prose: after a blank inside a text as written.
+    html5::ParsedText parse;
+    parse.update(page.utf8);
+    int typeAt = -1;
+    for (const html5::Node &node : parse.tree().nodes()) {
+        if (node.kind != html5::NodeKind::Text || node.start < page.utf8.size() / 2
+            || node.text.size() < 20 || node.text.contains('&') || node.text.contains('<'))
+            continue;
+        const qsizetype blank = node.text.indexOf(' ');
+        if (blank < 0 || QByteArrayView(page.utf8).sliced(node.start, node.text.size())
+                             != QByteArrayView(node.text))
+            continue;
+        typeAt = int(node.start + blank + 1);
+        break;
+    }
+    std::vector<double> typedCpu, typedMs;
+    int kept = 0;
+    QByteArray typed = page.utf8;
+    for (int i = 0; typeAt >= 0 && i < passes; ++i) {
+        typed.insert(typeAt + i, 'x');
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuStart = cpuMs();
+        const pagecheck::Page pass{page.path, typed, page.encoding};
+        parse.update(pass.utf8);
+        kept += parse.lastUpdateKept() ? 1 : 0;
+        pagecheck::checkPage(pass, parse.tree(), parse.errors(), rules);
+        typedCpu.push_back(cpuMs() - cpuStart);
+        typedMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+
     std::printf("page: %s (%lld bytes), %zu findings\n", argv[1],
                 static_cast<long long>(page.utf8.size()), findings);
     std::printf("per pass: cpu median %.1f ms (worst %.1f), wall median %.1f ms (worst %.1f) "
                 "over %d passes\n",
                 median(cpu), *std::max_element(cpu.begin(), cpu.end()), median(ms),
                 *std::max_element(ms.begin(), ms.end()), passes);
+    std::printf("gumbo's parse alone: cpu median %.1f ms\n", median(gumboCpu));
+    if (typeAt < 0) {
+        std::printf("while typing: no text in the page's second half to type into\n");
+        return 0;
+    }
+    std::printf("while typing (a letter per pass at byte %d; %d of %d passes kept the parse): "
+                "cpu median %.1f ms (worst %.1f), wall median %.1f ms (worst %.1f)\n",
+                typeAt, kept, passes, median(typedCpu),
+                *std::max_element(typedCpu.begin(), typedCpu.end()), median(typedMs),
+                *std::max_element(typedMs.begin(), typedMs.end()));
     return 0;
 }

@@ -71,6 +71,7 @@ VNU_KINDS = [
     ("doctype", re.compile(r"[Dd]octype")),
     ("char-ref", re.compile(r"character reference|“&” did not start|[Cc]haracter reference")),
     ("parse", re.compile(r"^(Stray (end|start) tag|End tag “[^”]+” seen, but there were open|"
+                         r"End tag for +“[^”]+” seen, but there were unclosed|"
                          r"Unclosed element|No “[^”]+” element in scope|End tag “[^”]+” violates|"
                          r"End of file seen|Self-closing syntax|Bad character|Saw “<|"
                          r"Start tag “[^”]+” seen in “table”|An “[^”]+” start tag seen but|"
@@ -78,7 +79,7 @@ VNU_KINDS = [
                          r"Garbage after|No space between attributes|Saw a quote|"
                          r"Bogus comment|End of file inside|End tag “br”|"
                          r"Consecutive hyphens|“=” in an unquoted|Quote in|"
-                         r"Non-space character)")),
+                         r"Non-space character|Misplaced non-space characters inside a table)")),
 ]
 OUR_KINDS = {"parse-error": "parse", "duplicate-id": "duplicate-id",
              "duplicate-attribute": "duplicate-attribute", "img-alt": "img-alt",

@@ -179,7 +179,7 @@ public:
 
     void run()
     {
-        const std::vector<int> elements = c.tree.elementsInOrder();
+        const std::vector<int> &elements = c.tree.elementsInOrder();
         QHash<QByteArray, int> ids;
         QSet<QByteArray> labelled;   // ids named by <label for>
         for (const int index : elements) {

@@ -2,6 +2,7 @@
 // The check while typing: a timer after each change, one run at a time on the thread pool.
 #include "check/LiveCheck.h"
 
+#include "html5/ParsedText.h"
 #include "platform/EditControl.h"
 #include "tools/LinkChecker.h"
 
@@ -12,7 +13,8 @@
 
 LiveCheck::LiveCheck(EditControl *edit, PageInfoSource info, const pagecheck::RuleSet &rules,
                      QObject *parent)
-    : QObject(parent), m_edit(edit), m_info(std::move(info)), m_rules(rules)
+    : QObject(parent), m_edit(edit), m_info(std::move(info)), m_rules(rules),
+      m_parse(std::make_shared<html5::ParsedText>())
 {
     m_delay.setSingleShot(true);
     m_delay.setInterval(kDelayMs);
@@ -53,11 +55,14 @@ void LiveCheck::start()
     m_watcher.setFuture(promise->future());
     promise->start();
     QThreadPool::globalInstance()->start(
-        [promise, page = std::move(page), rules = m_rules, root = info.siteRoot] {
+        [promise, page = std::move(page), rules = m_rules, root = info.siteRoot,
+         parse = m_parse] {
             // A link checker of its own per run: files may have come or gone since the last.
             LinkChecker links;
             links.setSiteRoot(root);
-            pagecheck::Findings findings = pagecheck::checkPage(page, rules, {&links, root});
+            parse->update(page.utf8);
+            pagecheck::Findings findings = pagecheck::checkPage(
+                page, parse->tree(), parse->errors(), rules, {&links, root});
             promise->addResult(std::move(findings));
             promise->finish();
         });

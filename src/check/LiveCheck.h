@@ -11,6 +11,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+
+namespace html5 {
+class ParsedText;
+}
 
 class EditControl;
 
@@ -58,5 +63,8 @@ private:
     QTimer m_delay;
     QFutureWatcher<pagecheck::Findings> m_watcher;
     bool m_again = false;   // the text changed while a run was going
+    // The last run's parse, carried into the next when an edit stays inside a text; used by
+    // one run at a time.
+    std::shared_ptr<html5::ParsedText> m_parse;
     pagecheck::Findings m_findings;
 };

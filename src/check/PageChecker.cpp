@@ -131,6 +131,10 @@ QSet<QString> silencedRules(const html5::Tree &tree)
     return silenced;
 }
 
+// The rules checkSite() reports; it also lists the files a page links to.
+const char *const kSiteRules[] = {"missing-file", "missing-anchor", "link-case",
+                                  "picture-missing", "picture-size"};
+
 std::vector<Provider> &providers()
 {
     static std::vector<Provider> list;
@@ -149,12 +153,23 @@ Findings checkPage(const Page &page, const RuleSet &rules, const SiteContext &si
 {
     std::vector<html5::ParseError> errors;
     const html5::Tree tree = html5::Tree::parse(page.utf8, &errors);
+    return checkPage(page, tree, errors, rules, site, linked);
+}
+
+Findings checkPage(const Page &page, const html5::Tree &tree,
+                   const std::vector<html5::ParseError> &errors, const RuleSet &rules,
+                   const SiteContext &site, QStringList *linked)
+{
     CheckContext context(page, rules, tree, errors, silencedRules(tree));
     checkParseErrors(context);
     checkDocument(context);
     checkContent(context);
     checkObsolete(context);
-    if ((site.links && !page.path.isEmpty()) || linked)
+    // The site rules read the file system: skipped when none of them would report.
+    const bool siteRules =
+        std::any_of(std::begin(kSiteRules), std::end(kSiteRules),
+                    [&context](const char *rule) { return context.on(QLatin1String(rule)); });
+    if ((site.links && !page.path.isEmpty() && siteRules) || linked)
         checkSite(context, site, linked);
     for (const Provider &provider : providers()) {
         Findings more;

@@ -11,11 +11,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class LinkChecker;
 
 namespace html5 {
 class Tree;
+struct ParseError;
 }
 
 namespace pagecheck {
@@ -40,6 +42,12 @@ inline constexpr char kIgnoreMarker[] = "pennimore-ignore:";
 // cleaned), for the audit's "not linked from anywhere".
 Findings checkPage(const Page &page, const RuleSet &rules, const SiteContext &site = {},
                    QStringList *linked = nullptr);
+
+// The same over a parse the caller keeps between checks (the page being typed): tree and
+// errors are the parse of page.utf8.
+Findings checkPage(const Page &page, const html5::Tree &tree,
+                   const std::vector<html5::ParseError> &errors, const RuleSet &rules,
+                   const SiteContext &site = {}, QStringList *linked = nullptr);
 
 // The checks of a library above this one (spelling): called for every page with its parse,
 // it appends findings with offset, length, severity, rule and message (line and column are

@@ -7,6 +7,12 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstring>
+#include <vector>
+
 namespace pagecheck {
 
 namespace {
@@ -174,6 +180,7 @@ public:
             }
         }
         fosteredText();
+        silentStrayEndTags();
         const bool unclosed = unclosedElements();
         if (sawEof && unclosed) {
             c.add(kParse, int(c.page.utf8.size()), 0,
@@ -307,13 +314,105 @@ private:
         return any;
     }
 
-    // Text a table cannot hold, which browsers move in front of the table.
+    // End tags the parser drops without recording an error ("</em>" with no em open): an end
+    // tag in the source that closes no element, has no parse error of its own and stands
+    // where the tokenizer reads markup (not in a start tag, comment or raw text element).
+    void silentStrayEndTags()
+    {
+        const QByteArray &text = c.page.utf8;
+        QSet<int> reported;
+        for (const html5::ParseError &error : c.errors)
+            reported.insert(error.offset);
+        // Comments and CDATA sections, by start: an end tag inside one is text.
+        std::vector<std::pair<int, int>> quiet;
+        // Elements without an end tag of their own, per name, by where they begin: a later
+        // "</name>" may have closed one of them without the parser keeping it ("</form>").
+        QHash<QByteArray, std::vector<int>> unended;
+        for (const html5::Node &node : c.tree.nodes()) {
+            if ((node.kind == html5::NodeKind::Comment || node.kind == html5::NodeKind::CData)
+                && node.start >= 0)
+                quiet.emplace_back(node.start, node.startEnd);
+            else if (node.kind == html5::NodeKind::Element && node.endTagStart < 0)
+                unended[node.tag].push_back(node.start);
+        }
+        std::sort(quiet.begin(), quiet.end());
+        for (auto &starts : unended)
+            std::sort(starts.begin(), starts.end(), std::greater<int>());
+
+        const char *data = text.constData();
+        const qsizetype size = text.size();
+        for (qsizetype at = 0; at + 2 < size; ++at) {
+            const void *lt = std::memchr(data + at, '<', std::size_t(size - at - 2));
+            if (!lt)
+                break;
+            at = static_cast<const char *>(lt) - data;
+            if (data[at + 1] != '/' || !std::isalpha(static_cast<unsigned char>(data[at + 2])))
+                continue;
+            const int offset = int(at);
+            if (m_byEndTag.contains(offset) || reported.contains(offset) || inQuiet(quiet, offset))
+                continue;
+            if (const int element = c.tree.elementAt(offset); element >= 0) {
+                const html5::Node &node = c.tree.node(element);
+                if (offset < node.startEnd || holdsRawText(node))
+                    continue;
+            }
+            qsizetype end = at + 2;
+            while (end < size && !std::strchr("\t\n\f\r />", data[end]))
+                ++end;
+            const QByteArray tag = text.mid(at + 2, end - at - 2).toLower();
+            // The latest element of that name begun before it, not yet matched by such a tag.
+            auto found = unended.find(tag);
+            if (found != unended.end()) {
+                std::vector<int> &starts = *found;
+                const auto before = std::find_if(starts.begin(), starts.end(),
+                                                 [offset](int start) { return start < offset; });
+                if (before != starts.end()) {
+                    starts.erase(before);
+                    continue;
+                }
+            }
+            c.add(kParse, offset, int(tag.size()) + 3,
+                  QStringLiteral("Stray end tag %1: no such element is open.").arg(quoted(tag)));
+        }
+    }
+
+    static bool inQuiet(const std::vector<std::pair<int, int>> &quiet, int offset)
+    {
+        const auto it =
+            std::upper_bound(quiet.begin(), quiet.end(), std::pair<int, int>(offset, INT_MAX));
+        return it != quiet.begin() && offset < std::prev(it)->second;
+    }
+
+    // Elements whose contents the tokenizer reads as text up to their own end tag.
+    static bool holdsRawText(const html5::Node &node)
+    {
+        static const QSet<QByteArray> raw{"script", "style", "textarea", "title", "xmp",
+                                          "iframe", "noembed", "noframes", "noscript",
+                                          "plaintext"};
+        return node.ns == html5::Namespace::Html && raw.contains(node.tag);
+    }
+
+    // Text a table cannot hold, which browsers move in front of the table. The parser marks
+    // no error for it, and not always the node: text is fostered when, in the source, it
+    // stands directly in a table, its row group or its row.
     void fosteredText()
     {
+        static const QSet<QByteArray> tableParts{"table", "tbody", "thead", "tfoot", "tr"};
+        const QByteArray &text = c.page.utf8;
         for (const html5::Node &node : c.tree.nodes()) {
-            if (node.kind == html5::NodeKind::Text && node.start >= 0
-                && (node.parseFlags & GUMBO_INSERTION_FOSTER_PARENTED)) {
-                c.add(kParse, node.start, 1,
+            if (node.kind != html5::NodeKind::Text || node.start < 0)
+                continue;
+            bool fostered = node.parseFlags & GUMBO_INSERTION_FOSTER_PARENTED;
+            if (!fostered) {
+                const int holder = c.tree.elementAt(node.start);
+                fostered = holder >= 0 && c.tree.node(holder).ns == html5::Namespace::Html
+                           && tableParts.contains(c.tree.node(holder).tag);
+            }
+            if (fostered) {
+                int at = node.start;
+                while (at < node.startEnd && std::strchr(" \t\n\r\f", text[at]) && text[at])
+                    ++at;
+                c.add(kParse, at < node.startEnd ? at : node.start, 1,
                       QStringLiteral("Text not allowed in element “table” in this context: "
                                      "text in a table belongs in a cell."));
             }

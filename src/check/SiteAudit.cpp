@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+#include <QUtf8StringView>
 
 #include <mutex>
 #include <thread>
@@ -49,8 +50,8 @@ bool readPage(const QString &path, Page *page, QString *error)
         return false;
     }
     page->path = path;
-    QString text;
-    if (AnsiText::decodeUtf8(bytes, &text)) {
+    // Validated only: the checker reads the bytes, not a decoded copy.
+    if (QUtf8StringView(bytes).isValidUtf8()) {
         if (bytes.startsWith("\xEF\xBB\xBF"))
             bytes.remove(0, 3);
         page->utf8 = bytes;
@@ -80,6 +81,9 @@ AuditResult runAudit(const QStringList &pages, const AuditOptions &options,
     int threads = options.threads > 0 ? options.threads : QThread::idealThreadCount();
     threads = std::clamp(threads, 1, std::max(1, total));
 
+    // The links between pages are gathered only when the orphan rule will use them.
+    const bool orphans =
+        options.orphans && options.rules.enabled(QStringLiteral("orphan-page"));
     const auto work = [&] {
         LinkChecker links;
         links.setSiteRoot(options.siteRoot);
@@ -95,7 +99,7 @@ AuditResult runAudit(const QStringList &pages, const AuditOptions &options,
             Page page;
             if (readPage(pages[i], &page, &result.readError))
                 result.findings = checkPage(page, options.rules, site,
-                                            options.orphans ? &linkedBy[size_t(i)] : nullptr);
+                                            orphans ? &linkedBy[size_t(i)] : nullptr);
             reached[size_t(i)] = 1;
             const int count = done.fetch_add(1) + 1;
             if (progress)
@@ -111,7 +115,7 @@ AuditResult runAudit(const QStringList &pages, const AuditOptions &options,
 
     AuditResult audit;
     audit.cancelled = cancel.load() && done.load() < total;
-    if (options.orphans && !audit.cancelled && options.rules.enabled(QStringLiteral("orphan-page"))) {
+    if (orphans && !audit.cancelled) {
         QSet<QString> linked;
         for (size_t i = 0; i < size_t(pages.size()); ++i) {
             const QString self = QDir::cleanPath(QFileInfo(pages[int(i)]).absoluteFilePath());

@@ -59,6 +59,17 @@ public:
     QByteArray systemId() const { return m_systemId; }
     bool quirks() const { return m_quirks; }
 
+    // Takes in an edit of the parsed text that replaces the bytes [from, from + removed) with
+    // inserted, when the edit stays inside the character data of one text node or inside one
+    // quoted attribute value, and cannot change how the page parses: no markup, reference,
+    // CR or closing quote characters come or go, and a text keeps some text that is not white
+    // space. The node's text and
+    // every later offset (of nodes, attributes and errors) are moved; true then. Otherwise
+    // false, and nothing is changed: the new text needs a parse of its own. before is the
+    // text this tree was parsed from (or last edited into).
+    bool applyTextEdit(QByteArrayView before, int from, int removed, QByteArrayView inserted,
+                       std::vector<ParseError> *errors);
+
     // The innermost element with a start tag in the source whose extent [start, end) holds
     // offset, else -1. Implied elements (an implied <tbody>) are passed over for their nearest
     // written ancestor.
@@ -66,10 +77,15 @@ public:
 
     // Elements in document order as document.getElementsByTagName('*') lists them: the
     // contents of <template> elements are left out.
-    std::vector<int> elementsInOrder() const;
+    const std::vector<int> &elementsInOrder() const { return m_order; }
 
 private:
+    std::vector<int> computeElementsInOrder() const;
+    // Moves every offset at or after threshold by delta (nodes, attributes, errors).
+    void moveOffsets(int threshold, int delta, std::vector<ParseError> *errors);
+
     std::vector<Node> m_nodes;
+    std::vector<int> m_order;   // elementsInOrder()
     std::vector<int> m_written; // elements with a start tag in the source, by start offset
     bool m_hasDoctype = false;
     bool m_quirks = false;

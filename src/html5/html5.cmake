@@ -6,4 +6,5 @@ pm_logic_library(pm_html5
     ${CMAKE_CURRENT_LIST_DIR}/HtmlTree.h ${CMAKE_CURRENT_LIST_DIR}/HtmlTree.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LineIndex.h ${CMAKE_CURRENT_LIST_DIR}/LineIndex.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ParseError.h ${CMAKE_CURRENT_LIST_DIR}/ParseError.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ParsedText.h ${CMAKE_CURRENT_LIST_DIR}/ParsedText.cpp
   DEPS PkgConfig::GUMBO)

@@ -49,9 +49,12 @@ QString describe(const Findings &findings)
 TEST(PageChecker, ACleanPageHasNoFindings)
 {
     // A name that is no character reference stays text, as browsers show it.
+    // End tags in a comment, a script and an attribute are text, not stray tags.
     const Findings findings = checked(wrap("<h1>A</h1>\n<p>Text &amp; more &chips;.</p>\n"
                                            "<div><form action=\"s\"><label>Q <input name=\"q\">"
-                                           "</label></form></div>"));
+                                           "</label></form></div>\n<!-- </em> -->"
+                                           "<script>let s = \"</em>\";</script>"
+                                           "<p title=\"</b>\">x</p>"));
     EXPECT_TRUE(findings.empty()) << describe(findings).toStdString();
 }
 
@@ -72,6 +75,12 @@ TEST(PageChecker, EachRuleFindsItsFaultAtItsPlace)
     const Row rows[] = {
         {"stray end tag", wrap("<p>a</span></p>"), "parse-error", 9, 5, Severity::Error,
          "Stray end tag “span”"},
+        {"stray end tag the parser drops silently", wrap("<p>a</p>\n</em>"), "parse-error",
+         10, 1, Severity::Error, "Stray end tag “em”"},
+        {"stray end tag inside text", wrap("<p>a </a> b</p>"), "parse-error", 9, 6,
+         Severity::Error, "Stray end tag “a”"},
+        {"text directly in a table", wrap("<table>x<tr><td>a</td></tr></table>"),
+         "parse-error", 9, 8, Severity::Error, "Text not allowed in element “table”"},
         {"end tag with open elements", wrap("<div><span>a</div>"), "parse-error", 9, 13,
          Severity::Error, "End tag “div” seen, but there were open elements"},
         {"unclosed element", wrap("<div><span>a</div>"), "parse-error", 9, 6, Severity::Error,

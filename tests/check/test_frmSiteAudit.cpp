@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 QByteArray page(const QByteArray &body)
@@ -96,4 +98,10 @@ TEST(SiteAuditWindow, CancelStopsTheRunAndTheWindowStays)
     EXPECT_LT(form.lvFindings()->topLevelItemCount(), 20000 * 2);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.cmdExportText()->isEnabled());   // what was found can be exported
+
+    // Closed while the workers run: they are stopped and waited for (a crash or a hang else).
+    auto closing = std::make_unique<frmSiteAudit>(pages, options, frmSiteAudit::OpenAt{});
+    closing->start();
+    EXPECT_TRUE(closing->running());
+    closing.reset();
 }

@@ -3,5 +3,4 @@ pm_add_test(test_linkcheck_ui LABEL gui
   SOURCES
     ${CMAKE_SOURCE_DIR}/tests/markup/PrintQString.h
     ${CMAKE_CURRENT_LIST_DIR}/test_frmCheckLinks.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/test_frmCheckProject.cpp
   LIBS pm_linkcheck_ui Qt6::Test)
