@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with real document windows: closing questions, window bar and Window menu.
-#include "base/AppPaths.h"
-#include "app/CommandSet.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/WindowBar.h"
 #include "app/WindowCommands.h"
-#include "app/frmMain.h"
 #include "base/mINI.h"
-#include "documents/FileCommands.h"
-#include "documents/frmDocument.h"
 #include "editor_config/OptionsData.h"
 #include "markup/MarkupCommands.h"
 #include "platform/EditControl.h"
 #include "platform/PreviewBrowser.h"
-#include "support/ScriptedPrompter.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 #include "templates/frmNewFromTemplate.h"
 #include "widgets/StatusPanels.h"
@@ -29,7 +24,6 @@
 #include <QUrl>
 #include <QDropEvent>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,23 +40,14 @@
 
 namespace {
 
-class MainDocuments : public ::testing::Test {
+// The fixture's end drops whatever a test left open, without questions.
+class MainDocuments : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
+        MainWindowTest::SetUp();
+        start();
     }
-    void TearDown() override
-    {
-        // Whatever a test left open goes without questions.
-        for (frmDocument *d : files().documents())
-            d->setSave(false);
-        m_main->close();
-    }
-    FileCommands &files() { return *m_main->fileCommands(); }
     QString file(const QString &name)
     {
         const QString path = m_dir.filePath(name);
@@ -94,11 +79,6 @@ protected:
         return "The File '" + m_dir.filePath("site.pmp") + "' is modified, would you like to "
                "save it?";
     }
-
-    QTemporaryDir m_dir;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
 };
 
 } // namespace

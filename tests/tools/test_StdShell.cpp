@@ -6,11 +6,11 @@
 #include "tools/StdShell.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtCore/qtestsupport_core.h>
 
 #include <cstring>
 #include <functional>
@@ -56,12 +56,9 @@ struct Recorder {
         loop = nullptr;
         return completions > 0;
     }
-    void waitFor(const std::function<bool()> &ready, int ms = 10000)
+    bool waitFor(const std::function<bool()> &ready, int ms = 10000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!ready() && t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return QTest::qWaitFor(ready, ms);
     }
 
     QString out, err;
@@ -185,7 +182,7 @@ TEST(StdShell, StandardInputGetsQueueThenEnd)
     open.setKeepInputOpen(true);
     ASSERT_TRUE(open.Execute(helper, {QStringLiteral("cat")}));
     open.WriteConsole(QStringLiteral("later\n"));
-    o.waitFor([&] { return o.out.contains(QLatin1String("later")); });
+    ASSERT_TRUE(o.waitFor([&] { return o.out.contains(QLatin1String("later")); }));
     EXPECT_EQ(o.completions, 0);
     open.CloseInput();
     ASSERT_TRUE(o.waitComplete());
@@ -274,7 +271,7 @@ TEST(StdShell, StoppingEndsTheWholeProcessGroup)
     StdShell shell;
     Recorder r(shell);
     ASSERT_TRUE(shell.Execute(helper, {QStringLiteral("family")}));
-    r.waitFor([&] { return r.out.endsWith(QLatin1Char('\n')); });
+    ASSERT_TRUE(r.waitFor([&] { return r.out.endsWith(QLatin1Char('\n')); }));
     const qint64 child = r.out.trimmed().toLongLong();
     ASSERT_GT(child, 0);
     EXPECT_FALSE(processGone(child));
@@ -282,8 +279,7 @@ TEST(StdShell, StoppingEndsTheWholeProcessGroup)
     ASSERT_TRUE(shell.Terminate(code));
     ASSERT_TRUE(r.waitComplete());
     EXPECT_EQ(r.exitCode, 0);
-    r.waitFor([&] { return processGone(child); }, 5000);
-    EXPECT_TRUE(processGone(child));
+    EXPECT_TRUE(r.waitFor([&] { return processGone(child); }, 5000));
 }
 
 TEST(StdShell, DestroyingTheRunnerEndsItsProgram)
@@ -293,13 +289,9 @@ TEST(StdShell, DestroyingTheRunnerEndsItsProgram)
         StdShell shell;
         Recorder r(shell);
         ASSERT_TRUE(shell.Execute(helper, {QStringLiteral("family")}));
-        r.waitFor([&] { return r.out.endsWith(QLatin1Char('\n')); });
+        ASSERT_TRUE(r.waitFor([&] { return r.out.endsWith(QLatin1Char('\n')); }));
         child = r.out.trimmed().toLongLong();
         ASSERT_GT(child, 0);
     }
-    QElapsedTimer t;
-    t.start();
-    while (!processGone(child) && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(processGone(child));
+    EXPECT_TRUE(QTest::qWaitFor([child] { return processGone(child); }, 5000));
 }
