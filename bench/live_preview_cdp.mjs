@@ -118,10 +118,22 @@ if (mode === 'live') {
   let logged = readFileSync(log, 'utf8').length;
   for (let i = 0; i < count; ++i) {
     const row = Math.floor(rows * (0.3 + 0.6 * i / count));
-    const at = await cdp.value(`(function(){var b=document.getElementsByClassName('r')[${row}]`
-      + ".querySelector('b'); b.scrollIntoView({block:'center'});"
-      + 'var r=b.getBoundingClientRect(); return [r.left + 3, r.top + r.height / 2];})()');
-    await sleep(300);
+    // Scrolled there and settled: the editor's own outline may scroll the page too.
+    const rect = `(function(){var b=document.getElementsByClassName('r')[${row}].querySelector('b');`
+      + 'var r=b.getBoundingClientRect(); return [r.left + 3, r.top + r.height / 2];})()';
+    let at = null;
+    for (let k = 0; k < 50; ++k) {
+      await cdp.value(`document.getElementsByClassName('r')[${row}].scrollIntoView({block:'center'})`);
+      await sleep(300);
+      const a = await cdp.value(rect);
+      await sleep(200);
+      const b = await cdp.value(rect);
+      if (a[0] === b[0] && a[1] === b[1] && b[1] > 0 && b[1] < await cdp.value('innerHeight')) {
+        at = b;
+        break;
+      }
+    }
+    if (!at) throw new Error('the page does not settle');
     const sent = await input.send(`ctrlclick ${Math.round(x - cx + at[0])} ${Math.round(y - cy + at[1])}`);
     // The page's rows start on the third line.
     const line = `picked: caret on line ${row + 3},`;

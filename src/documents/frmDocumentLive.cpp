@@ -147,6 +147,7 @@ void frmDocument::onTextPause()
                 {QStringLiteral("newData"), patch->newData}};
             if (m_browser->patchPage(siteRoot(), pagePath(), utf8, asked)) {
                 page.patched(utf8);
+                qCDebug(lcLivePreview, "text pause: changed in place");
                 return;
             }
         }
@@ -154,6 +155,7 @@ void frmDocument::onTextPause()
     webDoc()->showPage(siteRoot(), pagePath(), utf8);
     page.reload(utf8);
     m_mapper->parse(utf8);
+    qCDebug(lcLivePreview, "text pause: reloaded");
 }
 
 QString frmDocument::pagePath() const

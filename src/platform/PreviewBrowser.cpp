@@ -680,7 +680,9 @@ bool PreviewBrowser::sameSite(const QString &siteRoot) const
 bool PreviewBrowser::patchPage(const QString &siteRoot, const QString &path,
                                const QByteArray &utf8, const QVariantMap &patch)
 {
-    if (!showsPage() || m_loading || !sameSite(siteRoot)
+    // A page still loading takes it too: its text is the one the patch starts from, and a
+    // node the parser has not finished does not hold the old text yet, so the page refuses.
+    if (!showsPage() || !sameSite(siteRoot)
         || PreviewSites::instance().urlFor(m_siteToken, path) != m_pageUrl)
         return false;
     // Served from now on, so that any reload (a style sheet's change, Refresh) shows it too.

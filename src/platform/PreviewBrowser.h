@@ -45,8 +45,8 @@ public:
     // Changes the page shown by showPage in place to show utf8, its new text: patch names a
     // text node and its old and new text ("path", "locator", "child", "childCount", "oldData",
     // "newData"; see LivePage::Patch). The page keeps its scripts' state and where it is
-    // scrolled. False when the page cannot take it now (another page or site shows, or it is
-    // loading): call showPage then. When the page's text node is not as the patch expects (its
+    // scrolled. False when the page cannot take it (another page or site shows): call
+    // showPage then. When the page's text node is not as the patch expects (its
     // scripts changed it), the page reloads with the text and PatchFailed tells it.
     bool patchPage(const QString &siteRoot, const QString &path, const QByteArray &utf8,
                    const QVariantMap &patch);
