@@ -88,7 +88,9 @@ if (mode === 'live') {
   const cdp = new Cdp(await target(port, 'pm-site:'));
   await cdp.opened;
   const text = "(function(){var e=document.getElementById('k');return e?e.textContent:'';})()";
-  await until(cdp, `${text} === ${JSON.stringify(prefix)}`);
+  // Typing starts on a page loaded whole, as the floor's rounds do.
+  await until(cdp, `document.readyState === 'complete' && ${text} === ${JSON.stringify(prefix)}`);
+  await sleep(1000);
   const input = xinput();
   await input.send('key Shift_L');
   let expected = prefix;

@@ -134,6 +134,7 @@ void frmDocument::onTextPause()
         // known then, and a parse takes less than a reload of the same text.
         if (!page.isCurrent() && m_mapper->isParsing()) {
             m_mapper->holdRefresh();
+            qCDebug(lcLivePreview, "text pause: waits for the page's parse");
             return;
         }
         // An edit inside one text node reaches the page in place, without a reload.
