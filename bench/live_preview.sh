@@ -4,8 +4,13 @@
 #     a bare web engine view reloading the same bytes from a file (bench/live_floor), each
 #     timed the same way (Runtime.evaluate polled until the element has the new text). The
 #     refresh's pause ([Preview] LiveDelay) is set to 0 for this, so it is excluded;
+#     Keys go through one connection to the display (bench/xinput.py), so no helper's start
+#     is timed;
 #  2. the editor's CPU time for 20 keys typed into a 1 MB page with the live preview on
-#     (default pause) against off.
+#     (default pause) against off;
+#  3. Ctrl+click on a 5 MB page's preview -> the caret on the element's source: from the click
+#     sent to the editor's own log line saying where the caret went (category
+#     pennimore.preview), both on the monotonic clock. The caret's outline pause is not in it.
 #   bench/live_preview.sh            (needs a build, node and xdotool; uses display :94)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,7 +64,9 @@ PY
 start_editor() {   # page, live (1/0)
   # The text a killed editor left unsaved would be offered again: not in a benchmark.
   rm -rf "$(dirname "$ini")/journal"
-  QTWEBENGINE_REMOTE_DEBUGGING=127.0.0.1:$port "$pm" --new-instance "$1" >/dev/null 2>&1 &
+  QTWEBENGINE_REMOTE_DEBUGGING=127.0.0.1:$port QT_LOGGING_RULES="pennimore.preview.debug=true" \
+    QT_MESSAGE_PATTERN="%{time boot} %{message}" \
+    "$pm" --new-instance "$1" >/dev/null 2>"$work/editor.log" &
   editor=$!
   pids+=($editor)
   local win=""
@@ -111,3 +118,11 @@ for live in 0 1; do
   eval "cpu$live=$((after - before))"
 done
 printf 'off %s  on %s  ratio %.2f\n' $cpu0 $cpu1 "$(echo "$cpu1 / ($cpu0 + 0.0001)" | bc -l)"
+
+echo
+echo "Ctrl+click in the 5 MB page's preview -> caret on its source (median of 7, ms)"
+start_editor "$work/5m.html" 1
+pick=$(node --experimental-websocket --no-warnings "$root/bench/live_preview_cdp.mjs" pick $port 7 \
+  "$work/editor.log" $((X + WIDTH * 7 / 8)) $((Y + HEIGHT * 2 / 3)))
+stop_editor
+echo "5m $pick"

@@ -9,6 +9,7 @@
 #include "documents/DocumentHost.h"
 #include "documents/StatusBarRole.h"
 #include "documents/Workspace.h"
+#include "livepreview/LivePage.h"
 #include "livepreview/PageMap.h"
 #include "livepreview/PageMapper.h"
 #include "livepreview/SiteRoot.h"
@@ -21,9 +22,14 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QSplitter>
 #include <QTimer>
+
+// What the live preview does, for whoever runs the program with this category on
+// (QT_LOGGING_RULES="pennimore.preview.debug=true"): the benchmark times Ctrl+click with it.
+Q_LOGGING_CATEGORY(lcLivePreview, "pennimore.preview", QtWarningMsg)
 
 namespace {
 
@@ -52,6 +58,8 @@ void frmDocument::setUpLive()
     connect(m_mapper, &PageMapper::parsed, this, [this] {
         if (m_live) outlineCaretElement();
     });
+    // A pause that came while the page's parse ran is decided now, in place if it can.
+    connect(m_mapper, &PageMapper::refreshDue, this, &frmDocument::onTextPause);
     connect(m_edit, &EditControl::TextChange, this, &frmDocument::onTextChange);
     connect(m_edit, &EditControl::SelChange, this, [this] {
         if (m_live) m_caretTimer->start();
@@ -110,11 +118,45 @@ void frmDocument::onTextChange()
 
 void frmDocument::onTextPause()
 {
+    // The one copy of the text per pause: the preview's, the style sheets' and the mapping's.
+    const QByteArray utf8 = m_edit->textUtf8();
     if (!Filename().isEmpty() && PreviewSites::instance().isServed(Filename()))
-        PreviewSites::instance().publish(Filename(), m_edit->textUtf8());
+        PreviewSites::instance().publish(Filename(), utf8);
     // The page alone follows the text too, unless it shows a server's address or one the
     // user went to.
-    if (m_live || (isPreviewShown() && m_browser && m_browser->showsPage())) showTextInPreview();
+    if (!m_live && !(isPreviewShown() && m_browser && m_browser->showsPage()))
+        return;
+    LivePage &page = m_mapper->page();
+    if (m_browser && m_browser->showsPage()) {
+        if (page.isCurrent() && page.shown() == utf8)
+            return;
+        // The parse of the page shown is on its way: whether the edit can go in place is
+        // known then, and a parse takes less than a reload of the same text.
+        if (!page.isCurrent() && m_mapper->isParsing()) {
+            m_mapper->holdRefresh();
+            qCDebug(lcLivePreview, "text pause: waits for the page's parse");
+            return;
+        }
+        // An edit inside one text node reaches the page in place, without a reload.
+        if (const std::optional<LivePage::Patch> patch = page.patchTo(utf8)) {
+            const QVariantMap asked{
+                {QStringLiteral("path"), patch->path},
+                {QStringLiteral("locator"), patch->locator},
+                {QStringLiteral("child"), patch->child},
+                {QStringLiteral("childCount"), patch->childCount},
+                {QStringLiteral("oldData"), patch->oldData},
+                {QStringLiteral("newData"), patch->newData}};
+            if (m_browser->patchPage(siteRoot(), pagePath(), utf8, asked)) {
+                page.patched(utf8);
+                qCDebug(lcLivePreview, "text pause: changed in place");
+                return;
+            }
+        }
+    }
+    webDoc()->showPage(siteRoot(), pagePath(), utf8);
+    page.reload(utf8);
+    m_mapper->parse(utf8);
+    qCDebug(lcLivePreview, "text pause: reloaded");
 }
 
 QString frmDocument::pagePath() const
@@ -146,27 +188,28 @@ QString frmDocument::siteRoot() const
 
 void frmDocument::showTextInPreview()
 {
-    PreviewBrowser *browser = webDoc();
     const QByteArray utf8 = m_edit->textUtf8();
-    browser->showPage(siteRoot(), pagePath(), utf8);
+    webDoc()->showPage(siteRoot(), pagePath(), utf8);
+    m_mapper->page().reload(utf8);
     m_mapper->parse(utf8);
 }
 
 void frmDocument::outlineCaretElement()
 {
     if (!m_live || !m_browser) return;
-    const std::shared_ptr<const PageMap> map = m_mapper->map();
-    if (!map) return;
+    const LivePage &page = m_mapper->page();
+    const QByteArray text = page.placesText();
+    if (text.isEmpty()) return;
     // A selection's start: a selected start tag outlines its own element.
     const EditControl::Range caret = m_edit->GetSel(true);
-    const int offset = TextPlace::byteOffset(map->text(), caret.startLine, caret.startCol);
-    m_browser->outlineElement(map->locatorAt(offset), true);
+    const int offset = TextPlace::byteOffset(text, caret.startLine, caret.startCol);
+    m_browser->outlineElement(page.locatorAt(offset), true);
 }
 
 void frmDocument::onElementPicked(const QVariantMap &info)
 {
-    const std::shared_ptr<const PageMap> map = m_mapper->map();
-    const PageMap::Place place = map ? map->placeOf(info) : PageMap::Place{};
+    const LivePage &page = m_mapper->page();
+    const PageMap::Place place = page.placeOf(info);
     if (place.start < 0) {
         m_host.statusBar.setStatusPanel(
             QStringLiteral("Browser"),
@@ -176,11 +219,13 @@ void frmDocument::onElementPicked(const QVariantMap &info)
     if (isPreviewShown()) showSource();
     // The places count in the text the preview shows: the same as the editor's but for
     // typing since the last refresh.
+    const QByteArray text = page.placesText();
     int startLine = 0, startCol = 0, endLine = 0, endCol = 0;
-    TextPlace::lineColumn(map->text(), place.start, &startLine, &startCol);
-    TextPlace::lineColumn(map->text(), place.end, &endLine, &endCol);
+    TextPlace::lineColumn(text, place.start, &startLine, &startCol);
+    TextPlace::lineColumn(text, place.end, &endLine, &endCol);
     m_edit->SetSel({startLine, startCol, endLine, endCol}, true);
     m_edit->SetFocus();
+    qCDebug(lcLivePreview, "picked: caret on line %d, column %d", startLine + 1, startCol + 1);
     m_host.statusBar.setStatusPanel(
         QStringLiteral("Browser"),
         place.exact ? QString()

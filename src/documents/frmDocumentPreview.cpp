@@ -14,6 +14,7 @@
 #include "documents/PreviewRules.h"
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
+#include "livepreview/PageMapper.h"
 #include "platform/PreviewBrowser.h"
 #include "platform/Prompter.h"
 
@@ -44,6 +45,14 @@ void frmDocument::connectBrowser()
 {
     connect(m_browser, &PreviewBrowser::ElementPicked, this, &frmDocument::onElementPicked);
     connect(m_browser, &PreviewBrowser::ContextMenu, this, &frmDocument::previewContextMenu);
+    // The page took an edit in place other than expected and reloads: the mapping waits for
+    // the parse of the text it reloads with.
+    connect(m_browser, &PreviewBrowser::PatchFailed, this, [this] {
+        LivePage &page = m_mapper->page();
+        const QByteArray shown = page.shown();
+        page.reload(shown);
+        m_mapper->parse(shown);
+    });
     auto previewing = [this] { return isPreviewShown(); };
     connect(m_browser, &PreviewBrowser::StatusTextChange, this,
             [this, previewing](const QString &t) {

@@ -30,7 +30,12 @@ QVariantMap PageMap::locatorAt(int offset) const
     // Inside a template's contents: the browser shows the template element alone.
     while (n > 0 && m_orderOf[size_t(n)] < 0)
         n = m_tree.node(n).parent;
-    if (n <= 0)
+    return n > 0 ? locatorOf(n) : QVariantMap();
+}
+
+QVariantMap PageMap::locatorOf(int n) const
+{
+    if (n <= 0 || size_t(n) >= m_orderOf.size() || m_orderOf[size_t(n)] < 0)
         return {};
     const html5::Node &e = m_tree.node(n);
     QVariantMap locator;
@@ -97,26 +102,33 @@ PageMap::Place PageMap::placeOf(const QVariantMap &picked) const
         Place place;
         place.exact = exact && i == 0;
         const html5::Node &e = m_tree.node(n);
+        const int w = written(n);
+        if (w >= 0) {
+            place.tagStart = m_tree.node(w).start;
+            place.tagEnd = m_tree.node(w).startEnd;
+        }
         // On text whose source has no character references, the same text position.
         const int child = picked.value(QStringLiteral("text"), -1).toInt();
         if (i == 0 && child >= 0 && size_t(child) < e.children.size()) {
-            const html5::Node &t = m_tree.node(e.children[size_t(child)]);
-            const bool isText = t.kind == html5::NodeKind::Text
-                                || t.kind == html5::NodeKind::Whitespace;
-            if (isText && t.start >= 0 && t.startEnd - t.start == t.text.size()
-                && QByteArrayView(m_text).sliced(t.start, t.startEnd - t.start) == t.text) {
-                const int units = picked.value(QStringLiteral("offset")).toInt();
-                place.start = place.end = t.start + TextPlace::bytesForUnits(t.text, units);
-                place.onText = true;
-                return place;
+            const int tn = e.children[size_t(child)];
+            const html5::Node &t = m_tree.node(tn);
+            if ((t.kind == html5::NodeKind::Text || t.kind == html5::NodeKind::Whitespace)
+                && t.start >= 0) {
+                place.textNode = tn;
+                place.units = picked.value(QStringLiteral("offset")).toInt();
+                if (t.startEnd - t.start == t.text.size()
+                    && QByteArrayView(m_text).sliced(t.start, t.startEnd - t.start) == t.text) {
+                    place.start = place.end =
+                        t.start + TextPlace::bytesForUnits(t.text, place.units);
+                    place.onText = true;
+                    return place;
+                }
             }
         }
-        const int w = written(n);
         if (w < 0)
             continue;
-        const html5::Node &source = m_tree.node(w);
-        place.start = source.start;
-        place.end = source.startEnd;
+        place.start = place.tagStart;
+        place.end = place.tagEnd;
         return place;
     }
     return {};

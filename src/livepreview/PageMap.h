@@ -26,6 +26,9 @@ public:
     // The locator of the innermost element around a byte offset: "index", "tag", "ordinal",
     // "tagCount", "count" and "id" (empty when the offset is in no element).
     QVariantMap locatorAt(int offset) const;
+    // The same for an element of the tree; empty for one the browser does not list (inside a
+    // template's contents).
+    QVariantMap locatorOf(int element) const;
 
     // Where a picked element (the browser's answer, see PreviewBrowser::ElementPicked) is in
     // the source: the bytes to select, and whether it is the element picked (exact) or the
@@ -35,6 +38,12 @@ public:
         int end = -1;
         bool exact = false;
         bool onText = false;     // start == end: a text position
+        // On text: the text node (its index in the tree) and the position in it in UTF-16
+        // units, also when the source has references and the place is the start tag.
+        int textNode = -1;
+        int units = 0;
+        int tagStart = -1;       // the start tag of the element the place is in
+        int tagEnd = -1;
     };
     Place placeOf(const QVariantMap &picked) const;
 

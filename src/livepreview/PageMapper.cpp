@@ -2,8 +2,6 @@
 // PageMapper: one parse at a time on the thread pool, the latest text next.
 #include "livepreview/PageMapper.h"
 
-#include "livepreview/PageMap.h"
-
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
@@ -43,9 +41,14 @@ void PageMapper::finished(std::shared_ptr<const PageMap> map)
 {
     m_running = false;
     m_map = std::move(map);
+    m_page.mapped(m_map);
     if (m_waiting) {
         m_waiting = false;
         start(std::exchange(m_next, {}));
     }
     emit parsed();
+    if (m_refreshHeld && (m_page.isCurrent() || !m_running)) {
+        m_refreshHeld = false;
+        emit refreshDue();
+    }
 }

@@ -7,4 +7,5 @@ pm_logic_library(pm_livepreview
     ${CMAKE_CURRENT_LIST_DIR}/TextPlace.h ${CMAKE_CURRENT_LIST_DIR}/TextPlace.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PageMap.h ${CMAKE_CURRENT_LIST_DIR}/PageMap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PageMapper.h ${CMAKE_CURRENT_LIST_DIR}/PageMapper.cpp
-  DEPS pm_html5 pm_base)
+    ${CMAKE_CURRENT_LIST_DIR}/LivePage.h ${CMAKE_CURRENT_LIST_DIR}/LivePage.cpp
+  DEPS pm_html5 pm_base PkgConfig::GUMBO)

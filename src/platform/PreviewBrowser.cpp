@@ -123,21 +123,47 @@ void applyOffline(QWebEnginePage *page, bool offline)
 // through runJavaScript's answer, which no script of the page can reach.
 constexpr quint32 kOurWorld = QWebEngineScript::ApplicationWorld;
 
+// The page's elements in document order with their places among the elements of their tag,
+// made once per page in our world and made again only after the page's scripts added or
+// removed elements (a mutation observer, also in our world, says so): looking an element up
+// or naming one then costs no walk over a large page. Edits in place change text alone and
+// keep it.
+const char kIndex[] = R"(
+var pmIx;
+function pmIndex() {
+  if (pmIx && !pmIx.stale) return pmIx;
+  var all = document.getElementsByTagName('*');
+  var ix = {order: new Array(all.length), at: new Map(), byTag: new Map(), stale: false};
+  for (var i = 0; i < all.length; ++i) {
+    var e = all[i], tag = e.localName.toLowerCase();
+    var same = ix.byTag.get(tag);
+    if (!same) ix.byTag.set(tag, same = []);
+    ix.order[i] = e;
+    ix.at.set(e, [i, same.length]);
+    same.push(e);
+  }
+  var watch = new MutationObserver(function () { ix.stale = true; watch.disconnect(); });
+  watch.observe(document, {childList: true, subtree: true});
+  pmIx = ix;
+  return ix;
+}
+)";
+
 // Finds the element a locator names (see outlineElement): by its place among all elements
 // when the page still has the parsed tree's elements there, else by its id, else by its
 // place among the elements of its tag. Answers the element or null, and whether the match
 // is exact ("how").
 const char kFindElement[] = R"(
 function pmFind(loc) {
-  var all = document.getElementsByTagName('*');
-  var e = all[loc.index];
-  if (e && e.localName.toLowerCase() === loc.tag && all.length === loc.count)
+  var ix = pmIndex();
+  var e = ix.order[loc.index];
+  if (e && e.localName.toLowerCase() === loc.tag && ix.order.length === loc.count)
     return {e: e, exact: true};
   if (loc.id) {
     e = document.getElementById(loc.id);
     if (e && e.localName.toLowerCase() === loc.tag) return {e: e, exact: true};
   }
-  var same = document.getElementsByTagName(loc.tag);
+  var same = ix.byTag.get(loc.tag) || [];
   if (same.length === loc.tagCount && same[loc.ordinal])
     return {e: same[loc.ordinal], exact: true};
   e = same[loc.ordinal];
@@ -150,14 +176,14 @@ const char kPick[] = R"(
 function pmPick(x, y) {
   var e = document.elementFromPoint(x, y);
   if (!e) return null;
-  var all = document.getElementsByTagName('*');
+  var ix = pmIndex();
   var indexOf = Array.prototype.indexOf;
-  var info = {count: all.length, chain: []};
+  var info = {count: ix.order.length, chain: []};
   for (var a = e; a && a.nodeType === 1; a = a.parentElement) {
     var tag = a.localName.toLowerCase();
-    var same = document.getElementsByTagName(a.localName);
-    info.chain.push({index: indexOf.call(all, a), tag: tag, ordinal: indexOf.call(same, a),
-                     tagCount: same.length, id: a.id || ''});
+    var at = ix.at.get(a) || [-1, -1];
+    info.chain.push({index: at[0], tag: tag, ordinal: at[1],
+                     tagCount: (ix.byTag.get(tag) || []).length, id: a.id || ''});
   }
   // On the text itself (not beside it, in the element's padding): the place in the text.
   var c = document.caretRangeFromPoint(x, y);
@@ -175,6 +201,44 @@ function pmPick(x, y) {
   return info;
 }
 )";
+
+// Gives a text node of the page its new text when it still holds the old: found by its path
+// from the document element or, when the page's scripts moved elements, by its element's
+// locator. Answers whether the page took it.
+const char kPatch[] = R"(
+function pmPatch(p) {
+  function node(e) {
+    if (!e || e.childNodes.length !== p.childCount) return null;
+    var t = e.childNodes[p.child];
+    return t && t.nodeType === 3 && t.data === p.oldData ? t : null;
+  }
+  var e = document.documentElement;
+  for (var i = 0; e && i + 1 < p.path.length; ++i) e = e.childNodes[p.path[i]];
+  var t = node(e);
+  if (!t) {
+    var f = pmFind(p.locator);
+    t = f && f.exact ? node(f.e) : null;
+  }
+  if (!t) return false;
+  t.data = p.newData;
+  return true;
+}
+)";
+
+// The type the page's text is served with: the edit control's text is UTF-8 whatever the
+// page's own meta tag says, and pages of any other type (a script language's, a server's)
+// show as HTML.
+QByteArray pageMime(const QString &path)
+{
+    QByteArray mime = PreviewSites::mimeFor(path);
+    if (mime == "text/css" || mime == "text/javascript" || mime == "text/plain")
+        mime = "text/plain";
+    else if (mime != "application/xhtml+xml" && mime != "image/svg+xml")
+        mime = "text/html";
+    if (mime.startsWith("text/"))
+        mime += ";charset=utf-8";
+    return mime;
+}
 
 // Draws the outline of the element the caret is in, above the page: the page itself is
 // never touched, so its layout and its scripts see nothing of it.
@@ -260,6 +324,7 @@ void PreviewBrowser::ensureEngine()
 
     connect(m_view, &QWebEngineView::loadStarted, this, [this] {
         m_loading = true;
+        m_outlinePlaced = false;
         watchRenderWidget();
         if (!m_siteToken.isEmpty())
             PreviewSites::instance().clearServed(m_siteToken);
@@ -286,6 +351,11 @@ void PreviewBrowser::ensureEngine()
         // After the scroll position is back: an outline asked to show while the page
         // loaded comes into view now.
         placeOutline(std::exchange(m_revealAfterLoad, false));
+        // The index of the page's elements, made now that the page is whole, so that the
+        // first Ctrl+click finds it ready.
+        if (ok && m_view->url() == m_pageUrl)
+            m_page->runJavaScript(QLatin1String(kIndex) + QStringLiteral("pmIndex(); true;"),
+                                  kOurWorld, [](const QVariant &) {});
         const bool back = m_view->history()->canGoBack();
         const bool forward = m_view->history()->canGoForward();
         if (back != m_canBack) {
@@ -572,11 +642,9 @@ void PreviewBrowser::showPage(const QString &siteRoot, const QString &path,
 {
     PreviewSites &sites = PreviewSites::instance();
     ensureEngine();
-    const QString wanted = siteRoot.isEmpty() ? QString() : QFileInfo(siteRoot).canonicalFilePath();
-    QString have = m_siteToken.isEmpty() ? QString() : sites.siteRoot(m_siteToken);
-    if (have.endsWith(u'/'))
-        have.chop(1);
-    if (m_siteToken.isEmpty() || have != wanted) {
+    if (!sameSite(siteRoot)) {
+        const QString wanted =
+            siteRoot.isEmpty() ? QString() : QFileInfo(siteRoot).canonicalFilePath();
         if (!m_siteToken.isEmpty())
             sites.removeSite(m_siteToken);
         m_siteToken = sites.addSite(wanted);
@@ -585,16 +653,7 @@ void PreviewBrowser::showPage(const QString &siteRoot, const QString &path,
     m_folders.clear();
     if (!m_filter->folders().isEmpty())
         usePage({});
-    // The text is the edit control's, UTF-8 whatever the page's own meta tag says. Pages
-    // of any other type (a script language's, a server's) show as HTML.
-    QByteArray mime = PreviewSites::mimeFor(path);
-    if (mime == "text/css" || mime == "text/javascript" || mime == "text/plain")
-        mime = "text/plain";
-    else if (mime != "application/xhtml+xml" && mime != "image/svg+xml")
-        mime = "text/html";
-    if (mime.startsWith("text/"))
-        mime += ";charset=utf-8";
-    sites.setPage(m_siteToken, path, utf8, mime);
+    sites.setPage(m_siteToken, path, utf8, pageMime(path));
     const QUrl url = sites.urlFor(m_siteToken, path);
     if (m_view->url() == url && url == m_pageUrl) {
         // A load still running shows older text: it gives way to this one at once (the
@@ -605,6 +664,51 @@ void PreviewBrowser::showPage(const QString &siteRoot, const QString &path,
     m_pageUrl = url;
     m_keepScroll = QPointF(-1, -1);
     m_view->setUrl(url);
+}
+
+bool PreviewBrowser::sameSite(const QString &siteRoot) const
+{
+    if (m_siteToken.isEmpty())
+        return false;
+    const QString wanted = siteRoot.isEmpty() ? QString() : QFileInfo(siteRoot).canonicalFilePath();
+    QString have = PreviewSites::instance().siteRoot(m_siteToken);
+    if (have.endsWith(u'/'))
+        have.chop(1);
+    return have == wanted;
+}
+
+bool PreviewBrowser::patchPage(const QString &siteRoot, const QString &path,
+                               const QByteArray &utf8, const QVariantMap &patch)
+{
+    // A page still loading takes it too: its text is the one the patch starts from, and a
+    // node the parser has not finished does not hold the old text yet, so the page refuses.
+    if (!showsPage() || !sameSite(siteRoot)
+        || PreviewSites::instance().urlFor(m_siteToken, path) != m_pageUrl)
+        return false;
+    // Served from now on, so that any reload (a style sheet's change, Refresh) shows it too.
+    PreviewSites::instance().setPage(m_siteToken, path, utf8, pageMime(path));
+    m_outlinePlaced = false;
+    const QString call =
+        QStringLiteral("%1 %2 %3 pmPatch(%4);")
+            .arg(QLatin1String(kIndex), QLatin1String(kFindElement), QLatin1String(kPatch),
+                 QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(patch))
+                                       .toJson(QJsonDocument::Compact)));
+    QPointer<PreviewBrowser> self(this);
+    m_page->runJavaScript(call, kOurWorld, [self](const QVariant &result) {
+        if (!self)
+            return;
+        if (result.toBool()) {
+            // The element's box may have grown or shrunk with its text.
+            self->placeOutline(false);
+            return;
+        }
+        emit self->PatchFailed();
+        if (self->m_loading)
+            self->m_reloadWhenLoaded = true;
+        else
+            self->reloadKeepingScroll();
+    });
+    return true;
 }
 
 bool PreviewBrowser::showsPage() const
@@ -638,8 +742,8 @@ void PreviewBrowser::setPicking(bool on)
 void PreviewBrowser::pickAt(const QPointF &pos)
 {
     const double zoom = m_view->zoomFactor();
-    const QString call = QStringLiteral("%1 pmPick(%2, %3);")
-                             .arg(QLatin1String(kPick))
+    const QString call = QStringLiteral("%1 %2 pmPick(%3, %4);")
+                             .arg(QLatin1String(kIndex), QLatin1String(kPick))
                              .arg(pos.x() / zoom)
                              .arg(pos.y() / zoom);
     QPointer<PreviewBrowser> self(this);
@@ -651,7 +755,11 @@ void PreviewBrowser::pickAt(const QPointF &pos)
 
 void PreviewBrowser::outlineElement(const QVariantMap &locator, bool reveal)
 {
+    // The caret moving inside the element outlined (typing, mostly) asks the page nothing.
+    if (locator == m_outline && m_outlinePlaced && !m_loading)
+        return;
     m_outline = locator;
+    m_outlinePlaced = false;
     if (reveal && m_loading)
         m_revealAfterLoad = true;
     placeOutline(reveal);
@@ -665,14 +773,14 @@ void PreviewBrowser::placeOutline(bool reveal)
         return;
     }
     const QString call =
-        QStringLiteral("%1 (function(loc, reveal) { var f = pmFind(loc); if (!f) return null;"
+        QStringLiteral("%1 %2 (function(loc, reveal) { var f = pmFind(loc); if (!f) return null;"
                        " var r = f.e.getBoundingClientRect();"
                        " if (reveal && (r.bottom < 0 || r.top > innerHeight || r.right < 0"
                        " || r.left > innerWidth)) {"
                        " f.e.scrollIntoView({block: 'center', inline: 'nearest'});"
                        " r = f.e.getBoundingClientRect(); }"
-                       " return [r.left, r.top, r.width, r.height, f.exact]; })(%2, %3);")
-            .arg(QLatin1String(kFindElement),
+                       " return [r.left, r.top, r.width, r.height, f.exact]; })(%3, %4);")
+            .arg(QLatin1String(kIndex), QLatin1String(kFindElement),
                  QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(m_outline))
                                        .toJson(QJsonDocument::Compact)),
                  reveal ? QStringLiteral("true") : QStringLiteral("false"));
@@ -702,6 +810,7 @@ void PreviewBrowser::placeOutline(bool reveal)
         self->m_overlay->setGeometry(box);
         self->m_overlay->setVisible(!box.isEmpty());
         self->m_overlay->raise();
+        self->m_outlinePlaced = true;
         emit self->OutlineResult(true, r[4].toBool());
     });
 }

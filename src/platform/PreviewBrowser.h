@@ -42,6 +42,14 @@ public:
     // other files from disk, nothing outside the site. Showing the same page again reloads it
     // where it was scrolled to; text given while a load runs replaces that load at once.
     void showPage(const QString &siteRoot, const QString &path, const QByteArray &utf8);
+    // Changes the page shown by showPage in place to show utf8, its new text: patch names a
+    // text node and its old and new text ("path", "locator", "child", "childCount", "oldData",
+    // "newData"; see LivePage::Patch). The page keeps its scripts' state and where it is
+    // scrolled. False when the page cannot take it (another page or site shows): call
+    // showPage then. When the page's text node is not as the patch expects (its
+    // scripts changed it), the page reloads with the text and PatchFailed tells it.
+    bool patchPage(const QString &siteRoot, const QString &path, const QByteArray &utf8,
+                   const QVariantMap &patch);
     // The site folder of the page shown by showPage ("" when none or another page shows).
     QString siteRoot() const;
     // True while the page of showPage shows (not another address the user went to).
@@ -106,6 +114,8 @@ signals:
     // The outline could not find its element in the page (its scripts changed it) or found
     // only a near one.
     void OutlineResult(bool found, bool exact);
+    // A patchPage found the page other than expected and reloaded it instead.
+    void PatchFailed();
     // The page's context menu is about to show: listeners may add their items.
     void ContextMenu(QMenu *menu);
 
@@ -125,6 +135,8 @@ private:
     void pickAt(const QPointF &pos);
     void placeOutline(bool reveal);
     void reloadKeepingScroll();
+    // True when the site of the page shown is the one of folder siteRoot.
+    bool sameSite(const QString &siteRoot) const;
 
     QWebEngineView *m_view = nullptr;
     QWebEnginePage *m_page = nullptr;
@@ -147,6 +159,7 @@ private:
     QPointF m_keepScroll{-1, -1};    // where to scroll once the reload ends
     QVariantMap m_outline;        // the element outlined
     bool m_revealAfterLoad = false;
+    bool m_outlinePlaced = false; // m_outline's box is shown for the page as it is
     QWidget *m_overlay = nullptr;
     bool m_picking = false;
     bool m_eatRelease = false;

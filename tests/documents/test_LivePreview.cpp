@@ -262,6 +262,77 @@ TEST_F(LivePreview, TheCaretsElementIsOutlinedAndScrolledIntoView)
               QStringLiteral("undefinedundefined"));
 }
 
+TEST_F(LivePreview, TypingInsideAnElementChangesThePageInPlace)
+{
+    // The page's own script keeps a value of its own: a reload would start it again.
+    const QByteArray text = "<!DOCTYPE html><style>li{padding:12px;display:inline-block}</style>\n"
+                            "<script>var counter = 41;</script>\n"
+                            "<p id=t>one</p>\n<ul><li>x</li><li class=two>two</li></ul>\n";
+    const QString page = file(QStringLiteral("page.html"), text);
+    frmDocument *doc = open(page);
+    ASSERT_NE(doc, nullptr);
+    doc->setLivePreview(true);
+    ASSERT_TRUE(waitFor(doc, QStringLiteral("document.querySelector('li.two')")));
+    js(doc, QStringLiteral("counter += 1"));
+    EditControl *edit = doc->htmText();
+    const auto typeAt = [&](const char *after, const QString &typed) {
+        const QByteArray now = edit->textUtf8();
+        const int at = int(now.indexOf(after) + qstrlen(after));
+        const int line = int(now.left(at).count('\n'));
+        const int column = at - int(now.lastIndexOf('\n', at - 1)) - 1;
+        edit->SetSel({line, column, line, column});
+        QTest::keyClicks(edit->focusProxy(), typed);
+    };
+
+    typeAt("<p id=t>one", QStringLiteral(" and two"));
+    ASSERT_TRUE(waitFor(doc, QStringLiteral("document.getElementById('t').textContent == "
+                                            "'one and two'")));
+    typeAt("class=two>two", QStringLiteral(" more"));
+    ASSERT_TRUE(waitFor(doc, QStringLiteral("document.querySelector('li.two').textContent == "
+                                            "'two more'")));
+    EXPECT_EQ(js(doc, QStringLiteral("counter")).toInt(), 42);
+
+    // After the edits in place Ctrl+click still finds the source, where it is now.
+    edit->SetSel({0, 0, 0, 0});
+    ctrlClick(doc, corner(doc, QStringLiteral("li.two")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->SelText() == QStringLiteral("<li class=two>"); },
+                                kTimeout))
+        << edit->SelText().toStdString();
+    EXPECT_EQ(edit->caretLine(), 3);
+    // The caret's element is outlined: the paragraph grown by the edit.
+    typeAt("<p id=t>one an", QString());
+    const QString box = QStringLiteral(
+        "(function(){var r=document.getElementById('t').getBoundingClientRect();"
+        "return [r.left,r.top,r.width,r.height];})()");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QWidget *outline = doc->webDoc()->findChild<QWidget *>(QStringLiteral("previewOutline"));
+            const QVariantList r = js(doc, box).toList();
+            if (!outline || !outline->isVisible() || r.size() != 4)
+                return false;
+            const QPoint origin = view(doc)->focusProxy()->mapTo(doc->webDoc(), QPoint(0, 0));
+            const QRect element(origin.x() + int(r[0].toDouble()), origin.y() + int(r[1].toDouble()),
+                                int(r[2].toDouble()), int(r[3].toDouble()));
+            return qAbs(outline->geometry().center().y() - element.center().y()) <= 3;
+        },
+        kTimeout));
+
+    // New markup changes the tree: the page reloads and its script starts again.
+    typeAt("<p id=t>one", QString());
+    edit->setSelText(QStringLiteral("<b>1</b>"));
+    ASSERT_TRUE(waitFor(doc, QStringLiteral("document.querySelector('#t b')")));
+    EXPECT_EQ(js(doc, QStringLiteral("counter")).toInt(), 41);
+    EXPECT_EQ(js(doc, QStringLiteral("document.getElementById('t').textContent")).toString(),
+              QStringLiteral("one1 and two"));
+
+    // A text the page's script changed is not the source's: the edit reloads the page.
+    js(doc, QStringLiteral("counter = 7; document.querySelector('li.two').firstChild.data = 'script'"));
+    typeAt("class=two>two more", QStringLiteral("!"));
+    ASSERT_TRUE(waitFor(doc, QStringLiteral("document.querySelector('li.two').textContent == "
+                                            "'two more!'")));
+    EXPECT_EQ(js(doc, QStringLiteral("counter")).toInt(), 41);
+}
+
 TEST_F(LivePreview, TheApacheManualsJapanesePagePreviewsWithItsStyleAndPictures)
 {
     const QString page = QStringLiteral("/usr/share/doc/apache2-doc/manual/ja/bind.html");

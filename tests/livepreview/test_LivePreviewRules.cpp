@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live preview's rules without a browser: the site folder, places in the text and the
-// mapping of elements between the source and the browser's tree.
+// mapping of elements between the source and the browser's tree, and which edits reach the
+// page in place.
+#include "livepreview/LivePage.h"
 #include "livepreview/PageMap.h"
 #include "livepreview/SiteRoot.h"
 #include "livepreview/TextPlace.h"
@@ -193,6 +195,129 @@ TEST(PageMap, TextAfterMisnestedFormattingAndChangedPages)
     EXPECT_FALSE(near.exact);
     // An element only scripts made, in nothing that matches: no place at all.
     EXPECT_EQ(map.placeOf(picked(9, {entry(8, "canvas", 0, 1)})).start, -1);
+}
+
+// A live page showing text, mapped by its parse.
+LivePage shown(const QByteArray &text)
+{
+    LivePage page;
+    page.reload(text);
+    EXPECT_TRUE(page.mapped(std::make_shared<const PageMap>(text)));
+    return page;
+}
+
+QByteArray edited(const QByteArray &text, const char *from, const char *to)
+{
+    QByteArray next = text;
+    const qsizetype at = next.indexOf(from);
+    EXPECT_GE(at, 0) << from;
+    return next.replace(at, qstrlen(from), to);
+}
+
+TEST(LivePage, EditsInsideOneTextNodeGoInPlaceOthersReload)
+{
+    const QByteArray page =
+        "<!DOCTYPE html><html><head><title>T</title><style>p{}</style>"
+        "<script>var a=1;</script></head><body>\n<p id=a>alpha &amp; beta</p>\n"
+        "<table><tr><td>cell</td></tr>\n</table><pre>code</pre><p></p>"
+        "<textarea>v</textarea><svg><text>drawn</text></svg></body></html>";
+    struct Case {
+        const char *from, *to;
+        const char *newData;   // nullptr: the page reloads
+    } cases[] = {
+        {"alpha &amp;", "alphas &amp;", "alphas & beta"},
+        {"&amp;", "&lt;", "alpha < beta"},
+        {"&amp; beta", "&amp beta", "alpha & beta"},       // a reference without ';'
+        {"<title>T", "<title>Title", "Title"},
+        {"p{}", "p{color:red}", "p{color:red}"},          // style text is raw: no references
+        {"p{}", "p{content:'&amp;'}", "p{content:'&amp;'}"},
+        {"drawn", "drawn too", "drawn too"},
+        {"<td>cell", "<td>cells", "cells"},
+        {"alpha", "al<b>pha", nullptr},                   // new markup
+        {"var a=1", "var a=2", nullptr},                  // scripts run once
+        {"<textarea>v", "<textarea>vw", nullptr},         // a form field's value
+        {"\n</table>", "\nx</table>", nullptr},           // text in a table moves before it
+        {"<td>cell", "<td>", nullptr},                    // the node would go
+        {"<p></p>", "<p>new</p>", nullptr},               // a node that is not there yet
+        {"<p id=a>", "<p id=b>", nullptr},                // an attribute
+        {"<pre>code", "<pre>\ncode", nullptr},             // the line break <pre> drops
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        const LivePage live = shown(page);
+        const std::optional<LivePage::Patch> patch = live.patchTo(edited(page, c.from, c.to));
+        ASSERT_EQ(patch.has_value(), c.newData != nullptr);
+        if (patch) {
+            EXPECT_EQ(patch->newData, QString::fromUtf8(c.newData));
+        }
+    }
+}
+
+TEST(LivePage, MappingFollowsEditsInPlace)
+{
+    const QByteArray page = "<body><p id=a>one</p><ul><li>x</li><li id=b>two</li></ul>"
+                            "<p>three &amp; four</p></body>";
+    LivePage live = shown(page);
+    // Where the page finds the node: html > body(1) > p(0) > its text(0).
+    const std::optional<LivePage::Patch> first =
+        live.patchTo(edited(page, "one", "one and more"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->path, QVariantList({1, 0, 0}));
+    EXPECT_EQ(first->child, 0);
+    EXPECT_EQ(first->childCount, 1);
+    EXPECT_EQ(first->locator.value(QStringLiteral("tag")).toString(), QStringLiteral("p"));
+    EXPECT_EQ(first->oldData, QStringLiteral("one"));
+
+    // Three edits in place, two in the same node, one before a node changed already.
+    QByteArray text = edited(page, "one", "one and more");
+    live.patched(text);
+    struct Step {
+        const char *from, *to, *pageHolds;
+    } steps[] = {{"two", "second", "two"},
+                 {"one and", "1 and", "one and more"},   // the page holds the last edit's text
+                 {"second", "second!", "second"}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.from);
+        const QByteArray next = edited(text, step.from, step.to);
+        const std::optional<LivePage::Patch> patch = live.patchTo(next);
+        ASSERT_TRUE(patch);
+        EXPECT_EQ(patch->oldData, QString::fromUtf8(step.pageHolds));
+        live.patched(next);
+        text = next;
+    }
+    EXPECT_EQ(live.shown(), text);
+    EXPECT_EQ(live.placesText(), text);
+    EXPECT_EQ(live.patchedNodes(), 2);
+
+    // The caret after the changed nodes names the elements it is in ...
+    const int inLast = int(text.indexOf("three") + 2);
+    EXPECT_EQ(live.locatorAt(inLast).value(QStringLiteral("index")).toInt(), 7);
+    const int inChanged = int(text.indexOf("second!") + 7);
+    EXPECT_EQ(live.locatorAt(inChanged).value(QStringLiteral("id")).toString(), QStringLiteral("b"));
+    // ... and a pick leads to their start tags and texts in the text shown.
+    // html head body p ul li li p
+    const PageMap::Place li = live.placeOf(picked(8, {entry(6, "li", 1, 2, "b")}));
+    EXPECT_EQ(text.mid(li.start, li.end - li.start), QByteArray("<li id=b>"));
+    QVariantMap onText = picked(8, {entry(6, "li", 1, 2, "b")});
+    onText.insert(QStringLiteral("text"), 0);
+    onText.insert(QStringLiteral("offset"), 6);
+    const PageMap::Place inText = live.placeOf(onText);
+    EXPECT_TRUE(inText.onText);
+    EXPECT_EQ(inText.start, text.indexOf("second!") + 6);
+    const PageMap::Place last = live.placeOf(picked(8, {entry(7, "p", 1, 2)}));
+    EXPECT_EQ(last.start, text.lastIndexOf("<p>"));
+
+    // A parse of an older text does not replace the mapping; a reload waits for its own.
+    EXPECT_TRUE(live.mapped(std::make_shared<const PageMap>(page)));
+    EXPECT_EQ(live.placesText(), text);
+    const QByteArray restructured = edited(text, "<ul>", "<ol>");
+    EXPECT_FALSE(live.patchTo(restructured));
+    live.reload(restructured);
+    EXPECT_FALSE(live.isCurrent());
+    EXPECT_FALSE(live.patchTo(edited(restructured, "three", "3")));
+    EXPECT_FALSE(live.mapped(std::make_shared<const PageMap>(text)));
+    EXPECT_TRUE(live.mapped(std::make_shared<const PageMap>(restructured)));
+    EXPECT_EQ(live.patchedNodes(), 0);
 }
 
 } // namespace
