@@ -229,7 +229,7 @@ TEST_F(MainWizards, MetaTagsGoAboveTheHeadEndFoundWithoutTheFindSettings)
         click(w, "cmdOK");
     });
     ASSERT_TRUE(run("mnuInsertMeta"));
-    EXPECT_EQ(e->Text(), "<html>\r\n<head>\r\n<title>t</title>\r\n\r\n\r\n"
+    EXPECT_EQ(e->Text(), "<html>\r\n<head>\r\n<title>t</title>\r\n"
                          "<META http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">"
                          "\r\n<META http-equiv=\"expires\" content=\"now\">\r\n</Head>\r\n"
                          "<body>\r\n</HEAD>\r\n</body>\r\n</html>");
