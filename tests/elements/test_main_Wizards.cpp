@@ -280,6 +280,35 @@ TEST_F(MainWizards, BodyDialogKeepsWhatItDoesNotChange)
                     .contains("<BODY class=\"home\" onload=\"init('x>y')\" bgcolor=\"#FF0000\""));
 }
 
+TEST_F(MainWizards, BodyDialogOnAnHtml5PageWritesStyleRulesInOneUndoStep)
+{
+    const QByteArray page = "<!DOCTYPE html>\n<html>\n<head>\n<title>t</title>\n</head>\n"
+                            "<body text=\"#000080\">\n<p>x</p>\n</body>\n</html>\n";
+    frmDocument *d = open("h5.htm", page);
+    EditControl *e = d->htmText();
+    whenModal([](QWidget *w) {
+        // The attribute of the old page shows, and goes into the rules with the new colour.
+        EXPECT_EQ(w->findChild<QLineEdit *>("txtColor1")->text(), "#000080");
+        auto *back = w->findChild<QLineEdit *>("txtColor0");
+        back->clear();
+        QTest::keyClicks(back, "ffffee");
+        click(w, "cmdOK");
+    });
+    ASSERT_TRUE(run("mnuFormatBody"));
+    // The new element's name takes the tag-case option (upper case here).
+    EXPECT_EQ(e->Text(), "<!DOCTYPE html>\n<html>\n<head>\n<title>t</title>\n\t<STYLE>\n"
+                         "\tbody { background-color: #FFFFEE; color: #000080 }\n\t</STYLE>\n"
+                         "</head>\n<body>\n<p>x</p>\n</body>\n</html>\n");
+    // Read back from the rules the next time.
+    whenModal([](QWidget *w) {
+        EXPECT_EQ(w->findChild<QLineEdit *>("txtColor0")->text(), "#FFFFEE");
+        click(w, "cmdOK");
+    });
+    ASSERT_TRUE(run("mnuFormatBody"));
+    e->Undo();
+    EXPECT_EQ(e->Text(), QString::fromUtf8(page));
+}
+
 TEST_F(MainWizards, NewPageFromTheWizard)
 {
     const QString file = m_dir.filePath("site/new.htm");
