@@ -49,6 +49,7 @@ void ColorSwatches::refresh()
     const QString language = m_editor->language();
     const bool css = language == u"CSS";
     if (!css && language != u"HTML") {
+        m_shown = false;
         m_margin->setSwatches({}, false);
         return;
     }
@@ -91,8 +92,10 @@ void ColorSwatches::refresh()
             continue;
         swatches.append({from + int(index), col, col + int(v.length), v.color});
     }
-    // Style sheets always show the margin; pages once they have colours in style.
-    m_margin->setSwatches(swatches, css || !swatches.isEmpty());
+    // Style sheets always show the margin; pages from their first colour in style on, so
+    // the text does not move sideways as colours scroll in and out of view.
+    m_shown = m_shown || css || !swatches.isEmpty();
+    m_margin->setSwatches(swatches, m_shown);
 }
 
 void ColorSwatches::choose(int line, int from, int to)

@@ -28,4 +28,5 @@ private:
     QPointer<EditControl> m_editor;
     SwatchMargin *m_margin = nullptr;
     QTimer *m_timer = nullptr;
+    bool m_shown = false;   // the margin is there
 };
