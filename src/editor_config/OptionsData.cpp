@@ -2,7 +2,6 @@
 // The fields of the options dialog, read from and written back to the settings file.
 #include "editor_config/OptionsData.h"
 
-#include "base/mINI.h"
 #include "base/SettingText.h"
 #include "base/mDateien.h"
 #include "base/Setting.h"
