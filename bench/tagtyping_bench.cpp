@@ -107,7 +107,22 @@ int main(int argc, char **argv)
 
     const double slash = once(doc, QStringLiteral("<i>x</"), false, 9);
     const double tab = once(doc, QStringLiteral("ul>li*3>a"), true, 9);
+    // A key in a start tag's name that renames its end tag too.
+    std::vector<double> renames;
+    for (int r = 0; r < 9; ++r) {
+        const EditControl::Range at = e->GetSel();
+        QTest::keyClicks(e->focusProxy(), QStringLiteral("<b>x"));
+        e->SetSel({at.startLine, at.startCol + 2, at.startLine, at.startCol + 2});
+        QElapsedTimer t;
+        t.start();
+        QTest::keyClick(e->focusProxy(), Qt::Key_I);
+        renames.push_back(t.nsecsElapsed() / 1e6);
+        while (e->CanUndo() && e->GetSel() != at)
+            e->Undo();
+        e->SetSel(at);
+    }
     std::printf("in the middle of the page: \"</\" completion %.2f ms, expanding ul>li*3>a "
-                "%.2f ms (one key each)\n", slash, tab);
+                "%.2f ms, renaming a start tag and its end tag %.2f ms (one key each)\n",
+                slash, tab, BenchPage::median(renames));
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
+#include "elements/BodyStyle.h"
 #include "elements/BodyTag.h"
 #include "elements/ElementText.h"
 #include "elements/MetaTags.h"
@@ -145,11 +146,14 @@ void WizardWiring::metaTags()
         EditControl *edit = doc->htmText();
         // Our own search: the user's find text and options stay as they are.
         const QString text = edit->Text();
-        const qsizetype at = qMax<qsizetype>(0, ElementText::FindCaseless(text, u"</HEAD>"));
-        const ElementText::LineCol p = ElementText::LineColAt(text, at);
-        edit->SetSel({p.line, p.column, p.line, p.column});
-        // One insertion: the line break before the tags and the tags.
-        m_main.EinfuegenOne(ElementText::kCrLf + MetaTags::InsertText(lines));
+        const MetaTags::Insertion insertion = MetaTags::HeadInsertion(text, lines);
+        if (!insertion.text.isEmpty()) {
+            const ElementText::LineCol p = ElementText::LineColAt(text, insertion.at);
+            edit->SetSel({p.line, p.column, p.line, p.column});
+            // The engine indents new lines by the caret's line: it must see the move now.
+            emit edit->SelChange();
+            m_main.EinfuegenOne(insertion.text);
+        }
     }
     doc->focusView();
 }
@@ -163,7 +167,11 @@ void WizardWiring::documentBody()
     const QString text = edit->Text();
     const BodyTag::Location at = BodyTag::Find(text);
     const QString tag = at.found() ? text.mid(at.start, at.end - at.start) : QString();
-    const BodyTag::Fields old = BodyTag::Parse(tag, mDateien::ExtractPath(doc->Filename()));
+    // An HTML5 page keeps them as style rules, an older one as attributes of its body tag.
+    const bool html5 = BodyStyle::Html5Page(text);
+    const QString docDir = mDateien::ExtractPath(doc->Filename());
+    const BodyTag::Fields old =
+        html5 ? BodyStyle::Parse(text, docDir) : BodyTag::Parse(tag, docDir);
     BodyTag::Fields now;
     {
         frmDocBody dialog(old, m_main.window());
@@ -177,6 +185,12 @@ void WizardWiring::documentBody()
         return;
     if (doc->isPreviewShown())
         doc->showSource();
+    if (html5) {
+        // Head and body change together: one undo step over the part between them.
+        edit->replaceChangedText(
+            BodyStyle::Rewrite(text, old, now, doc->Filename(), m_main.TagLcase()));
+        return;
+    }
     if (at.found()) {
         const ElementText::LineCol from = ElementText::LineColAt(text, at.start);
         const ElementText::LineCol to = ElementText::LineColAt(text, at.end);

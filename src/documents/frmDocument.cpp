@@ -16,6 +16,7 @@
 #include "documents/FileCommands.h"
 #include "documents/FileTypes.h"
 #include "editing/FindReplaceKeys.h"
+#include "editing/ColorSwatches.h"
 #include "editing/TagTyping.h"
 #include "editing/IntelliSense.h"
 #include "documents/LinkFollower.h"
@@ -153,6 +154,7 @@ frmDocument::frmDocument(FileCommands &commands, QWidget *parent)
     TagTyping::attach(m_edit, {iniFile(), m_host.tagLcase,
                                m_host.paths.configFile(QStringLiteral("cssprops.txt")),
                                [this] { m_intelli->HideIntelli(); }});
+    ColorSwatches::attach(m_edit);
     // A new window hides the list of the document that was active until now.
     if (frmDocument *previous = m_commands.activeDocument()) previous->intelli()->HideIntelli();
     Form_Load();

@@ -51,6 +51,15 @@ struct Snapshot {
     explicit Snapshot(EditControl *e) : text(e->Text()), caret(e->SelStart()) {}
 };
 
+bool isTagNameChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+           || c == u'-' || c == u':' || c == u'_' || c == u'.';
+}
+
+// How far after the caret's line a start tag that spans lines may end to be renamed.
+constexpr int kTagWindow = 2 * 1024;
+
 } // namespace
 
 TagTyping *TagTyping::attach(EditControl *editor, Context context)
@@ -78,6 +87,7 @@ TagTyping::TagTyping(EditControl *editor, Context context)
     m_markTimer->setInterval(150);
     connect(m_markTimer, &QTimer::timeout, this, &TagTyping::markTags);
     connect(editor, &EditControl::SelChange, m_markTimer, qOverload<>(&QTimer::start));
+    connect(editor, &EditControl::TextChange, this, [this] { ++m_changes; });
 }
 
 TagTyping::~TagTyping()
@@ -105,6 +115,12 @@ QString TagTyping::textBeforeCaret(int maxChars) const
 
 void TagTyping::onKeyDown(EditControl::KeyEvent *event)
 {
+    if (!event->cancel && (event->key == Qt::Key_Backspace || event->key == Qt::Key_Delete)
+        && event->modifiers == Qt::NoModifier && !(m_css && m_css->isVisible())
+        && renamePair(QString(), event->key)) {
+        event->cancel = true;
+        return;
+    }
     if (!event->cancel && (event->key == Qt::Key_Return || event->key == Qt::Key_Enter)
         && event->modifiers == Qt::NoModifier && !(m_css && m_css->isVisible())
         && htmlDocument() && Setting::flag(m_context.iniFile, Key::EditorPairedTags)
@@ -150,6 +166,11 @@ void TagTyping::onKeyDown(EditControl::KeyEvent *event)
 
 void TagTyping::onKeyPress(EditControl::KeyEvent *event)
 {
+    if (!event->cancel && event->text.size() == 1 && isTagNameChar(event->text[0])
+        && renamePair(event->text, 0)) {
+        event->cancel = true;
+        return;
+    }
     // A word, a ":" or a blank in CSS may change what the list offers once the key is in
     // (typed here or by another aid that took the key).
     if (event->text.size() == 1 && m_editor
@@ -287,6 +308,96 @@ bool TagTyping::nextPlace()
     }
     m_at = m_places.takeFirst();
     m_editor->SetSel(rangeAt(m_at.line, m_at.col));
+    return true;
+}
+
+bool TagTyping::renamePair(const QString &typed, int deleteKey)
+{
+    if (!m_editor)
+        return false;
+    const EditControl::Range sel = m_editor->GetSel(true);
+    Rename &r = m_rename;
+    // Still the same rename while nothing else changed the text and the key edits its name.
+    const bool going = r.line >= 0 && r.changes == m_changes && sel.startLine == r.line
+                       && sel.endLine == r.line && sel.startCol >= r.col
+                       && sel.endCol <= r.col + r.name.size();
+    if (!going && !startRename(sel))
+        return false;
+    qsizetype from = sel.startCol - r.col;
+    qsizetype to = sel.endCol - r.col;
+    if (from == to && deleteKey == Qt::Key_Backspace) {
+        if (from == 0)
+            return false;
+        --from;
+    } else if (from == to && deleteKey == Qt::Key_Delete) {
+        if (to == r.name.size())
+            return false;
+        ++to;
+    }
+    const QString name = r.name.left(from) + typed + r.name.mid(to);
+    // Back to the names before the rename, then one step to the new ones.
+    if (r.applied)
+        m_editor->Undo();
+    r.applied = false;
+    r.name = name;
+    if (name != r.original) {
+        EditTyping::UndoStep step(m_editor);
+        const int length = int(r.original.size());
+        // The end tag first: it comes later in the text, so the start tag's place holds.
+        m_editor->SetSel({r.endLine, r.endCol, r.endLine, r.endCol + length}, false);
+        EditTyping::insertAtCaret(m_editor, name);
+        m_editor->SetSel({r.line, r.col, r.line, r.col + length}, false);
+        EditTyping::insertAtCaret(m_editor, name);
+        r.applied = true;
+    }
+    m_editor->SetSel(rangeAt(r.line, r.col + int(from + typed.size())));
+    r.changes = m_changes;
+    return true;
+}
+
+bool TagTyping::startRename(const EditControl::Range &sel)
+{
+    m_rename.line = -1;
+    if (sel.startLine != sel.endLine || !htmlDocument()
+        || !Setting::flag(m_context.iniFile, Key::EditorPairedTags) || m_editor->Overtype())
+        return false;
+    // First from the caret's line (and the lines a start tag may run on over): only a key in
+    // the name of a whole start tag goes on to read the page.
+    QString near = m_editor->lineText(sel.startLine);
+    std::optional<TagPairs::Tag> local = TagPairs::TagAt(near, sel.startCol);
+    auto inName = [&] {
+        return local && !local->closing && !local->selfClosing && !local->name.isEmpty()
+               && sel.startCol >= local->nameStart() && sel.endCol <= local->nameEnd();
+    };
+    if (!inName())
+        return false;
+    // A start tag that goes on over the line's end.
+    if (near[local->end - 1] != u'>') {
+        for (int l = sel.startLine + 1; l < m_editor->LineCount() && near.size() < kTagWindow;
+             ++l)
+            near += u'\n' + m_editor->lineText(l);
+        local = TagPairs::TagAt(near, sel.startCol);
+    }
+    if (!inName() || near[local->end - 1] != u'>'
+        || QStringView(near).mid(local->nameEnd(), local->end - local->nameEnd()).contains(u'<'))
+        return false;
+    if (TagPairs::InRawText(textBeforeCaret(kTypingWindow)))
+        return false;
+    const Snapshot s(m_editor);
+    const qsizetype lineStart = s.caret - m_editor->caretColumn();
+    const std::optional<TagPairs::Tag> tag = TagPairs::TagAt(s.text, lineStart + local->start);
+    if (!tag || tag->start != lineStart + local->start || tag->closing)
+        return false;
+    // Only a pair that closes each other: an end tag that belongs to another start tag (or a
+    // start tag without one) is left alone.
+    const std::optional<TagPairs::Tag> end = TagPairs::MatchingTag(s.text, *tag);
+    const std::optional<TagPairs::Tag> back =
+        end ? TagPairs::MatchingTag(s.text, *end) : std::nullopt;
+    if (!back || back->start != tag->start || end->name.size() != tag->name.size())
+        return false;
+    const EditControl::Range at = lineColumn(s.text, end->nameStart());
+    m_rename = {sel.startLine, int(local->nameStart()), at.startLine, at.startCol,
+                tag->name, tag->name, false, m_changes};
     return true;
 }
 

@@ -20,8 +20,9 @@ class QTimer;
 // Editor/Abbreviations) is on. Every change it makes is one undo step. In style sheets, style
 // elements and style attributes it offers CSS property names and their keywords in a list
 // (while Editor/IntelliSense is on): Up and Down choose, Return or Tab take, Esc closes.
-// With paired tags on, the tag the caret is in and its start or end tag are boxed, and Return
-// between a start tag and its end tag puts the end tag on a line of its own.
+// With paired tags on, the tag the caret is in and its start or end tag are boxed, Return
+// between a start tag and its end tag puts the end tag on a line of its own, and typing in a
+// start tag's name renames its end tag (the keys of one rename are one undo step).
 class TagTyping : public QObject {
     Q_OBJECT
 public:
@@ -55,6 +56,10 @@ private:
     bool expandAbbreviation();
     bool splitElement();
     bool nextPlace();
+    // A key that edits the name of a start tag with an end tag: typed text, or the
+    // Backspace or Delete key (deleteKey) with an empty text.
+    bool renamePair(const QString &typed, int deleteKey);
+    bool startRename(const EditControl::Range &sel);
     // The text of the lines before the caret and of the caret's line up to it, at most
     // about maxChars long.
     QString textBeforeCaret(int maxChars) const;
@@ -84,4 +89,19 @@ private:
     };
     QList<Place> m_places;
     Place m_at{-1, -1};   // the place the caret was sent to last
+
+    // The rename going on: the names' places and the name they had before its first key.
+    // Each key undoes the rename's step so far and makes it again with the new name, so one
+    // undo takes the whole rename back. It ends with any other change of the text.
+    struct Rename {
+        int line = -1;
+        int col = 0;        // the start tag's name
+        int endLine = 0;
+        int endCol = 0;     // the end tag's name
+        QString original;
+        QString name;       // both names now
+        bool applied = false;   // the last step of the undo history is the rename's
+        quint64 changes = 0;    // m_changes after the rename's last key
+    } m_rename;
+    quint64 m_changes = 0;  // changes of the text seen
 };

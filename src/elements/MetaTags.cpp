@@ -2,6 +2,7 @@
 // The meta tag dialog's lines, the value it offers for a name, and the text it inserts.
 #include "elements/MetaTags.h"
 
+#include "elements/BodyTag.h"
 #include "elements/ElementText.h"
 
 
@@ -15,12 +16,57 @@ QString Line(bool httpEquiv, const QString &name, const QString &value, bool tag
            + ElementText::AttrValue(value) + QStringLiteral("\">");
 }
 
-QString InsertText(const QStringList &sortedLines)
+namespace {
+
+// What makes two meta tags the same: "name:author" or "http-equiv:expires", lower case;
+// empty for a tag with neither.
+QString metaKey(QStringView tag)
 {
-    QString text = ElementText::kCrLf;
-    for (const QString &line : sortedLines)
-        text += line + ElementText::kCrLf;
-    return text;
+    for (const BodyTag::Attribute &a : BodyTag::Attributes(tag)) {
+        const QString name = a.name.toLower();
+        if (name == u"name" || name == u"http-equiv")
+            return name + u':' + a.value.trimmed().toLower();
+    }
+    return QString();
+}
+
+} // namespace
+
+Insertion HeadInsertion(QStringView document, const QStringList &sortedLines)
+{
+    const qsizetype headEnd = ElementText::FindCaseless(document, u"</head>");
+    // The meta tags the head holds already.
+    QStringList seen;
+    const QStringView head = headEnd < 0 ? document : document.left(headEnd);
+    for (qsizetype at = ElementText::FindCaseless(head, u"<meta"); at >= 0;
+         at = ElementText::FindCaseless(head, u"<meta", at + 5)) {
+        const qsizetype close = head.indexOf(u'>', at);
+        const QString key = metaKey(head.mid(at, close < 0 ? -1 : close - at));
+        if (!key.isEmpty())
+            seen << key;
+    }
+    QStringList lines;
+    for (const QString &line : sortedLines) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const QString key = metaKey(line);
+        if (!key.isEmpty() && seen.contains(key))
+            continue;
+        seen << key;
+        lines << line;
+    }
+    if (lines.isEmpty())
+        return {headEnd < 0 ? 0 : headEnd, QString()};
+    const QString &nl = ElementText::kCrLf;
+    if (headEnd < 0)
+        return {0, lines.join(nl) + nl};
+    const qsizetype lineStart = document.lastIndexOf(u'\n', headEnd - 1) + 1;
+    if (lineStart > 0 && document.mid(lineStart, headEnd - lineStart).trimmed().isEmpty()) {
+        const qsizetype lineEnd =
+            lineStart >= 2 && document[lineStart - 2] == u'\r' ? lineStart - 2 : lineStart - 1;
+        return {lineEnd, nl + lines.join(nl)};
+    }
+    return {headEnd, nl + lines.join(nl) + nl};
 }
 
 Offer OfferFor(const QString &name, const Context &c)

@@ -4,14 +4,24 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace MetaTags {
 
 // One finished tag: <META http-equiv="name" content="value"> or with name=.
 QString Line(bool httpEquiv, const QString &name, const QString &value, bool tagLcase);
 
-// The text inserted before "</HEAD>": a line break, then each line followed by one.
-QString InsertText(const QStringList &sortedLines);
+// Where the dialog's tags go into a document and the text that goes there: one tag per line,
+// no empty line, on the lines before "</HEAD>" (at the end of the line above it when it
+// starts its line, so the tags take that line's indentation), or at the start of a document
+// without one. Empty lines of the list are dropped, and so is a tag whose name (or
+// http-equiv) the head or an earlier line has already: no page gets a second author. The
+// text is empty when nothing is left.
+struct Insertion {
+    qsizetype at = 0;
+    QString text;
+};
+Insertion HeadInsertion(QStringView document, const QStringList &sortedLines);
 
 // What the value field offers for a name.
 struct Offer {

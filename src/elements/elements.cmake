@@ -10,4 +10,5 @@ pm_logic_library(pm_elements
     ${PM_ELEMENTS_DIR}/TableMarkup.h ${PM_ELEMENTS_DIR}/TableMarkup.cpp
     ${PM_ELEMENTS_DIR}/MetaTags.h ${PM_ELEMENTS_DIR}/MetaTags.cpp
     ${PM_ELEMENTS_DIR}/BodyTag.h ${PM_ELEMENTS_DIR}/BodyTag.cpp
+    ${PM_ELEMENTS_DIR}/BodyStyle.h ${PM_ELEMENTS_DIR}/BodyStyle.cpp
   DEPS pm_base pm_markup)

@@ -54,4 +54,17 @@ void insertAtCaret(EditControl *control, const QString &text)
         emit views.first()->linesChanged();
 }
 
+UndoStep::UndoStep(EditControl *control) : m_control(control)
+{
+    // The panes share one text and so one undo history: any pane opens the step.
+    if (EditView *v = m_control->findChild<EditView *>())
+        v->SendScintilla(Sci::SCI_BEGINUNDOACTION);
+}
+
+UndoStep::~UndoStep()
+{
+    if (EditView *v = m_control->findChild<EditView *>())
+        v->SendScintilla(Sci::SCI_ENDUNDOACTION);
+}
+
 } // namespace EditTyping

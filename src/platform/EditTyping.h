@@ -13,4 +13,16 @@ namespace EditTyping {
 // not with the offset of the change (which the control counts from the start of the text).
 void insertAtCaret(EditControl *control, const QString &text);
 
+// While one lives, every change made to the control's text is one undo step together.
+class UndoStep {
+public:
+    explicit UndoStep(EditControl *control);
+    ~UndoStep();
+    UndoStep(const UndoStep &) = delete;
+    UndoStep &operator=(const UndoStep &) = delete;
+
+private:
+    EditControl *m_control;
+};
+
 } // namespace EditTyping

@@ -6,6 +6,7 @@
 #include "platform/EditControl.h"
 #include "support/MainWindowTest.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,6 +14,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -112,6 +118,104 @@ TEST_F(MainHtml5, ElementCommandsSelectRemoveAndWrapWithOneUndoStep)
     m_edit->Undo();
     EXPECT_EQ(m_edit->Text(), QStringLiteral("a word"));
     EXPECT_EQ(m_prompter.pending(), 0);
+}
+
+TEST_F(MainHtml5, TypingInAStartTagsNameRenamesItsEndTagAndOneUndoTakesItBack)
+{
+    // The whole name typed anew: the end tag follows each key; one Ctrl+Z restores both.
+    putText(QStringLiteral("<div|>\n  <p>x</p>\n</div>"));
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Backspace);
+    type(QStringLiteral("section"));
+    EXPECT_EQ(m_edit->Text(), QStringLiteral("<section>\n  <p>x</p>\n</section>"));
+    EXPECT_EQ(m_edit->caretColumn(), 8);
+    trigger("mnuEditUndo");
+    EXPECT_EQ(m_edit->Text(), QStringLiteral("<div>\n  <p>x</p>\n</div>"));
+    // After the undo a new rename begins: its own undo step, not the one before.
+    putText(QStringLiteral("<div>\n  <p|>x</p>\n</div>"));
+    type(QStringLiteral("re"));
+    EXPECT_EQ(m_edit->Text(), QStringLiteral("<div>\n  <pre>x</pre>\n</div>"));
+    trigger("mnuEditUndo");
+    EXPECT_EQ(m_edit->Text(), QStringLiteral("<div>\n  <p>x</p>\n</div>"));
+
+    struct Row {
+        const char *text;       // "|" is the caret
+        const char *typed;      // "\b" is Backspace, "\x7f" Delete, "\x01" the Left key
+        const char *expected;
+    };
+    const Row rows[] = {
+        {"<b|>x</b>", "\bi", "<i>x</i>"},
+        {"<s|pan>x</span>", "\x7f", "<san>x</san>"},
+        {"<d|iv><div></div></div>", "l", "<dliv><div></div></dliv>"},
+        {"<ul|\n  class=\"a\">\n</ul>", "\b\bol", "<ol\n  class=\"a\">\n</ol>"},
+        // The caret away from the name, or out of it after a key: only the start tag.
+        {"<div class=\"a|\"></div>", "b", "<div class=\"ab\"></div>"},
+        {"<div|></div>", "x ", "<divx ></divx>"},
+        {"<div|>x</div>", "\x01\x01\x01\x01y", "y<div>x</div>"},
+        // Comments and scripts hold no tags.
+        {"<!-- <d|iv></div> -->", "x", "<!-- <dxiv></div> -->"},
+        {"<script>\nvar s = '<d|iv></div>';\n</script>", "x",
+         "<script>\nvar s = '<dxiv></div>';\n</script>"},
+        // A start tag without its own end tag is left alone, as is the end tag of another.
+        {"<p|>text", "re", "<pre>text"},
+        {"<div><sp|an></div></span>", "x", "<div><spxan></div></span>"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.text);
+        putText(QString::fromUtf8(r.text));
+        for (const char c : std::string(r.typed)) {
+            if (c == '\b')
+                key(Qt::Key_Backspace);
+            else if (c == '\x7f')
+                key(Qt::Key_Delete);
+            else if (c == '\x01')
+                key(Qt::Key_Left);
+            else
+                type(QString(QChar(c)));
+        }
+        EXPECT_EQ(m_edit->Text(), QString::fromUtf8(r.expected));
+    }
+}
+
+TEST_F(MainHtml5, AColourSwatchOpensTheColourDialogAndReplacesItsValueInOneUndoStep)
+{
+    struct Row {
+        const char *ext;
+        const char *text;
+        int line;           // the value's line; its swatch is the first of the line
+        const char *expected;
+    };
+    const Row rows[] = {
+        {"css", "p {\n  margin: 0;\n  color: #F00; border: 1px solid red;\n}\n", 2,
+         "p {\n  margin: 0;\n  color: #112233; border: 1px solid red;\n}\n"},
+        {"htm", "<style>\nh1 { color: rgb(0, 0, 255) }\n</style>\n<p style=\"color: red\">x</p>\n",
+         1, "<style>\nh1 { color: rgb(17, 34, 51) }\n</style>\n<p style=\"color: red\">x</p>\n"},
+        {"htm", "<style>\nh1 { color: rgb(0, 0, 255) }\n</style>\n<p style=\"color: red\">x</p>\n",
+         3, "<style>\nh1 { color: rgb(0, 0, 255) }\n</style>\n<p style=\"color: #112233\">x</p>\n"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.text);
+        frmDocument *doc = m_main->fileCommands()->LoadNewDoc(QString(), false, true,
+                                                              QString::fromLatin1(r.ext));
+        ASSERT_NE(doc, nullptr);
+        EditControl *edit = doc->htmText();
+        edit->setText(QString::fromUtf8(r.text));
+        QWidget *strip = edit->findChild<QWidget *>(QStringLiteral("swatchStrip"));
+        ASSERT_NE(strip, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([strip] { return !strip->isHidden() && strip->width() > 0; }));
+        // A click on the square at the start of the value's line, in the middle of the line.
+        edit->SetSel({r.line, 0, r.line, 0});
+        const QPoint lineMiddle = strip->mapFrom(edit, edit->caretRect().center());
+        m_prompter.answer(QColor(0x11, 0x22, 0x33), QStringLiteral("Color"));
+        QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(6, lineMiddle.y()));
+        EXPECT_EQ(m_prompter.pending(), 0);
+        EXPECT_EQ(edit->Text(), QString::fromUtf8(r.expected));
+        edit->Undo();
+        EXPECT_EQ(edit->Text(), QString::fromUtf8(r.text));
+        // Away from the squares a click asks nothing.
+        QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(6, lineMiddle.y() + 200));
+        doc->setSave(false);
+    }
 }
 
 // The Nu Html Checker (vnu.jar from the npm package vnu-jar on a Java runtime) comes from

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Meta tag lines and offers, and reading and rewriting the <BODY> tag.
 #include "markup/PrintQString.h"
+#include "elements/BodyStyle.h"
 #include "elements/BodyTag.h"
 #include "elements/ElementText.h"
 #include "elements/MetaTags.h"
@@ -18,7 +19,48 @@ TEST(MetaTagLines, LinesAndInsertedText)
     // A double quote no longer breaks the attribute.
     EXPECT_EQ(MetaTags::Line(false, "description", "a \"b\"", false),
               "<META name=\"description\" content=\"a &quot;b&quot;\">");
-    EXPECT_EQ(MetaTags::InsertText({"<A>", "<B>"}), "\r\n<A>\r\n<B>\r\n");
+}
+
+TEST(MetaTagLines, InsertedWithoutEmptyLinesOrASecondTagOfAName)
+{
+    const QStringList lines{"<meta name=\"author\" content=\"Ann\">",
+                            "<meta http-equiv=\"expires\" content=\"now\">"};
+    struct Row {
+        const char *document;
+        QStringList lines;
+        qsizetype at;
+        const char *text;
+    };
+    const Row rows[] = {
+        // At the end of the line above a "</head>" that starts its line.
+        {"<head>\r\n  <title>t</title>\r\n  </HEAD>", lines, 26,
+         "\r\n<meta name=\"author\" content=\"Ann\">"
+         "\r\n<meta http-equiv=\"expires\" content=\"now\">"},
+        {"<head>\n<title>t</title>\n</head>", {"<A>"}, 23, "\r\n<A>"},
+        // Right before a "</head>" in the middle of a line, on lines of their own.
+        {"<head><title>t</title></head>", {"<A>", "<B>"}, 22, "\r\n<A>\r\n<B>\r\n"},
+        // The start of a document without a head.
+        {"<p>x</p>", {"<A>"}, 0, "<A>\r\n"},
+        // Empty lines go, as do names the head has (in any case) or an earlier line had.
+        {"<head>\n<META NAME=Author content=\"Bo\">\n</head>",
+         {"", "<meta name=\"author\" content=\"Ann\">", " ",
+          "<meta name=\"robots\" content=\"all\">", "<meta name=\"robots\" content=\"none\">"},
+         38, "\r\n<meta name=\"robots\" content=\"all\">"},
+        {"<head>\n<meta name=\"author\" content=\"Bo\">\n</head>",
+         {"<meta name=\"author\" content=\"Ann\">"}, 39, ""},
+        // A name in the body is no name of the head.
+        {"<head></head><meta name=\"author\" content=\"Bo\">", {"<meta name=\"author\">"}, 6,
+         "\r\n<meta name=\"author\">\r\n"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.document);
+        const MetaTags::Insertion got =
+            MetaTags::HeadInsertion(QString::fromUtf8(r.document), r.lines);
+        EXPECT_EQ(got.text, QString::fromUtf8(r.text));
+        if (!got.text.isEmpty()) {
+            EXPECT_EQ(got.at, r.at);
+        }
+    }
 }
 
 TEST(MetaTagLines, OffersByName)
@@ -172,4 +214,73 @@ TEST(BodyTagRewrite, WithoutATagANewOneInFieldOrder)
     EXPECT_EQ(BodyTag::Rewrite(QString(), {}, now, "/a/b.htm"),
               "<BODY background=\"../other/bg.gif\" bgcolor=\"#FFFFFF\" alink=\"#FF0000\" "
               "leftmargin=\"10%\">");
+}
+
+TEST(BodyStyle, OnlyAnHtml5DoctypeMakesStyleRules)
+{
+    const std::pair<const char *, bool> rows[] = {
+        {"<!DOCTYPE html>\n<html>", true},
+        {"\xEF\xBB\xBF  <!doctype HTML >", true},
+        {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", false},
+        {"<html><body bgcolor=red>", false},
+    };
+    for (const auto &[page, html5] : rows)
+        EXPECT_EQ(BodyStyle::Html5Page(QString::fromUtf8(page)), html5) << page;
+}
+
+TEST(BodyStyle, FieldsGoIntoTheHeadsStyleRulesAndOutOfTheBodyTag)
+{
+    using F = BodyTag::Fields;
+    auto fields = [](std::initializer_list<std::pair<Field, const char *>> set) {
+        F f;
+        for (const auto &[field, value] : set)
+            f.values[field] = QString::fromUtf8(value);
+        return f;
+    };
+    struct Row {
+        const char *why;
+        const char *page;
+        F now;
+        const char *expected;
+    };
+    const Row rows[] = {
+        {"a new style element on its own lines; the body tag keeps only its other attributes",
+         "<!DOCTYPE html>\n<html>\n<head>\n<title>t</title>\n</head>\n"
+         "<body bgcolor=\"#FFFFFF\" class=\"x\">\n</body>\n",
+         fields({{Field::BgColor, "#FFFFFF"}, {Field::Text, "#000000"}, {Field::Link, "#0000FF"},
+                 {Field::TopMargin, "0"}}),
+         "<!DOCTYPE html>\n<html>\n<head>\n<title>t</title>\n\t<style>\n"
+         "\tbody { background-color: #FFFFFF; color: #000000; margin-top: 0px }\n"
+         "\ta:link { color: #0000FF }\n\t</style>\n</head>\n<body class=\"x\">\n</body>\n"},
+        {"the element's other rules and declarations stay; a rule left empty goes",
+         "<!DOCTYPE html>\n<head>\n  <style>\n    h1 { color: red }\n"
+         "    BODY { font-family: serif; color: #111111 }\n    a:link { color: #222222 }\n"
+         "  </style>\n</head>\n<body>\n",
+         fields({{Field::Text, "#333333"}, {Field::BgColor, "#EEEEEE"}, {Field::VLink, "#444"}}),
+         "<!DOCTYPE html>\n<head>\n  <style>\n    h1 { color: red }\n"
+         "    BODY { font-family: serif; color: #333333; background-color: #EEEEEE }\n"
+         "    a:visited { color: #444 }\n  </style>\n</head>\n<body>\n"},
+        {"an element left without rules goes with its line",
+         "<!DOCTYPE html>\n<head>\n<style>\nbody { color: #111111 }\n</style>\n</head>\n<body>\n",
+         F{}, "<!DOCTYPE html>\n<head>\n</head>\n<body>\n"},
+        {"a rule shared with another selector is not the body's; CR LF and upper case kept",
+         "<!DOCTYPE html>\r\n<HTML><HEAD><STYLE>html, body { margin: 0 }</STYLE></HEAD>\r\n"
+         "<BODY background=\"img/b.png\" leftmargin=4>\r\n",
+         fields({{Field::Background, "/site/img/b.png"}, {Field::LeftMargin, "8"}}),
+         "<!DOCTYPE html>\r\n<HTML><HEAD><STYLE>html, body { margin: 0 }</STYLE>\r\n\t<STYLE>\r\n"
+         "\tbody { background-image: url(\"img/b.png\"); margin-left: 8px }\r\n\t</STYLE>\r\n"
+         "</HEAD>\r\n<BODY>\r\n"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.why);
+        const QString page = QString::fromUtf8(r.page);
+        const F old = BodyStyle::Parse(page, "/site/");
+        const bool lower = !page.contains(u"<HEAD>");
+        const QString out = BodyStyle::Rewrite(page, old, r.now, "/site/page.htm", lower);
+        EXPECT_EQ(out, QString::fromUtf8(r.expected));
+        // Read back, the page shows what the dialog wrote.
+        EXPECT_EQ(BodyStyle::Parse(out, "/site/"), r.now);
+        // OK without a change leaves the page as it is.
+        EXPECT_EQ(BodyStyle::Rewrite(page, old, old, "/site/page.htm", lower), page);
+    }
 }

@@ -210,7 +210,7 @@ TEST_F(MainWizards, MetaTagsGoAboveTheHeadEndFoundWithoutTheFindSettings)
         click(w, "cmdOK");
     });
     ASSERT_TRUE(run("mnuInsertMeta"));
-    EXPECT_EQ(e->Text(), "<html>\r\n<head>\r\n<title>t</title>\r\n\r\n\r\n"
+    EXPECT_EQ(e->Text(), "<html>\r\n<head>\r\n<title>t</title>\r\n"
                          "<META http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">"
                          "\r\n<META http-equiv=\"expires\" content=\"now\">\r\n</Head>\r\n"
                          "<body>\r\n</HEAD>\r\n</body>\r\n</html>");
@@ -259,6 +259,35 @@ TEST_F(MainWizards, BodyDialogKeepsWhatItDoesNotChange)
     ASSERT_TRUE(m_main->fileCommands()->activeDocument()->SaveFile(m_dir.filePath("b.htm")));
     EXPECT_TRUE(TestEnv::readAll(m_dir.filePath("b.htm"))
                     .contains("<BODY class=\"home\" onload=\"init('x>y')\" bgcolor=\"#FF0000\""));
+}
+
+TEST_F(MainWizards, BodyDialogOnAnHtml5PageWritesStyleRulesInOneUndoStep)
+{
+    const QByteArray page = "<!DOCTYPE html>\n<html>\n<head>\n<title>t</title>\n</head>\n"
+                            "<body text=\"#000080\">\n<p>x</p>\n</body>\n</html>\n";
+    frmDocument *d = open("h5.htm", page);
+    EditControl *e = d->htmText();
+    whenModal([](QWidget *w) {
+        // The attribute of the old page shows, and goes into the rules with the new colour.
+        EXPECT_EQ(w->findChild<QLineEdit *>("txtColor1")->text(), "#000080");
+        auto *back = w->findChild<QLineEdit *>("txtColor0");
+        back->clear();
+        QTest::keyClicks(back, "ffffee");
+        click(w, "cmdOK");
+    });
+    ASSERT_TRUE(run("mnuFormatBody"));
+    // The new element's name takes the tag-case option (upper case here).
+    EXPECT_EQ(e->Text(), "<!DOCTYPE html>\n<html>\n<head>\n<title>t</title>\n\t<STYLE>\n"
+                         "\tbody { background-color: #FFFFEE; color: #000080 }\n\t</STYLE>\n"
+                         "</head>\n<body>\n<p>x</p>\n</body>\n</html>\n");
+    // Read back from the rules the next time.
+    whenModal([](QWidget *w) {
+        EXPECT_EQ(w->findChild<QLineEdit *>("txtColor0")->text(), "#FFFFEE");
+        click(w, "cmdOK");
+    });
+    ASSERT_TRUE(run("mnuFormatBody"));
+    e->Undo();
+    EXPECT_EQ(e->Text(), QString::fromUtf8(page));
 }
 
 TEST_F(MainWizards, NewPageFromTheWizard)
