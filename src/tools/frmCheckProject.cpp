@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/frmCheckProject.h"
 
+#include "tools/TextExport.h"
+
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,6 +37,8 @@ frmCheckProject::frmCheckProject(QStringList pages, QString siteRoot, OpenAt ope
     m_list->header()->resizeSection(ColPage, 260);
     m_list->header()->resizeSection(ColLine, 50);
     m_list->header()->resizeSection(ColLink, 200);
+    TextExport::attach(m_list, QStringLiteral("Save Broken Links"),
+                       QStringLiteral("broken-links.txt"));
     connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
         if (item && m_openAt)
             m_openAt(item->data(0, kPageRole).toString(), item->data(0, kLineRole).toInt());
