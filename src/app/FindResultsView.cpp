@@ -16,28 +16,51 @@
 #include <algorithm>
 #include <climits>
 
+FindResultsModel::FindResultsModel(QObject *parent)
+    : QAbstractListModel(parent), m_flush(new QTimer(this))
+{
+    m_flush->setSingleShot(true);
+    m_flush->setInterval(100);
+    connect(m_flush, &QTimer::timeout, this, &FindResultsModel::flush);
+}
+
 void FindResultsModel::append(QStringView piece)
 {
-    const int before = rowCount();
-    // The unfinished last line may grow; the rows after it are new.
-    const bool lastOpen = m_results.endsInsideLine();
-    const qsizetype longest = m_results.longestLine();
-    const qsizetype added = m_results.append(piece);
-    if (lastOpen && before > 0)
-        emit dataChanged(index(before - 1), index(before - 1));
-    if (added > 0) {
-        beginInsertRows(QModelIndex(), before, before + int(added) - 1);
+    m_results.append(piece);
+    // The first lines show at once.
+    const qsizetype waiting = m_results.lineCount() - m_shown;
+    if (m_shown == 0 || waiting >= qMax<qsizetype>(4096, m_shown / 2))
+        flush();
+    else if (!m_flush->isActive())
+        m_flush->start();
+}
+
+void FindResultsModel::flush()
+{
+    m_flush->stop();
+    const int count = int(qMin<qsizetype>(m_results.lineCount(), INT_MAX));
+    // The last row shown may have been an unfinished line that grew since.
+    if (m_shown > 0)
+        emit dataChanged(index(m_shown - 1), index(m_shown - 1));
+    if (count > m_shown) {
+        beginInsertRows(QModelIndex(), m_shown, count - 1);
+        m_shown = count;
         endInsertRows();
     }
     // A wider line widens every row: the view asks the first row for the size of all.
-    if (m_results.longestLine() > longest && before > 0)
+    if (m_shown > 0 && m_results.longestLine() > m_widthShown) {
+        m_widthShown = m_results.longestLine();
         emit dataChanged(index(0), index(0), {Qt::SizeHintRole});
+    }
 }
 
 void FindResultsModel::clear()
 {
     beginResetModel();
+    m_flush->stop();
     m_results.clear();
+    m_shown = 0;
+    m_widthShown = 0;
     endResetModel();
 }
 
@@ -49,7 +72,7 @@ void FindResultsModel::setCharWidth(int pixels, int height)
 
 int FindResultsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(qMin<qsizetype>(m_results.lineCount(), INT_MAX));
+    return parent.isValid() ? 0 : m_shown;
 }
 
 QVariant FindResultsModel::data(const QModelIndex &index, int role) const
@@ -95,6 +118,11 @@ FindResultsView::FindResultsView(QWidget *parent)
 void FindResultsView::append(QStringView piece)
 {
     m_model->append(piece);
+}
+
+void FindResultsView::flush()
+{
+    m_model->flush();
 }
 
 void FindResultsView::clear()

@@ -7,15 +7,18 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <QTimer>
 
 class FindResultsModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
+    explicit FindResultsModel(QObject *parent = nullptr);
 
     const FindResults &results() const { return m_results; }
     void append(QStringView piece);
     void clear();
+    // Shows the lines stored so far that the view has not been told of yet.
+    void flush();
     // The width every row is laid out with: the longest line's, in pixels of charWidth each.
     void setCharWidth(int pixels, int height);
 
@@ -24,6 +27,11 @@ public:
 
 private:
     FindResults m_results;
+    // Rows the view knows of. The view lays out all its rows again for each insertion, so new
+    // lines are handed on in batches that grow with the list, and at least every 100 ms.
+    int m_shown = 0;
+    qsizetype m_widthShown = 0;
+    QTimer *m_flush;
     int m_charWidth = 8;
     int m_rowHeight = 16;
 };
@@ -36,6 +44,8 @@ public:
     const FindResults &results() const { return m_model->results(); }
     // Appends text as it comes from the searcher (a piece may end inside a line).
     void append(QStringView piece);
+    // Shows at once what was appended (rows otherwise come in batches).
+    void flush();
     // Empties the box and frees what the results held.
     void clear();
     // The selected lines (in order, each with its line break), or all of them.

@@ -149,6 +149,7 @@ void FindWiring::endSearch()
         const bool lineOpen = pane->txtFindFiles()->results().endsInsideLine();
         pane->appendFindOutput((lineOpen ? QStringLiteral("\n") : QString()) + last
                                + QStringLiteral("\n"));
+        pane->txtFindFiles()->flush();
         m_started.invalidate();
     }
     m_main.setStatusPanel(kBrowserPanel, QString());

@@ -322,7 +322,9 @@ TEST_F(FindInFiles, OutputPaneTakesTwoHundredThousandLinesQuickly)
     }
     const qint64 cpu = cpuMs() - cpuStart;
     EXPECT_EQ(pane->txtFindFiles()->results().lineCount(), 200000);
-    EXPECT_EQ(pane->txtFindFiles()->model()->rowCount(), 200000);
+    // The rows reach the view in batches, the last one soon after.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [pane] { return pane->txtFindFiles()->model()->rowCount() == 200000; }, 5000));
     // Compact: the stored lines take little more than their text.
     const FindResults &stored = pane->txtFindFiles()->results();
     EXPECT_LE(stored.storedBytes(), 2 * stored.textBytes())
