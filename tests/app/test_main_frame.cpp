@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -293,7 +294,7 @@ TEST_F(MainFrame, MenuItemsCarryTheirCaptionsAndKeys)
     EXPECT_NE(save->menu(), nullptr);
 }
 
-TEST_F(MainFrame, EveryMenuItemHasAMnemonicOfItsOwnInItsMenu)
+TEST_F(MainFrame, EveryMenuItemHasAMnemonicOfItsOwnWhereItsCharactersAllow)
 {
     auto main = start();
     main->show();
@@ -301,6 +302,7 @@ TEST_F(MainFrame, EveryMenuItemHasAMnemonicOfItsOwnInItsMenu)
     for (int i = 0; i < 3; ++i)
         main->commands().action("mnuFileNewEmpty")->trigger();
     QStringList problems;
+    QStringList crowded;   // items of menus with fewer characters than items
     std::function<void(QMenu *, const QString &)> visit = [&](QMenu *menu, const QString &path) {
         menu->popup(QPoint(0, 0));
         QHash<QChar, QString> owner;
@@ -323,6 +325,7 @@ TEST_F(MainFrame, EveryMenuItemHasAMnemonicOfItsOwnInItsMenu)
         // One may go without only when every character of its caption is another's letter
         // (a menu of "1" ... "7", "+1" ... "+4" has fewer characters than items).
         for (QAction *a : without) {
+            crowded.append(path + " > " + a->text());
             const QString caption = a->text().section(u'\t', 0, 0);
             for (QChar c : caption) {
                 if (!c.isSpace() && !owner.contains(c.toLower())) {
@@ -339,6 +342,8 @@ TEST_F(MainFrame, EveryMenuItemHasAMnemonicOfItsOwnInItsMenu)
     for (QAction *top : main->menuBar()->actions())
         visit(top->menu(), top->text());
     EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+    std::printf("%d items go without a mnemonic, every character of theirs taken:\n%s\n",
+                int(crowded.size()), qPrintable(crowded.join(u'\n')));
 
     // Captions keep their own letters; the letter never lands in the key text after a tab.
     EXPECT_EQ(MenuMnemonics::assign({"E&xit", "Exit all", "Redo\tCtrl+Z", "Save && Close", "-1"}),
