@@ -5,6 +5,7 @@
 // web pages); runs offscreen unless a display is chosen. Prints the ratios last.
 // Usage: findinfiles_window_bench TREE TEXT [threads]
 #include "app/CommandSet.h"
+#include "app/FindResultsView.h"
 #include "app/OutputPane.h"
 #include "app/frmMain.h"
 #include "base/AppPaths.h"
@@ -20,11 +21,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTimer>
 
 #include <cstdio>
@@ -91,11 +90,11 @@ int main(int argc, char **argv)
     QElapsedTimer t;
     t.start();
     main.commands().action(QStringLiteral("mnuExtrasFindInFiles"))->trigger();
-    QPlainTextEdit *box = main.outputPane()->txtFindFiles();
+    FindResultsView *box = main.outputPane()->txtFindFiles();
     // The search is over when its summary line stands last.
     auto summary = [box] {
-        const QTextBlock last = box->document()->lastBlock().previous();
-        const QString line = last.text();
+        const FindResults &r = box->results();
+        const QString line = r.endsInsideLine() ? QString() : r.line(r.lineCount() - 1);
         return line.contains(QLatin1String(" s)")) && !line.contains(QLatin1String(": (")) ? line
                                                                                          : QString();
     };
@@ -103,7 +102,8 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double oursMs = double(t.nsecsElapsed()) / 1e6;
     const long peak = peakKb();
-    const int lines = box->document()->blockCount() - 2;
+    const int lines = int(box->results().lineCount()) - 1;
+    const long stored = long(box->results().storedBytes() / 1024);
 
     QProcess rg;
     const QString out = dir.filePath(QStringLiteral("rg.txt"));
@@ -121,10 +121,17 @@ int main(int argc, char **argv)
                 oursMs, qPrintable(summary()));
     std::printf("window: peak memory %ld MB (%ld MB before the search); rg's result file %.1f MB\n",
                 peak / 1024, before / 1024, double(resultBytes) / 1e6);
+    std::printf("window: the results stored in %ld MB\n", stored / 1024);
     std::printf("rg -n -i -F to a file: %.0f ms\n", rgMs);
     std::printf("ratio time window/rg: %.2f\n", rgMs > 0 ? oursMs / rgMs : 0.0);
     std::printf("ratio memory growth/result bytes: %.2f\n",
                 resultBytes > 0 ? double(peak - before) * 1024.0 / double(resultBytes) : 0.0);
+    // Clear gives the memory back.
+    main.outputPane()->TabStrip1()->setCurrentIndex(1);
+    main.outputPane()->clearCurrent();
+    QCoreApplication::processEvents();
+    std::printf("window: %ld MB resident after Clear (%ld MB before the search)\n",
+                currentKb() / 1024, before / 1024);
     main.close();
     return 0;
 }

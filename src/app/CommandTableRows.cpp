@@ -155,7 +155,7 @@ void viewMenu(Builder &b)
     b.place = "mnuView";
     b.check("mnuViewExplorer", "Explorer");
     b.separator();
-    b.check("mnuViewOutput", "&Output Window");
+    b.check("mnuViewOutput", "Output &Window");
     b.cmd("mnuViewOutputDel", "Clear Output", {}, "outputText");
     b.separator();
     b.check("mnuViewWinBar", "Windowbar");

@@ -5,6 +5,7 @@
 
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/FindResultsView.h"
 #include "app/OutputPane.h"
 #include "app/MainContext.h"
 #include "app/ShowFileLine.h"
@@ -95,7 +96,7 @@ void FindWiring::mnuExtrasFindInFiles_Click()
     }
     OutputPane *pane = m_main.outputPane();
     if (request.clear)
-        pane->txtFindFiles()->clear();
+        pane->clearFindResults();
     startSearch(program, requestFile);
 }
 
@@ -146,10 +147,10 @@ void FindWiring::endSearch()
         if (last.isEmpty())
             last = m_summary.text(m_started.elapsed());
         OutputPane *pane = m_main.outputPane();
-        // (The last block is empty when the results end with a line break.)
-        const bool lineOpen = !pane->txtFindFiles()->document()->lastBlock().text().isEmpty();
+        const bool lineOpen = pane->txtFindFiles()->results().endsInsideLine();
         pane->appendFindOutput((lineOpen ? QStringLiteral("\n") : QString()) + last
                                + QStringLiteral("\n"));
+        pane->txtFindFiles()->flush();
         m_started.invalidate();
     }
     m_main.setStatusPanel(kBrowserPanel, QString());

@@ -4,6 +4,7 @@
 
 #include "app/CommandSet.h"
 #include "app/CommandTable.h"
+#include "app/MenuMnemonics.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -83,4 +84,5 @@ MainMenus::MainMenus(QMenuBar *bar, CommandSet &commands)
     windowListEnd = anchors.value("windowListEnd");
     toolsEnd = anchors.value("toolsEnd");
     helpFilesEnd = anchors.value("helpFilesEnd");
+    new MenuMnemonics(bar);
 }

@@ -2,15 +2,16 @@
 // The output pane picOutput: console output and search results, one tab each.
 #include "app/OutputPane.h"
 
+#include "app/FindResultsView.h"
+
+#include "tools/TextExport.h"
 #include "widgets/ToolbarIcons.h"
 
 #include <QAction>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QScrollBar>
-#include <QTextBlock>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -20,7 +21,15 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include <malloc.h>
+
 namespace {
+// The heap keeps what a large result set freed for the next one; give it back to the system.
+void releaseFreedMemory()
+{
+    malloc_trim(0);
+}
+
 QPlainTextEdit *makeBox(QWidget *parent, const char *name)
 {
     auto *box = new QPlainTextEdit(parent);
@@ -30,6 +39,16 @@ QPlainTextEdit *makeBox(QWidget *parent, const char *name)
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     f.setPointSize(9);
     box->setFont(f);
+    // Beside the usual items: the whole box copied or saved as a text file.
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(box, &QWidget::customContextMenuRequested, box, [box](const QPoint &at) {
+        QMenu *menu = box->createStandardContextMenu(at);
+        QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+        menu->addSeparator();
+        TextExport::addActions(menu, [box] { return box->toPlainText(); },
+                               QStringLiteral("Save Output"), QStringLiteral("output.txt"));
+        menu->popup(box->viewport()->mapToGlobal(at));
+    });
     return box;
 }
 } // namespace
@@ -42,14 +61,14 @@ OutputPane::OutputPane(QWidget *parent) : QWidget(parent)
     grid->setSpacing(2);
     m_stack = new QStackedWidget(this);
     m_txtOut = makeBox(m_stack, "txtOut");
-    m_txtFindFiles = makeBox(m_stack, "txtFindFiles");
+    m_txtFindFiles = new FindResultsView(m_stack);
+    m_txtFindFiles->setObjectName(QStringLiteral("txtFindFiles"));
     m_stack->addWidget(m_txtOut);
     m_stack->addWidget(m_txtFindFiles);
     m_txtOut->installEventFilter(this);
-    // Results can be hundreds of thousands of lines: no undo history for them.
-    m_txtFindFiles->setUndoRedoEnabled(false);
     m_txtFindFiles->installEventFilter(this);
-    m_txtFindFiles->viewport()->installEventFilter(this);
+    connect(m_txtFindFiles, &FindResultsView::lineActivated, this,
+            &OutputPane::findLineActivated);
     m_problems = new QTreeWidget(m_stack);
     m_problems->setObjectName(QStringLiteral("lvProblems"));
     m_problems->setRootIsDecorated(false);
@@ -119,30 +138,39 @@ void OutputPane::setTabRunning(int tab, bool running)
     if (tab == m_tabs->currentIndex()) m_stop->setEnabled(running);
 }
 
-QPlainTextEdit *OutputPane::currentBox() const
-{
-    return m_tabs->currentIndex() == 0 ? m_txtOut : m_txtFindFiles;
-}
-
 bool OutputPane::canClear() const
 {
     // The problems are the page's own; they go when the page is fixed.
-    if (m_tabs->currentIndex() == ProblemsTab)
+    switch (m_tabs->currentIndex()) {
+    case 0:
+        return !m_txtOut->document()->isEmpty();
+    case 1:
+        return !m_txtFindFiles->results().isEmpty();
+    default:
         return false;
-    return !currentBox()->document()->isEmpty();
+    }
 }
 
 void OutputPane::clearCurrent()
 {
-    if (canClear())
-        currentBox()->clear();
+    if (!canClear())
+        return;
+    if (m_tabs->currentIndex() == 0)
+        m_txtOut->clear();
+    else
+        m_txtFindFiles->clear();
+    releaseFreedMemory();
+}
+
+void OutputPane::clearFindResults()
+{
+    m_txtFindFiles->clear();
+    releaseFreedMemory();
 }
 
 void OutputPane::appendFindOutput(const QString &text)
 {
-    QTextCursor end(m_txtFindFiles->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(text);
+    m_txtFindFiles->append(text);
 }
 
 bool OutputPane::eventFilter(QObject *watched, QEvent *event)
@@ -154,21 +182,15 @@ bool OutputPane::eventFilter(QObject *watched, QEvent *event)
         const auto *ke = static_cast<QKeyEvent *>(event);
         if (ke->key() == Qt::Key_Delete && ke->modifiers() == Qt::ShiftModifier) {
             event->accept();
-            if (event->type() == QEvent::KeyPress)
-                static_cast<QPlainTextEdit *>(watched)->clear();
+            if (event->type() == QEvent::KeyPress) {
+                if (watched == m_txtOut)
+                    m_txtOut->clear();
+                else
+                    m_txtFindFiles->clear();
+                releaseFreedMemory();
+            }
             return true;
         }
-    }
-    // A double click selects the result's whole line, scrolled back to its left edge.
-    if (watched == m_txtFindFiles->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        const auto *me = static_cast<QMouseEvent *>(event);
-        QTextCursor c = m_txtFindFiles->cursorForPosition(me->position().toPoint());
-        c.movePosition(QTextCursor::StartOfBlock);
-        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        m_txtFindFiles->setTextCursor(c);
-        m_txtFindFiles->horizontalScrollBar()->setValue(0);
-        emit findLineActivated(c.block().text());
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

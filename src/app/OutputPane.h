@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class FindResultsView;
 class QAction;
 class QPlainTextEdit;
 class QStackedWidget;
@@ -17,7 +18,7 @@ public:
     explicit OutputPane(QWidget *parent = nullptr);
 
     QPlainTextEdit *txtOut() const { return m_txtOut; }
-    QPlainTextEdit *txtFindFiles() const { return m_txtFindFiles; }
+    FindResultsView *txtFindFiles() const { return m_txtFindFiles; }
     // The "Problems" tab: the page checker's findings of the active page.
     QTreeWidget *lvProblems() const { return m_problems; }
     static constexpr int ProblemsTab = 2;
@@ -30,12 +31,11 @@ public:
     // Whether a program writes into the box of tab (0 console, 1 search results) now.
     void setTabRunning(int tab, bool running);
 
-    // The box of the selected tab: the console on the first tab, else the search results
-    // (also under the Problems tab, which has no box).
-    QPlainTextEdit *currentBox() const;
     // "Clear Output" is usable while the box of the selected tab holds text.
     bool canClear() const;
     void clearCurrent();
+    // Empties the search results before a new search.
+    void clearFindResults();
     // Appends text as it comes from the searcher at the end of the search results (a piece
     // may end inside a line).
     void appendFindOutput(const QString &text);
@@ -59,7 +59,7 @@ protected:
 
 private:
     QPlainTextEdit *m_txtOut;
-    QPlainTextEdit *m_txtFindFiles;
+    FindResultsView *m_txtFindFiles;
     QTreeWidget *m_problems;
     QStackedWidget *m_stack;
     QTabBar *m_tabs;

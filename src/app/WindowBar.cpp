@@ -6,6 +6,7 @@
 #include "widgets/ToolbarIcons.h"
 
 #include <QAction>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -58,9 +59,10 @@ WindowBar::WindowBar(QWidget *parent) : QWidget(parent)
 
 void WindowBar::add(const QString &caption)
 {
-    const int i = m_tabs->addTab(WindowList::tabText(caption));
+    const int i = m_tabs->addTab(WindowList::tabName(caption));
     m_tabs->setTabData(i, caption);
     m_tabs->setTabToolTip(i, caption);
+    refreshTexts();
     m_tabs->setCurrentIndex(i);
 }
 
@@ -71,9 +73,11 @@ void WindowBar::rename(const QString &oldCaption, const QString &newCaption)
         add(newCaption);
         return;
     }
-    m_tabs->setTabText(i, WindowList::tabText(newCaption));
+    if (m_modified.remove(oldCaption))
+        m_modified.insert(newCaption);
     m_tabs->setTabData(i, newCaption);
     m_tabs->setTabToolTip(i, newCaption);
+    refreshTexts();
     m_tabs->setCurrentIndex(i);
 }
 
@@ -87,14 +91,50 @@ void WindowBar::select(const QString &caption)
 void WindowBar::remove(const QString &caption)
 {
     const int i = indexOf(caption);
-    if (i >= 0)
+    m_modified.remove(caption);
+    if (i >= 0) {
         m_tabs->removeTab(i);
+        refreshTexts();
+    }
 }
 
 void WindowBar::clear()
 {
     while (m_tabs->count() > 0)
         m_tabs->removeTab(0);
+    m_modified.clear();
+}
+
+void WindowBar::setModified(const QString &caption, bool modified)
+{
+    if (m_modified.contains(caption) == modified)
+        return;
+    if (modified)
+        m_modified.insert(caption);
+    else
+        m_modified.remove(caption);
+    refreshTexts();
+}
+
+void WindowBar::refreshTexts()
+{
+    const QStringList captions = keys();
+    QStringList names;
+    names.reserve(captions.size());
+    QHash<QString, int> seen;
+    for (const QString &caption : captions) {
+        names.append(WindowList::tabName(caption));
+        ++seen[names.last()];
+    }
+    for (int i = 0; i < captions.size(); ++i) {
+        QString text = names.at(i);
+        if (seen.value(text) > 1)
+            text = WindowList::tabNameWithFolder(captions.at(i));
+        if (m_modified.contains(captions.at(i)))
+            text += QStringLiteral(" *");
+        if (m_tabs->tabText(i) != text)
+            m_tabs->setTabText(i, text);
+    }
 }
 
 int WindowBar::count() const
@@ -157,6 +197,9 @@ bool WindowBar::eventFilter(QObject *watched, QEvent *event)
         const auto *me = static_cast<QMouseEvent *>(event);
         if (me->button() == Qt::LeftButton) {
             TabClickPending = true;
+        } else if (me->button() == Qt::MiddleButton) {
+            m_middlePressed = tabAt(me->position().toPoint());
+            return true;
         } else if (me->button() == Qt::RightButton) {
             const int i = tabAt(me->position().toPoint());
             m_rightPressed = i >= 0;
@@ -175,6 +218,14 @@ bool WindowBar::eventFilter(QObject *watched, QEvent *event)
             const int i = tabAt(me->position().toPoint());
             if (i >= 0 && i == m_tabs->currentIndex())
                 emit activateRequested(key(i));
+        } else if (me->button() == Qt::MiddleButton) {
+            // Closes only when pressed and released on the same tab, as a click does.
+            const int i = tabAt(me->position().toPoint());
+            const bool same = i >= 0 && i == m_middlePressed;
+            m_middlePressed = -1;
+            if (same)
+                emit closeRequested(key(i));
+            return true;
         } else if (me->button() == Qt::RightButton && m_rightPressed) {
             m_rightPressed = false;
             emit tabMenuRequested(me->globalPosition().toPoint());

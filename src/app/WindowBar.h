@@ -2,6 +2,7 @@
 // The window bar picWindows: navigation buttons tbNav and one tab per document (tabWindows).
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -13,12 +14,14 @@ class WindowBar : public QWidget {
 public:
     explicit WindowBar(QWidget *parent = nullptr);
 
-    // Tabs are keyed by the document's caption.
+    // Tabs are keyed by the document's caption (its full path, shown as the tooltip).
     void add(const QString &caption);                     // appended and selected
     void rename(const QString &oldCaption, const QString &newCaption);
     void select(const QString &caption);                  // no window is activated
     void remove(const QString &caption);
     void clear();
+    // Marks the tab of caption as holding unsaved changes (a "*" after its name) or not.
+    void setModified(const QString &caption, bool modified);
 
     int count() const;
     int currentIndex() const;
@@ -42,6 +45,8 @@ signals:
     // tbNav: 0 first, 1 previous, 2 next, 3 last; a right click asks for the Window menu.
     void navigate(int loop);
     void navMenuRequested(const QPoint &globalPos);
+    // A middle click on a tab: close its window (which asks when it holds unsaved changes).
+    void closeRequested(const QString &caption);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,8 +54,13 @@ protected:
 private:
     void onCurrentChanged(int index);
     int tabAt(const QPoint &pos) const;
+    // Sets every tab's text from its caption: the file name, with the folder's name after it
+    // where two tabs would read alike, and the modified mark.
+    void refreshTexts();
 
     QToolBar *m_nav;
     QTabBar *m_tabs;
     bool m_rightPressed = false;
+    int m_middlePressed = -1;
+    QSet<QString> m_modified;
 };

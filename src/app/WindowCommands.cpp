@@ -67,6 +67,10 @@ WindowCommands::WindowCommands(MainContext &main) : QObject(main.window()), m_ma
         m_main.activateCaption(caption);
         QCoreApplication::processEvents();
     });
+    connect(bar, &WindowBar::closeRequested, this, [this](const QString &caption) {
+        if (QMdiSubWindow *w = m_main.findWindow(caption))
+            w->close();
+    });
     connect(bar, &WindowBar::tabMenuRequested, this, [this](const QPoint &p) {
         m_main.commands().refresh(m_main.menus().windowBarMenu);
         m_main.menus().windowBarMenu->popup(p);

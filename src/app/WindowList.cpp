@@ -9,6 +9,22 @@ QString WindowList::tabText(const QString &caption)
     return mDateien::ShortFileName(caption, TextLength);
 }
 
+QString WindowList::tabName(const QString &caption)
+{
+    const qsizetype slash = caption.lastIndexOf(QLatin1Char('/'));
+    return (slash < 0 || slash == caption.size() - 1) ? caption : caption.mid(slash + 1);
+}
+
+QString WindowList::tabNameWithFolder(const QString &caption)
+{
+    const qsizetype slash = caption.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0)
+        return tabName(caption);
+    const qsizetype before = caption.lastIndexOf(QLatin1Char('/'), slash - 1);
+    return tabName(caption) + QStringLiteral(" \u2014 ")
+           + caption.mid(before + 1, slash - before - 1);
+}
+
 int WindowList::loopTarget(int loop, int selected, int count)
 {
     if (count <= 0)

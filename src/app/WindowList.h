@@ -11,8 +11,12 @@ public:
     // LoopDocs arguments, as the navigation buttons pass them.
     enum Loop { First = 0, Previous = 1, Next = 2, Last = 3 };
 
-    // The text of a window-bar tab or a Window menu entry: the caption shortened to 30.
+    // The text of a Window menu entry: the caption shortened to 30.
     static QString tabText(const QString &caption);
+    // The text of a window-bar tab: the file name of the caption's path (an untitled
+    // document's caption as it is); with the folder's name after it for two alike names.
+    static QString tabName(const QString &caption);
+    static QString tabNameWithFolder(const QString &caption);
 
     // The tab to activate for loop, given the selected tab (-1: none) and the tab count;
     // previous and next wrap around. -1 when there is no tab.

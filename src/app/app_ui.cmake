@@ -7,6 +7,7 @@ pm_ui_library(pm_app_ui
     ${CMAKE_CURRENT_LIST_DIR}/MainContext.h ${CMAKE_CURRENT_LIST_DIR}/MainContext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandSet.h ${CMAKE_CURRENT_LIST_DIR}/CommandSet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainMenus.h ${CMAKE_CURRENT_LIST_DIR}/MainMenus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MenuMnemonics.h ${CMAKE_CURRENT_LIST_DIR}/MenuMnemonics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainToolbars.h ${CMAKE_CURRENT_LIST_DIR}/MainToolbars.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OutputPane.h ${CMAKE_CURRENT_LIST_DIR}/OutputPane.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowBar.h ${CMAKE_CURRENT_LIST_DIR}/WindowBar.cpp

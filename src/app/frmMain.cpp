@@ -321,13 +321,26 @@ void frmMain::MDIForm_Load(const QStringList &files)
             showLockKeys();
             QCoreApplication::processEvents();
         }),
-        guarded([&] { m_explorer->showAtStart(); }),
         guarded([&] { openStartDocuments(files); }),
         guarded([&] {
             setEnabled(true);
-            if (QMdiSubWindow *w = activeWindow())
+            // A window made while the frame was disabled does not become the active one when
+            // the frame was activated meanwhile (a click during a slow load): then nothing
+            // would hold the keyboard. The topmost document is activated now and takes it.
+            QMdiSubWindow *w = activeWindow();
+            const QList<QMdiSubWindow *> stack = m_mdi->subWindowList(QMdiArea::StackingOrder);
+            if (!w && !stack.isEmpty())
+                w = stack.last();
+            if (!w)
+                return;
+            m_mdi->setActiveSubWindow(w);
+            if (auto *doc = qobject_cast<frmDocument *>(w->widget()))
+                doc->focusView();
+            else
                 w->widget()->setFocus();
         }),
+        // After the documents: the explorer's Files tab starts at the active one's folder.
+        guarded([&] { m_explorer->showAtStart(); }),
     });
     setEnabled(true);
     documentsChanged();

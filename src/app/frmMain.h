@@ -125,6 +125,7 @@ private:
     void windowBarRename(const QString &oldCaption, const QString &newCaption) override;
     void windowBarSelect(const QString &caption) override;
     void windowBarRemove(const QString &caption) override;
+    void windowBarModified(const QString &caption, bool modified) override;
     void ListWindows() override;
     int toolbarTabIndex() const override;
     int toolbarTabCount() const override;

@@ -146,6 +146,11 @@ void frmMain::windowBarRemove(const QString &caption)
     m_windowBar->remove(caption);
 }
 
+void frmMain::windowBarModified(const QString &caption, bool modified)
+{
+    m_windowBar->setModified(caption, modified);
+}
+
 int frmMain::toolbarTabIndex() const
 {
     return m_toolbars->tabToolbar->currentIndex() + 1;

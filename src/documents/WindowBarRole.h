@@ -14,6 +14,8 @@ public:
     // Selects the tab of a caption without activating any window.
     virtual void windowBarSelect(const QString &caption) = 0;
     virtual void windowBarRemove(const QString &caption) = 0;
+    // Shows on the tab of caption whether its document holds unsaved changes.
+    virtual void windowBarModified(const QString & /*caption*/, bool /*modified*/) {}
     // Rebuilds the Window menu's list of windows.
     virtual void ListWindows() = 0;
 };

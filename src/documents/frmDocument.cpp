@@ -237,6 +237,7 @@ void frmDocument::setSave(bool modified)
 {
     m_edit->setModified(modified);
     m_document.setModified(modified);
+    m_host.windowBar.windowBarModified(caption(), modified);
 }
 
 bool frmDocument::OverWrite() const { return m_edit->Overtype(); }
@@ -528,6 +529,7 @@ void frmDocument::onSelChange()
 void frmDocument::onModifiedChange(bool modified)
 {
     m_document.setModified(modified);
+    m_host.windowBar.windowBarModified(caption(), modified);
     if (isActiveDocument())
         m_host.statusBar.setStatusPanel(QStringLiteral("Mod"),
                                         modified ? QStringLiteral("Modified")

@@ -217,6 +217,9 @@ private:
     bool m_rulerVisible = true;
     bool m_linkTips = true;   // Editor/TooltipsFile: the link under the mouse as tooltip
     int m_lastToolbarTab = 0;
+    // Why the preview shows the page as it does (from disk instead of the server), kept in
+    // the status bar while the preview shows.
+    QString m_previewNote;
     // The site folder of the page, worked out once for the file name and project it was for.
     mutable QString m_siteRoot;
     mutable QString m_siteRootFor;

@@ -56,7 +56,10 @@ void frmDocument::connectBrowser()
     auto previewing = [this] { return isPreviewShown(); };
     connect(m_browser, &PreviewBrowser::StatusTextChange, this,
             [this, previewing](const QString &t) {
-                if (previewing()) m_host.statusBar.setStatusPanel(QStringLiteral("Browser"), t);
+                // Leaving a link ends its text: the note on how the page is shown comes back.
+                if (previewing())
+                    m_host.statusBar.setStatusPanel(QStringLiteral("Browser"),
+                                                    t.isEmpty() ? m_previewNote : t);
             });
     connect(m_browser, &PreviewBrowser::TitleChange, this, [this, previewing](const QString &t) {
         if (!previewing())
@@ -161,7 +164,8 @@ void frmDocument::onTabChanged(int index)
     const PreviewRules::Address address = PreviewRules::AddressFor(in);
     browser->setOffline(!address.online);
     m_host.browserBar.setOfflineCheck(!address.online);
-    m_host.statusBar.setStatusPanel(QStringLiteral("Browser"), address.fallbackReason);
+    m_previewNote = address.fallbackReason;
+    m_host.statusBar.setStatusPanel(QStringLiteral("Browser"), m_previewNote);
     if (!address.plainFile && !Filename().isEmpty()) {
         // Through the web server the page is the file as saved, at the server's address.
         if (PreviewRules::ShowsAlready(browser->LocationURL(), address))

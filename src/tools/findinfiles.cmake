@@ -7,4 +7,5 @@ pm_logic_library(pm_findinfiles
     ${CMAKE_CURRENT_LIST_DIR}/FindRequest.h ${CMAKE_CURRENT_LIST_DIR}/FindRequest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FindResultLine.h ${CMAKE_CURRENT_LIST_DIR}/FindResultLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FindSummary.h ${CMAKE_CURRENT_LIST_DIR}/FindSummary.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FindResults.h ${CMAKE_CURRENT_LIST_DIR}/FindResults.cpp
   DEPS pm_base)

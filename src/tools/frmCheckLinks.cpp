@@ -4,6 +4,7 @@
 
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
+#include "tools/TextExport.h"
 #include "widgets/DrawnIcon.h"
 
 #include <QAction>
@@ -79,6 +80,7 @@ frmCheckLinks::frmCheckLinks(Page page, QWidget *parent) : QDialog(parent), m_pa
         m_list->header()->setSortIndicator(column, m_sortOrder);
         m_list->sortItems(column, m_sortOrder);
     });
+    TextExport::attach(m_list, QStringLiteral("Save Link List"), QStringLiteral("links.txt"));
     connect(m_list, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { lvLinks_ItemClick(item); });
     connect(m_list, &QTreeWidget::itemActivated, this,

@@ -260,7 +260,7 @@ TEST_F(MainDocuments, RightClickOnATabRestoresItsMinimisedWindow)
     QTest::mouseRelease(tabs, Qt::RightButton, Qt::NoModifier, pos);
     QMenu *menu = m_main->menus().windowBarMenu;
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(menu->defaultAction()->text(), "Show");
+    EXPECT_EQ(menu->defaultAction()->iconText(), "Show");   // the caption without its mnemonic
     menu->hide();
 
     // A left click on a tab activates its window.
@@ -268,6 +268,54 @@ TEST_F(MainDocuments, RightClickOnATabRestoresItsMinimisedWindow)
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, posB);
     EXPECT_EQ(m_main->activeCaption(), b);
     EXPECT_FALSE(m_main->windowBar()->TabClickPending);
+}
+
+TEST_F(MainDocuments, TabsShowFileNamesAMarkForChangesAndCloseOnAMiddleClick)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("en") && QDir(m_dir.path()).mkpath("de"));
+    const QString a = files().LoadNewDoc(file("en/index.html"))->caption();
+    frmDocument *docB = files().LoadNewDoc(file("de/index.html"));
+    const QString b = docB->caption();
+    const QString c = files().LoadNewDoc(file("page.htm"))->caption();
+    WindowBar *bar = m_main->windowBar();
+    QTabBar *tabs = bar->tabWindows();
+    auto text = [&](const QString &caption) { return tabs->tabText(bar->indexOf(caption)); };
+    // Short names; two alike names tell their folders apart; the full path is the tooltip.
+    EXPECT_EQ(text(c), "page.htm");
+    EXPECT_EQ(text(a), "index.html \u2014 en");
+    EXPECT_EQ(text(b), "index.html \u2014 de");
+    EXPECT_EQ(tabs->tabToolTip(bar->indexOf(c)), c);
+
+    // Typing marks the tab; a document marked unchanged again drops the mark.
+    m_main->activateCaption(b);
+    QApplication::setActiveWindow(m_main.get());
+    docB->htmText()->SetFocus();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    EXPECT_EQ(text(b), "index.html \u2014 de *");
+    EXPECT_EQ(text(a), "index.html \u2014 en");
+    docB->setSave(false);
+    EXPECT_EQ(text(b), "index.html \u2014 de");
+    docB->setSave(true);
+
+    // A middle click closes, asking first for unsaved changes; Cancel keeps the window.
+    auto middleClick = [&](const QString &caption) {
+        const QPoint at = tabs->tabRect(bar->indexOf(caption)).center();
+        QTest::mouseClick(tabs, Qt::MiddleButton, {}, at);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    m_prompter.answer(Prompter::Cancel);
+    middleClick(b);
+    EXPECT_EQ(questions(), QStringList({docQuestion(b)}));
+    EXPECT_EQ(bar->keys(), QStringList({a, b, c}));
+    m_prompter.answer(Prompter::No);
+    middleClick(b);
+    EXPECT_EQ(bar->keys(), QStringList({a, c}));
+    // The remaining index.html needs no folder any more; an unchanged window closes unasked.
+    EXPECT_EQ(text(a), "index.html");
+    middleClick(c);
+    EXPECT_EQ(bar->keys(), QStringList({a}));
+    EXPECT_EQ(questions().size(), 2);
 }
 
 TEST_F(MainDocuments, WindowMenuListsTheActiveWindowAndSevenOthers)
@@ -602,6 +650,63 @@ TEST_F(MainDocuments, NewOpenAndWindowBarClickLeaveTheKeyboardInTheDocument)
     typeInto("back to the source", opened);
 }
 
+TEST_F(MainDocuments, TheStartDocumentIsActiveAndTakesTheKeyboard)
+{
+    // The frame is shown (and active) before the start documents load into it.
+    m_main->close();
+    m_main = std::make_unique<frmMain>(*m_paths);
+    const QString path = file("start.htm");
+    m_main->MDIForm_Load({path});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->isActiveWindow(); }, 5000));
+    frmDocument *d = files().activeDocument();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(m_main->activeCaption(), path);
+    QWidget *focus = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        focus = QApplication::focusWidget();
+        return focus && d->htmText()->isAncestorOf(focus);
+    }, 5000)) << (focus ? focus->metaObject()->className() : "no focus");
+    EXPECT_TRUE(m_main->statusPanels()->text("Pos").startsWith("Pos: Ln 1 (2), Col 1"))
+        << qPrintable(m_main->statusPanels()->text("Pos"));
+}
+
+TEST_F(MainDocuments, ADocumentLoadedWhileTheWindowWasInactiveTakesTheKeyboardWithIt)
+{
+    // Another window of the desktop has the keyboard while the page loads (a slow load: the
+    // user clicks the editor's window only when it is done, or the desktop activates it).
+    m_main->show();
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another program"));
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }, 5000));
+    QString page;
+    for (int i = 0; i < 20000; ++i)
+        page += QStringLiteral("<p>line %1</p>\n").arg(i);
+    const QString path = m_dir.filePath("big.htm");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(page.toUtf8());
+    f.close();
+    frmDocument *d = files().LoadNewDoc(path);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(m_main->isActiveWindow());
+
+    other.hide();
+    QApplication::setActiveWindow(m_main.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->isActiveWindow(); }, 5000));
+    QWidget *focus = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        focus = QApplication::focusWidget();
+        return focus && d->htmText()->isAncestorOf(focus);
+    }, 5000)) << (focus ? focus->metaObject()->className() : "no focus");
+    EXPECT_TRUE(m_main->statusPanels()->text("Pos").startsWith("Pos: Ln 1 (20001)"))
+        << qPrintable(m_main->statusPanels()->text("Pos"));
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, QStringLiteral("typed"));
+    EXPECT_TRUE(d->htmText()->Text().startsWith(QStringLiteral("typed<p>line 0</p>")));
+}
+
 TEST_F(MainDocuments, TypingInTheEditorMovesThePosPanel)
 {
     // Typing changes the text and moves the caret in one step; the panel must follow it.
@@ -669,6 +774,33 @@ TEST_F(MainDocuments, PreviewThroughAServerWithoutAnAddressShowsTheFileAndSaysWh
     const QUrl shown(loaded.first().at(0).toString());
     EXPECT_EQ(shown.scheme(), QStringLiteral("pm-site"));
     EXPECT_TRUE(shown.path().endsWith(QStringLiteral("/page.htm"))) << qPrintable(shown.path());
+}
+
+TEST_F(MainDocuments, ServerPreviewOfAFileOutsideTheProjectRootComesFromDiskAndSaysWhy)
+{
+    QDir().mkpath(m_dir.filePath("site"));
+    QDir().mkpath(m_dir.filePath("ko"));
+    m_main->project().setName(m_dir.filePath("site/site.pmp"));
+    m_main->project().setRootDir(m_dir.filePath("site"));
+    m_main->project().setServerAdd("http://127.0.0.1:9/");
+    m_main->project().setReplaceRoot(true);
+    m_prompter.answer(Prompter::Yes, QStringLiteral("outside the project's root folder"));
+    frmDocument *d = files().LoadNewDoc(file("ko/bind.html"));
+    ASSERT_NE(d, nullptr);
+    QSignalSpy loaded(d->webDoc(), &PreviewBrowser::DocumentComplete);
+    d->showPreview();
+    ASSERT_TRUE(loaded.wait(30000));
+    // Not the server's address with a path it does not have: the page's own text.
+    EXPECT_EQ(QUrl(loaded.first().at(0).toString()).scheme(), QStringLiteral("pm-site"));
+    const QString why = "The file is outside the server's root folder " + m_dir.filePath("site")
+                        + ": shown from disk.";
+    EXPECT_EQ(m_main->statusPanels()->text("Browser"), why);
+    // A link's address shows while the pointer is on it; leaving it brings the reason back.
+    emit d->webDoc()->StatusTextChange(QStringLiteral("http://example.org/"));
+    EXPECT_EQ(m_main->statusPanels()->text("Browser"), QStringLiteral("http://example.org/"));
+    emit d->webDoc()->StatusTextChange(QString());
+    EXPECT_EQ(m_main->statusPanels()->text("Browser"), why);
+    m_main->project().setSaved(true);
 }
 
 TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)

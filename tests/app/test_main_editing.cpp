@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's editing commands on real documents: the whole-document transforms, the
 // Edit menu's rules, the "Special Character" window, go to line from the status bar, scripts.
+#include "base/AppPaths.h"
+#include "app/CommandSet.h"
+#include "app/FindResultsView.h"
 #include "app/MainMenus.h"
 #include "app/OutputPane.h"
 #include "base/mINI.h"
@@ -448,12 +451,17 @@ TEST_F(MainEditing, ShiftDeleteInTheOutputPanesEmptiesThePaneAndKeepsTheBookmark
     for (int tab : {0, 1}) {
         SCOPED_TRACE(tab);
         pane->TabStrip1()->setCurrentIndex(tab);
-        QPlainTextEdit *box = pane->currentBox();
-        box->setPlainText(QStringLiteral("some output"));
+        QWidget *box = tab == 0 ? static_cast<QWidget *>(pane->txtOut())
+                                : static_cast<QWidget *>(pane->txtFindFiles());
+        if (tab == 0)
+            pane->txtOut()->setPlainText(QStringLiteral("some output"));
+        else
+            pane->appendFindOutput(QStringLiteral("/a.htm: (1,1) some output\n"));
+        ASSERT_TRUE(pane->canClear());
         box->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 5000));
         QTest::keyClick(box, Qt::Key_Delete, Qt::ShiftModifier);
-        EXPECT_TRUE(box->toPlainText().isEmpty());
+        EXPECT_FALSE(pane->canClear());
         EXPECT_EQ(d->htmText()->bookmarks(), QList<int>{1});
     }
 }

@@ -4,6 +4,7 @@
 #include "support/ScriptedPrompter.h"
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/FindResultsView.h"
 #include "app/OutputPane.h"
 #include "app/frmMain.h"
 #include "base/mINI.h"
@@ -17,11 +18,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -92,7 +96,7 @@ protected:
         });
         main.commands().action("mnuExtrasFindInFiles")->trigger();
     }
-    QString results(frmMain &main) { return main.outputPane()->txtFindFiles()->toPlainText(); }
+    QString results(frmMain &main) { return main.outputPane()->txtFindFiles()->allText(); }
     // The result lines, sorted, without the summary line the search ends with, which goes to
     // summary.
     QStringList hitLines(frmMain &main, QString *summary)
@@ -145,20 +149,19 @@ TEST_F(FindInFiles, SearchShowsResultsAndDoubleClickOpensTheLine)
               (QList<FfPaths::Entry>{{m_web, true}, {m_web + "/other", false}}));
 
     // The line of the file whose path holds ": " and "(".
-    QPlainTextEdit *box = main->outputPane()->txtFindFiles();
-    const QTextBlock block = box->document()->findBlockByNumber(
-        int(results(*main).split('\n').indexOf(lines.first())));
-    box->ensureCursorVisible();
-    QTextCursor c(block);
-    box->setTextCursor(c);
-    const QPoint at = box->cursorRect(c).center();
+    FindResultsView *box = main->outputPane()->txtFindFiles();
+    const QModelIndex row = box->model()->index(
+        int(results(*main).split('\n').indexOf(lines.first())), 0);
+    box->scrollTo(row);
+    const QPoint at = box->visualRect(row).center();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     frmDocument *doc = main->fileCommands()->activeDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->document().path(), m_web + "/Note: old (2)/page.htm");
     EXPECT_EQ(doc->htmText()->SelText(), "<b>target</b>");
     EXPECT_EQ(doc->htmText()->caretLine(), 4);
-    EXPECT_EQ(box->textCursor().selectedText(), lines.first());
+    EXPECT_EQ(box->selectedText(), lines.first() + '\n');
 }
 
 TEST_F(FindInFiles, SearcherThatCannotStartReleasesTheLock)
@@ -318,13 +321,66 @@ TEST_F(FindInFiles, OutputPaneTakesTwoHundredThousandLinesQuickly)
         longest = qMax(longest, piece.elapsed());
     }
     const qint64 cpu = cpuMs() - cpuStart;
-    EXPECT_EQ(pane->txtFindFiles()->document()->blockCount(), 200001);
-    // The times are printed, not asserted: a line-by-line append of 200,000 lines would take
-    // minutes and run into the test's time-out.
+    EXPECT_EQ(pane->txtFindFiles()->results().lineCount(), 200000);
+    // The rows reach the view in batches, the last one soon after.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [pane] { return pane->txtFindFiles()->model()->rowCount() == 200000; }, 5000));
+    // Compact: the stored lines take little more than their text.
+    const FindResults &stored = pane->txtFindFiles()->results();
+    EXPECT_LE(stored.storedBytes(), 2 * stored.textBytes())
+        << stored.storedBytes() << " bytes for " << stored.textBytes();
+    // The times are printed, not asserted: findinfiles_window_bench measures them.
     std::printf("200000 result lines into the output pane: %lld ms processor time, %lld ms wall, "
                 "longest piece %lld ms\n",
                 static_cast<long long>(cpu), static_cast<long long>(wall.elapsed()),
                 static_cast<long long>(longest));
+}
+
+TEST_F(FindInFiles, ResultsAreCopiedAndSavedAsTextAndFreedOnClear)
+{
+    auto main = start();
+    main->show();
+    OutputPane *pane = main->outputPane();
+    pane->showPane();
+    pane->TabStrip1()->setCurrentIndex(1);
+    const QString results = "/srv/a.htm: (1,1) <p>target</p>\n/srv/b.htm: (2,3) target\n";
+    pane->appendFindOutput(results);
+    FindResultsView *box = pane->txtFindFiles();
+    ASSERT_EQ(box->model()->rowCount(), 2);
+    auto menuAction = [box](const char *name) -> QAction * {
+        const QPoint at(5, 5);
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(box->viewport(), &ev);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return nullptr;
+        QAction *a = menu->findChild<QAction *>(QLatin1String(name));
+        menu->hide();
+        return a;
+    };
+    const QString saved = m_dir.filePath("results.txt");
+    m_prompter.answer(saved, QStringLiteral("Save Search Results"));
+    QAction *save = menuAction("actSaveText");
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), results);
+    QAction *copy = menuAction("actCopyAll");
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), results);
+    // Ctrl+C copies the selected lines.
+    box->setFocus();
+    box->selectionModel()->select(box->model()->index(1, 0), QItemSelectionModel::Select);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "/srv/b.htm: (2,3) target\n");
+
+    main->commands().refreshAll();
+    EXPECT_TRUE(pane->canClear());
+    pane->clearCurrent();
+    EXPECT_EQ(box->model()->rowCount(), 0);
+    EXPECT_EQ(box->results().storedBytes(), 0);
 }
 
 TEST_F(FindInFiles, ProjectFilesAreSearchedWhenIncluded)

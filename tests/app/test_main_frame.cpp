@@ -5,6 +5,7 @@
 #include "app/CommandSet.h"
 #include "app/MainLayout.h"
 #include "app/MainToolbars.h"
+#include "app/MenuMnemonics.h"
 #include "app/OutputPane.h"
 #include "app/WindowBar.h"
 #include "app/frmMain.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -25,6 +27,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
+#include <QTest>
 #include <QStyle>
 #include <QShortcut>
 #include <QTabBar>
@@ -33,6 +37,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -286,6 +292,90 @@ TEST_F(MainFrame, MenuItemsCarryTheirCaptionsAndKeys)
     EXPECT_EQ(save->defaultAction(), c.action("mnuFileSave"));
     EXPECT_EQ(save->toolTip(), "Save (Ctrl+S)");
     EXPECT_NE(save->menu(), nullptr);
+}
+
+TEST_F(MainFrame, EveryMenuItemHasAMnemonicOfItsOwnWhereItsCharactersAllow)
+{
+    auto main = start();
+    main->show();
+    // Documents fill the recent files and the window list, which must get letters too.
+    for (int i = 0; i < 3; ++i)
+        main->commands().action("mnuFileNewEmpty")->trigger();
+    QStringList problems;
+    QStringList crowded;   // items of menus with fewer characters than items
+    std::function<void(QMenu *, const QString &)> visit = [&](QMenu *menu, const QString &path) {
+        menu->popup(QPoint(0, 0));
+        QHash<QChar, QString> owner;
+        QList<QMenu *> subs;
+        QList<QAction *> without;
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QChar m = MenuMnemonics::of(a->text());
+            if (m.isNull())
+                without.append(a);
+            else if (owner.contains(m))
+                problems.append(path + " > " + a->text() + ": '" + m + "' also on "
+                                + owner.value(m));
+            else
+                owner.insert(m, a->text());
+            if (a->menu())
+                subs.append(a->menu());
+        }
+        // One may go without only when every character of its caption is another's letter
+        // (a menu of "1" ... "7", "+1" ... "+4" has fewer characters than items).
+        for (QAction *a : without) {
+            crowded.append(path + " > " + a->text());
+            const QString caption = a->text().section(u'\t', 0, 0);
+            for (QChar c : caption) {
+                if (!c.isSpace() && !owner.contains(c.toLower())) {
+                    problems.append(path + " > " + a->text() + ": no mnemonic, '" + c
+                                    + "' is free");
+                    break;
+                }
+            }
+        }
+        menu->hide();
+        for (QMenu *sub : subs)
+            visit(sub, path + " > " + sub->title());
+    };
+    for (QAction *top : main->menuBar()->actions())
+        visit(top->menu(), top->text());
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+    std::printf("%d items go without a mnemonic, every character of theirs taken:\n%s\n",
+                int(crowded.size()), qPrintable(crowded.join(u'\n')));
+
+    // Captions keep their own letters; the letter never lands in the key text after a tab.
+    EXPECT_EQ(MenuMnemonics::assign({"E&xit", "Exit all", "Redo\tCtrl+Z", "Save && Close", "-1"}),
+              QStringList({"E&xit", "&Exit all", "&Redo\tCtrl+Z", "&Save && Close", "-&1"}));
+    EXPECT_EQ(MenuMnemonics::assign({"+1", "1", "+", "1+"}),
+              QStringList({"&+1", "&1", "+", "1+"}));
+    EXPECT_EQ(MenuMnemonics::assign({"ab", "ba", "ab cd", "a"}),
+              QStringList({"&ab", "&ba", "ab &cd", "a"}));
+}
+
+TEST_F(MainFrame, AltAndTheMenusLetterThenTheItemsLetterRunTheItem)
+{
+    auto main = start();
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->isActiveWindow(); }, 5000));
+    QMenu *extras = main->findChild<QMenu *>("mnuExtras");
+    ASSERT_NE(extras, nullptr);
+    QTest::keyClick(main.get(), Qt::Key_X, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return extras->isVisible(); }, 5000));
+    // The server address item, by the letter it shows: it toggles without a dialog.
+    QAction *target = main->commands().action("mnuExtrasServerAdd");
+    ASSERT_TRUE(extras->actions().contains(target));
+    const QChar letter = MenuMnemonics::of(target->text());
+    ASSERT_TRUE(letter.isLetter()) << qPrintable(target->text());
+    const bool before = target->isChecked();
+    QSignalSpy triggered(extras, &QMenu::triggered);
+    QTest::keyClick(extras, Qt::Key(Qt::Key_A + (letter.unicode() - u'a')));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !triggered.isEmpty(); }, 5000));
+    EXPECT_EQ(triggered.first().first().value<QAction *>(), target);
+    EXPECT_NE(target->isChecked(), before);
+    EXPECT_FALSE(extras->isVisible());
 }
 
 TEST_F(MainFrame, EveryCommandHasOneOwnerAndEveryMenuItsItems)

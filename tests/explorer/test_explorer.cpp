@@ -70,10 +70,10 @@ protected:
         QDir().mkpath(QFileInfo(p).path());
         return p;
     }
-    frmMain &start()
+    frmMain &start(const QStringList &files = {})
     {
         m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
+        m_main->MDIForm_Load(files);
         return *m_main;
     }
     frmDock &dock() { return m_main->explorer()->ensureDock(); }
@@ -388,6 +388,18 @@ TEST_F(Explorer, FilesTabStartsAtHomeNotTheProgramFolderWithTheWebFilesFilter)
     EXPECT_TRUE(disk->patternBox()->currentText().startsWith("*.htm;*.html;*.shtml;*.css;*.js"));
     EXPECT_FALSE(disk->patternBox()->currentText().contains("pmp"));
     EXPECT_EQ(disk->patternBox()->itemText(disk->patternBox()->count() - 1), "All files");
+}
+
+TEST_F(Explorer, FilesTabShownAtStartOpensAtTheStartDocumentsFolder)
+{
+    // The explorer comes up with the window, before the documents given on the command line.
+    mINI::WriteINI(m_paths->iniFile(), "Explorer", "Show", "1");
+    mINI::WriteINI(m_paths->iniFile(), "Explorer", "DefPath", m_paths->programDir());
+    const QString page = path("img/page.htm");
+    TestEnv::writeAll(page, "<p>x</p>\n");
+    start({page});
+    ASSERT_NE(m_main->explorerDock(), nullptr);
+    EXPECT_EQ(dock().diskBrowser()->currentFolder(), QFileInfo(page).path());
 }
 
 TEST_F(Explorer, DiskBrowserStartsInTheInitialPathWithItsFoldersOpen)

@@ -4,6 +4,7 @@
 #include "tools/FfPaths.h"
 #include "tools/FindRequest.h"
 #include "tools/FindResultLine.h"
+#include "tools/FindResults.h"
 
 #include <gtest/gtest.h>
 
@@ -207,3 +208,57 @@ TEST(FindResultLine, ExistingFileDecidesBetweenPlaces)
 }
 
 } // namespace
+
+TEST(FindResults, PiecesCutAnywhereGiveTheSameLines)
+{
+    // Lines of several sizes, one longer than a storage block, one with a CR LF, non-ASCII text.
+    const QString text = QStringLiteral("/a.htm: (1,1) gr\u00FC\u00DFe\n/b.htm: (2,3) x\r\n")
+                         + QString(1100000, u'y') + QStringLiteral("\n\n/c.htm: (9,9) z\n");
+    const QStringList expected{QStringLiteral("/a.htm: (1,1) gr\u00FC\u00DFe"),
+                               QStringLiteral("/b.htm: (2,3) x"), QString(1100000, u'y'),
+                               QString(), QStringLiteral("/c.htm: (9,9) z")};
+    for (qsizetype piece : {qsizetype(1), qsizetype(7), qsizetype(65521), text.size()}) {
+        SCOPED_TRACE(piece);
+        FindResults r;
+        for (qsizetype at = 0; at < text.size(); at += piece)
+            r.append(QStringView(text).mid(at, piece));
+        ASSERT_EQ(r.lineCount(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(r.line(i), expected.at(i)) << i;
+        EXPECT_FALSE(r.endsInsideLine());
+        EXPECT_EQ(r.line(expected.size()), QString());
+        EXPECT_EQ(r.text(3, 4), QStringLiteral("\n/c.htm: (9,9) z\n"));
+        EXPECT_EQ(r.longestLine(), 1100000);
+    }
+}
+
+TEST(FindResults, AnUnfinishedLineShowsAndGrowsAndClearFreesAll)
+{
+    FindResults r;
+    EXPECT_EQ(r.append(u"/a.htm: (1,1) one\n/b.h"), 2);
+    EXPECT_TRUE(r.endsInsideLine());
+    EXPECT_EQ(r.line(1), QStringLiteral("/b.h"));
+    EXPECT_EQ(r.append(u"tm: (2,2) two"), 0);
+    EXPECT_EQ(r.line(1), QStringLiteral("/b.htm: (2,2) two"));
+    EXPECT_EQ(r.text(), QStringLiteral("/a.htm: (1,1) one\n/b.htm: (2,2) two"));
+    r.clear();
+    EXPECT_TRUE(r.isEmpty());
+    EXPECT_EQ(r.storedBytes(), 0);
+    EXPECT_EQ(r.text(), QString());
+}
+
+TEST(FindResults, StoresAMillionShortLinesInLessThanTwiceTheirBytes)
+{
+    FindResults r;
+    QString piece;
+    for (int i = 0; i < 1000000; ++i) {
+        piece += QStringLiteral("/srv/www/p%1.html: (%2,1) <b>hit</b>\n").arg(i % 1000).arg(i);
+        if (piece.size() > 65000) {
+            r.append(piece);
+            piece.clear();
+        }
+    }
+    r.append(piece);
+    ASSERT_EQ(r.lineCount(), 1000000);
+    EXPECT_LE(r.storedBytes(), 2 * r.textBytes()) << r.storedBytes() << " for " << r.textBytes();
+}

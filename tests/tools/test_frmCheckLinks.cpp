@@ -7,6 +7,8 @@
 #include "tools/frmCheckLinks.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -144,3 +146,43 @@ TEST_F(CheckLinksWindow, LycosQuestion)
 }
 
 } // namespace
+
+TEST_F(CheckLinksWindow, TheListIsCopiedAndSavedAsText)
+{
+    frmCheckLinks form(page(QStringLiteral("<a href=\"gone.htm\">Gone</a>\n"
+                                           "<a href=\"other.htm\">Here</a>")));
+    form.tbCheck()->findChild<QAction *>(QStringLiteral("Check"))->trigger();
+    QTreeWidget *list = form.lvLinks();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    auto action = [list](const char *name) {
+        QAction *a = list->findChild<QAction *>(QLatin1String(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    };
+    const QString header = "Name\tRef\tPath\tType\tComment\n";
+    auto lines = [] { return QApplication::clipboard()->text().split(u'\n'); };
+    list->topLevelItem(1)->setSelected(true);
+    list->topLevelItem(0)->setSelected(false);
+    action("actCopy")->trigger();
+    QStringList copied = lines();
+    ASSERT_EQ(copied.size(), 3);   // header, the selected row, the last line break
+    EXPECT_EQ(copied.at(0) + u'\n', header);
+    EXPECT_TRUE(copied.at(1).startsWith("Here\tother.htm\t")) << qPrintable(copied.at(1));
+    EXPECT_TRUE(copied.at(1).endsWith("\tfile\tOK.")) << qPrintable(copied.at(1));
+    action("actCopyAll")->trigger();
+    copied = lines();
+    ASSERT_EQ(copied.size(), 4);
+    EXPECT_TRUE(copied.at(1).startsWith("Gone\tgone.htm\t"));
+    EXPECT_TRUE(copied.at(1).endsWith("\tfile\tFile not found."));
+    const QString all = QApplication::clipboard()->text();
+
+    // Saved as UTF-8 where the user says; a folder that cannot be written is named.
+    const QString saved = root + "links.txt";
+    prompter.answer(saved);
+    action("actSaveText")->trigger();
+    EXPECT_EQ(TestEnv::readAll(saved), all.toUtf8());
+    prompter.answer(root + "missing/links.txt");
+    prompter.answer(Prompter::Ok, QStringLiteral("Can't save file"));
+    action("actSaveText")->trigger();
+    EXPECT_EQ(prompter.asked().size(), 3);
+}
