@@ -10,6 +10,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="${PM_BUILD_DIR:-$root/build}"
 pm="$build/bin/pennimore"
 [ -x "$pm" ] || { echo "no $pm: build first" >&2; exit 2; }
+if ! command -v geany >/dev/null; then
+  # The peer comes from Debian, like every other package of the build.
+  if [ "$(id -u)" = 0 ]; then apt-get install -y geany >/dev/null
+  else sudo apt-get install -y geany >/dev/null; fi
+fi
 command -v geany >/dev/null || { echo "geany is missing: apt-get install geany" >&2; exit 2; }
 for tool in Xvfb xdotool python3 bc; do
   command -v $tool >/dev/null || { echo "$tool is missing" >&2; exit 2; }
