@@ -4,12 +4,17 @@
 # caret goes to the end, and 20 characters are typed through the X server (xdotool, as a
 # user types). Measured: CPU time of the editor's process from the first key until it is idle
 # again, per key. The typed text is saved and checked, so a lost key cannot pass for a fast one.
-#   bench/typing.sh
+#   bench/typing.sh            (PM_BENCH_PAGES="small lines" measures only those pages)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${PM_BUILD_DIR:-$root/build}"
 pm="$build/bin/pennimore"
 [ -x "$pm" ] || { echo "no $pm: build first" >&2; exit 2; }
+if ! command -v geany >/dev/null; then
+  # The peer comes from Debian, like every other package of the build.
+  if [ "$(id -u)" = 0 ]; then apt-get install -y geany >/dev/null
+  else sudo apt-get install -y geany >/dev/null; fi
+fi
 command -v geany >/dev/null || { echo "geany is missing: apt-get install geany" >&2; exit 2; }
 for tool in Xvfb xdotool python3 bc; do
   command -v $tool >/dev/null || { echo "$tool is missing" >&2; exit 2; }
@@ -102,6 +107,9 @@ measure() {
     if tail -c 200 "$page" | tr -d '\r\n' | grep -q "$typed"; then ok=1; break; fi
     sleep 0.1
   done
+  # The save is over when the editor is idle again; ending it earlier would cut the save's
+  # last steps (its journal's removal among them) and leave the next start a question.
+  [ $ok = 1 ] && wait_idle $editor >/dev/null
   kill $editor 2>/dev/null || true
   wait $editor 2>/dev/null || true
   editor=""
@@ -119,10 +127,13 @@ for page in small lines oneline; do
   cp "$work/$page.htm" "$work/pm-$page.htm"
   cp "$work/$page.htm" "$work/ge-$page.htm"
 done
-for page in small lines oneline; do
-  pmk[$page]=$(measure "Pennimore, $page page" Pennimore "$work/pm-$page.htm" "$pm")
+pages=${PM_BENCH_PAGES:-small lines oneline}
+for page in small lines oneline; do pmk[$page]=""; gek[$page]=""; done
+for page in $pages; do
+  pmk[$page]=$(measure "Pennimore, $page page" Pennimore "$work/pm-$page.htm" "$pm") \
+    || pmk[$page]=""
 done
-for page in small lines oneline; do
+for page in $pages; do
   gek[$page]=$(measure "Geany, $page page" Geany "$work/ge-$page.htm" geany -i -c "$cfg") \
     || gek[$page]=""
 done
@@ -141,6 +152,6 @@ echo "(1 KB cost below $floor s per key counts as $floor s)"
 echo "Pennimore: 50 MB page / 1 KB page $(show "${pmk[lines]}" "${pmk[small]}"), 5 MB line / 1 KB page $(show "${pmk[oneline]}" "${pmk[small]}") (aim <= 2)"
 echo "Geany:     50 MB page / 1 KB page $(show "${gek[lines]}" "${gek[small]}"), 5 MB line / 1 KB page $(show "${gek[oneline]}" "${gek[small]}")"
 echo "Pennimore / Geany per key: 1 KB $(show "${pmk[small]}" "${gek[small]}"), 50 MB $(show "${pmk[lines]}" "${gek[lines]}"), 5 MB line $(show "${pmk[oneline]}" "${gek[oneline]}")"
-for page in small lines oneline; do
+for page in $pages; do
   [ -n "${gek[$page]}" ] || echo "Geany could not be driven on the $page page (no window within 300 s, or the typed text was not saved)."
 done

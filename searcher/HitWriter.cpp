@@ -2,6 +2,8 @@
 // Formats result lines and hands them to standard output in big blocks, shared by the workers.
 #include "HitWriter.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -126,6 +128,38 @@ void putText(std::string &out, const char *b, const char *e)
     }
 }
 
+// The path as one piece of a line: control characters and the backslash (which starts an
+// escape) are written as \n, \r, \t, \\ or \xHH. A name with a line break would otherwise
+// read as a second result.
+void putPath(std::string &out, std::string_view path)
+{
+    const auto plain = [](unsigned char c) { return c >= 0x20 && c != 0x7F && c != '\\'; };
+    if (std::all_of(path.begin(), path.end(),
+                    [&](char c) { return plain(static_cast<unsigned char>(c)); })) {
+        out.append(path);
+        return;
+    }
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char ch : path) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (plain(c)) {
+            out += ch;
+            continue;
+        }
+        out += '\\';
+        switch (c) {
+        case '\\': out += '\\'; break;
+        case '\n': out += 'n'; break;
+        case '\r': out += 'r'; break;
+        case '\t': out += 't'; break;
+        default:
+            out += 'x';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+}
+
 void putNumber(std::string &out, size_t n)
 {
     char buf[24];
@@ -143,7 +177,7 @@ void HitWriter::formatHit(std::string &out, std::string_view path, const char *l
     size_t col = utf8Length(ls, h);
     if (col == kInvalid)
         col = size_t(h - ls);
-    out.append(path);
+    putPath(out, path);
     out += ": (";
     putNumber(out, lineNo);
     out += ',';

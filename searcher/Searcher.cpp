@@ -163,8 +163,10 @@ void Searcher::searchFile(const std::string &path, std::vector<char> &buf,
                           std::string &out) const
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
+    if (fd < 0) {
+        ++m_unreadable;
         return;
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
         ::close(fd);
@@ -174,8 +176,10 @@ void Searcher::searchFile(const std::string &path, std::vector<char> &buf,
     if (size > kMapAbove) {
         void *map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
         ::close(fd);
-        if (map == MAP_FAILED)
+        if (map == MAP_FAILED) {
+            ++m_unreadable;
             return;
+        }
         ::madvise(map, size, MADV_SEQUENTIAL);
         searchBytes(static_cast<const char *>(map), size, path, out);
         ::munmap(map, size);
@@ -188,7 +192,12 @@ void Searcher::searchFile(const std::string &path, std::vector<char> &buf,
         const ssize_t n = ::read(fd, buf.data() + got, size - got);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0) {
+            // A file that fails half-way is counted, and its hits so far still shown.
+            ++m_unreadable;
+            break;
+        }
+        if (n == 0)
             break;
         got += size_t(n);
     }
@@ -223,8 +232,12 @@ void Searcher::walk(const std::string &dir, std::vector<Item> &found)
             // Folder links are not followed (no loops, no tree searched twice); file links are.
             struct stat target;
             if (::fstatat(::dirfd(d), e->d_name, &target,
-                          type == DT_LNK ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
+                          type == DT_LNK ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
+                // A link to nowhere (or into a loop) named like the files searched.
+                if (type == DT_LNK && m_filter.matches(e->d_name))
+                    ++m_unreadable;
                 continue;
+            }
             if (S_ISREG(target.st_mode))
                 type = DT_REG;
             else if (S_ISDIR(target.st_mode) && e->d_type == DT_UNKNOWN)
@@ -287,8 +300,10 @@ void Searcher::run(unsigned threads)
 {
     for (const std::string &f : m_request.files) {
         struct stat st;
-        if (::stat(f.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            m_listed.emplace(uint64_t(st.st_dev), uint64_t(st.st_ino)).second)
+        if (::stat(f.c_str(), &st) != 0)
+            ++m_unreadable;     // a listed file that is gone or out of reach
+        else if (S_ISREG(st.st_mode) &&
+                 m_listed.emplace(uint64_t(st.st_dev), uint64_t(st.st_ino)).second)
             m_queue.push_back({f, false});
     }
     for (const std::string &d : m_request.dirs)

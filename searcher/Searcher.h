@@ -8,6 +8,7 @@
 #include "RegexMatcher.h"
 #include "Request.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -28,6 +29,9 @@ public:
     // Appends the result lines of one file's bytes to out (binary bytes give none).
     void searchBytes(const char *data, size_t size, const std::string &path,
                      std::string &out) const;
+    // Files that were to be searched but could not be opened or read (no permission, gone
+    // meanwhile, a read error), so the summary can say the search was not complete.
+    size_t unreadable() const { return m_unreadable; }
 
 private:
     struct Item {
@@ -50,4 +54,5 @@ private:
     size_t m_busy = 0;
     std::set<std::pair<uint64_t, uint64_t>> m_seenDirs;  // (device, inode): no folder twice
     std::set<std::pair<uint64_t, uint64_t>> m_listed;    // the request's single files
+    mutable std::atomic<size_t> m_unreadable{0};
 };

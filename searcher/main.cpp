@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pmfind: searches a text in the files of folders, as the editor's "Find in files" asks.
 // Usage: pmfind -cf REQUESTFILE [-j THREADS]
-// Prints one line per matching line: "path: (line,column) text".
+// Prints one line per matching line: "path: (line,column) text". Control characters and
+// backslashes in a path are written as escapes (\n, \t, \\, \xHH), so every result is one line.
 #include "HitWriter.h"
 #include "Request.h"
 #include "Searcher.h"
@@ -67,5 +68,9 @@ int main(int argc, char **argv)
         return 2;
     }
     searcher.run(threads ? threads : 1);
+    // The editor reads this line into its summary; it is the only thing on standard error
+    // of a search that ran.
+    if (searcher.unreadable() > 0)
+        std::fprintf(stderr, "pmfind: unreadable files: %zu\n", searcher.unreadable());
     return writer.ok() ? 0 : 1;
 }

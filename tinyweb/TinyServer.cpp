@@ -8,12 +8,14 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
 
 #include <cerrno>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -62,7 +64,8 @@ QByteArray head(int code, const QByteArray &type, qint64 length)
 // One accepted connection: reads the request head, answers once, then closes.
 class TinyConnection : public QObject {
 public:
-    TinyConnection(TinyServer &server, qintptr fd);
+    // Takes over fd with the bytes of the request already read from it.
+    TinyConnection(TinyServer &server, qintptr fd, const QByteArray &received);
     ~TinyConnection() override { m_server.connectionEnded(); }
     bool isOpen() const { return m_socket->state() == QAbstractSocket::ConnectedState; }
 
@@ -84,8 +87,8 @@ private:
     qint64 m_drained = 0;
 };
 
-TinyConnection::TinyConnection(TinyServer &server, qintptr fd)
-    : QObject(&server), m_server(server), m_socket(new QTcpSocket(this))
+TinyConnection::TinyConnection(TinyServer &server, qintptr fd, const QByteArray &received)
+    : QObject(&server), m_server(server), m_socket(new QTcpSocket(this)), m_received(received)
 {
     // Never more than a head's worth is buffered, whatever the client sends.
     m_socket->setReadBufferSize(RequestHead::MaxBytes + 1);
@@ -103,7 +106,9 @@ TinyConnection::TinyConnection(TinyServer &server, qintptr fd)
         m_socket->abort();
         deleteLater();
     });
+    // The head is in (or too large or malformed): it is answered now.
     m_timer.start(m_server.m_limits.headTimeoutMs);
+    QMetaObject::invokeMethod(this, &TinyConnection::readHead, Qt::QueuedConnection);
 }
 
 void TinyConnection::readHead()
@@ -205,6 +210,14 @@ void TinyConnection::drain()
 TinyServer::TinyServer(const RootMapper &root, const Limits &limits, QObject *parent)
     : QObject(parent), m_root(root), m_limits(limits)
 {
+    m_clock.start();
+    m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
+    if (m_epoll >= 0) {
+        m_epollNotifier = new QSocketNotifier(m_epoll, QSocketNotifier::Read, this);
+        connect(m_epollNotifier, &QSocketNotifier::activated, this, &TinyServer::readWaiting);
+    }
+    m_expiry.setSingleShot(true);
+    connect(&m_expiry, &QTimer::timeout, this, &TinyServer::expireWaiting);
     m_retry.setSingleShot(true);
     m_retry.setInterval(kRetryMs);
     connect(&m_retry, &QTimer::timeout, this, [this] { setAccepting(m_open < m_limits.maxConnections); });
@@ -214,6 +227,10 @@ TinyServer::~TinyServer()
 {
     // Connections first: each tells the server it ended.
     qDeleteAll(findChildren<TinyConnection *>(Qt::FindDirectChildrenOnly));
+    for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it)
+        ::close(it.key());
+    if (m_epoll >= 0)
+        ::close(m_epoll);
 }
 
 bool TinyServer::listen(const QHostAddress &address, quint16 port, QString *error)
@@ -261,8 +278,95 @@ void TinyServer::acceptFrom(const Listener &listener)
             return;
         }
         ++m_open;
-        new TinyConnection(*this, client);
+        epoll_event event{};
+        event.events = EPOLLIN | EPOLLRDHUP;
+        event.data.fd = client;
+        if (m_epoll < 0 || ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, client, &event) != 0) {
+            new TinyConnection(*this, client, QByteArray());   // the slower way still works
+            continue;
+        }
+        // Clients that came together would otherwise be cut together and come back
+        // together, queueing every real request behind a burst of reconnections: the wait
+        // for a head ends somewhere in its last fifth.
+        const int limit = m_limits.headTimeoutMs;
+        const qint64 deadline = m_clock.elapsed() + limit
+                                - qint64(QRandomGenerator::global()->bounded(limit / 5 + 1));
+        m_waiting.insert(client, Waiting{QByteArray(), deadline});
+        m_deadlines.emplace(deadline, client);
+        if (m_deadlines.size() == 1 || m_deadlines.begin()->second == client)
+            armExpiry();
     }
+}
+
+void TinyServer::readWaiting()
+{
+    epoll_event events[256];
+    const int n = ::epoll_wait(m_epoll, events, 256, 0);
+    for (int i = 0; i < n; ++i) {
+        const int fd = events[i].data.fd;
+        auto it = m_waiting.find(fd);
+        if (it == m_waiting.end())
+            continue;
+        QByteArray &received = it->received;
+        const qsizetype room = RequestHead::MaxBytes + 1 - received.size();
+        char buffer[RequestHead::MaxBytes + 1];
+        const ssize_t got = room > 0 ? ::recv(fd, buffer, size_t(room), 0) : 0;
+        if (got < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        if (got <= 0) {
+            closeWaiting(fd);       // the client left, or sent more than a head may hold
+            continue;
+        }
+        received.append(buffer, got);
+        if (RequestHead::parse(received).state == RequestHead::Incomplete)
+            continue;
+        // A whole head (or one to refuse): the connection gets its socket and is answered.
+        const QByteArray head = std::move(received);
+        ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);
+        const auto range = m_deadlines.equal_range(it->deadline);
+        for (auto d = range.first; d != range.second; ++d) {
+            if (d->second == fd) {
+                m_deadlines.erase(d);
+                break;
+            }
+        }
+        m_waiting.erase(it);
+        new TinyConnection(*this, fd, head);
+    }
+}
+
+void TinyServer::closeWaiting(int fd)
+{
+    const auto it = m_waiting.find(fd);
+    if (it == m_waiting.end())
+        return;
+    const auto range = m_deadlines.equal_range(it->deadline);
+    for (auto d = range.first; d != range.second; ++d) {
+        if (d->second == fd) {
+            m_deadlines.erase(d);
+            break;
+        }
+    }
+    m_waiting.erase(it);
+    ::close(fd);            // leaves the epoll set with its last descriptor
+    connectionEnded();
+}
+
+void TinyServer::expireWaiting()
+{
+    const qint64 now = m_clock.elapsed();
+    while (!m_deadlines.empty() && m_deadlines.begin()->first <= now)
+        closeWaiting(m_deadlines.begin()->second);
+    armExpiry();
+}
+
+void TinyServer::armExpiry()
+{
+    if (m_deadlines.empty()) {
+        m_expiry.stop();
+        return;
+    }
+    m_expiry.start(int(qMax<qint64>(0, m_deadlines.begin()->first - m_clock.elapsed())));
 }
 
 void TinyServer::setAccepting(bool on)

@@ -143,7 +143,7 @@ void FindWiring::endSearch()
 {
     // The search ends with its summary, or with what the searcher said went wrong.
     if (m_started.isValid()) {
-        QString last = m_errorOutput.trimmed();
+        QString last = m_summary.takeUnreadable(m_errorOutput).trimmed();
         if (last.isEmpty())
             last = m_summary.text(m_started.elapsed());
         OutputPane *pane = m_main.outputPane();

@@ -28,10 +28,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSaveFile>
 #include <QScrollBar>
+#include <QTemporaryFile>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 const QString kNewLine = QStringLiteral("\n");
@@ -56,6 +60,9 @@ ToolsWiring::ToolsWiring(MainContext &main)
     // Output can be endless: no undo history keeps a copy of it.
     pane->txtOut()->setUndoRedoEnabled(false);
     pane->txtOut()->viewport()->installEventFilter(this);
+    pane->txtOut()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pane->txtOut(), &QWidget::customContextMenuRequested, this,
+            &ToolsWiring::consoleMenu);
     connect(pane, &OutputPane::stopRequested, this, [this](int tab) {
         if (tab == 0) stopTool();
     });
@@ -239,11 +246,26 @@ void ToolsWiring::cannotStart(const QString &why)
 void ToolsWiring::appendOutput(const QString &text)
 {
     QPlainTextEdit *box = m_main.outputPane()->txtOut();
+    // An emptied box (Clear Output, Shift+Delete) starts the kept output afresh.
+    if (box->document()->isEmpty()) {
+        m_lines.reset();
+        m_lines.clearAnyCut();
+        m_fullOutput.reset();
+    }
+    if (!m_fullOutput) {
+        m_fullOutput = std::make_unique<QTemporaryFile>(
+            QDir::temp().filePath(QStringLiteral("pennimore-output-XXXXXX.txt")));
+        if (!m_fullOutput->open())
+            m_fullOutput.reset();       // the box still shows it; only saving is lost
+    }
+    if (m_fullOutput)
+        m_fullOutput->write(text.toUtf8());
+    const QString shown = m_lines.shown(text);
     QScrollBar *bar = box->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
     // Of a flood, only the lines the box would keep are inserted, and when they fill it they
     // replace its text at once instead of pushing the old lines out one by one.
-    QStringView piece(text);
+    QStringView piece(shown);
     qsizetype lines = 0;
     bool fills = false;
     for (qsizetype i = piece.size() - 1; i >= 0; --i) {
@@ -255,7 +277,7 @@ void ToolsWiring::appendOutput(const QString &text)
     }
     if (fills) {
         box->setPlainText(piece.toString());
-    } else {
+    } else if (!piece.isEmpty()) {
         QTextCursor cursor(box->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(piece.toString());
@@ -263,19 +285,61 @@ void ToolsWiring::appendOutput(const QString &text)
     if (atEnd) bar->setValue(bar->maximum());
 }
 
+bool ToolsWiring::saveOutput(const QString &file)
+{
+    QSaveFile out(file);
+    bool ok = m_fullOutput && m_fullOutput->flush() && m_fullOutput->seek(0)
+              && out.open(QIODevice::WriteOnly);
+    while (ok && !m_fullOutput->atEnd()) {
+        const QByteArray block = m_fullOutput->read(1 << 20);
+        ok = !block.isEmpty() && out.write(block) == block.size();
+    }
+    if (m_fullOutput)
+        m_fullOutput->seek(m_fullOutput->size());   // later output goes on at the end
+    ok = ok && out.commit();
+    if (!ok)
+        Prompter::instance().message(
+            QStringLiteral("The output could not be saved to '%1'.").arg(file)
+                + (m_fullOutput ? kNewLine + out.errorString() : QString()),
+            Prompter::Critical, Prompter::OkOnly);
+    return ok;
+}
+
+void ToolsWiring::consoleMenu(const QPoint &pos)
+{
+    QPlainTextEdit *box = m_main.outputPane()->txtOut();
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu(pos));
+    menu->addSeparator();
+    QAction *save = menu->addAction(QStringLiteral("Save Output As..."));
+    save->setEnabled(!box->document()->isEmpty() && m_fullOutput);
+    connect(save, &QAction::triggered, this, [this] {
+        Prompter::FileRequest request;
+        request.title = QStringLiteral("Save Output As");
+        request.filter = QStringLiteral("Text files (*.txt);;All files (*)");
+        request.fileName = QStringLiteral("output.txt");
+        const QString file = Prompter::instance().saveFile(request);
+        if (!file.isEmpty())
+            saveOutput(file);
+    });
+    menu->exec(box->viewport()->mapToGlobal(pos));
+}
+
 void ToolsWiring::processComplete(int exitCode)
 {
     // The exit code on a line of its own, and the next tool's output on a fresh line.
     QPlainTextEdit *box = m_main.outputPane()->txtOut();
     const QString last = box->document()->lastBlock().text();
-    appendOutput((last.isEmpty() ? QString() : kNewLine) + QStringLiteral("Exitcode: ")
-                 + QString::number(exitCode) + kNewLine);
+    const QString end = std::exchange(m_stopping, false)
+        ? QStringLiteral("Stopped: the tool was ended before it finished.")
+        : QStringLiteral("Exitcode: ") + QString::number(exitCode);
+    appendOutput((last.isEmpty() ? QString() : kNewLine) + end + kNewLine);
     setRunning(false);
 }
 
 void ToolsWiring::stopTool()
 {
     if (!m_shell->isRunning()) return;
+    m_stopping = true;
     int code = 0;
     m_shell->Terminate(code);
 }

@@ -4,14 +4,18 @@
 
 #include "app/CommandSet.h"
 
+#include "tools/ConsoleLines.h"
 #include "tools/ToolDef.h"
 #include "tools/ToolLaunch.h"
 
 #include <QList>
 #include <QObject>
 
+#include <memory>
+
 class MainContext;
 class QAction;
+class QTemporaryFile;
 class StdShell;
 
 class ToolsWiring : public QObject {
@@ -40,6 +44,9 @@ public:
 
     // The most lines the console box keeps; older lines are dropped as new ones arrive.
     static constexpr int MaxOutputLines = 100000;
+    // Writes the whole output since the console box was last emptied, lines the box shows
+    // cut included, to file; false (and a message) when it cannot be written.
+    bool saveOutput(const QString &file);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -54,6 +61,7 @@ private:
     void txtOut_DblClick();
     void setRunning(bool running);
     void mnuToolsLaunch_Click();
+    void consoleMenu(const QPoint &pos);
 
     MainContext &m_main;
     StdShell *m_shell;
@@ -63,5 +71,10 @@ private:
     QString m_toolDir;        // where the last tool ran: relative names in its output
     QString m_startError;     // the runner's reason when a start fails
     QStringList m_runHistory; // lines of the Run dialog, newest first
+    bool m_stopping = false;  // Stop was chosen: the end is reported as a stop
+    ConsoleLines m_lines;     // what the box shows of each line
+    // Everything the box was given since it was last empty, whole lines included; kept on
+    // disk, as one line may be larger than memory should hold twice.
+    std::unique_ptr<QTemporaryFile> m_fullOutput;
     CommandSet::Handlers m_handlers;
 };

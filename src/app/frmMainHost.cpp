@@ -271,9 +271,18 @@ void frmMain::LoadProject(const QString &file)
             bar->setValue(int(qMin<qsizetype>(done, INT_MAX)));
         }
     };
-    const QStringList dropped = project().adopt(name, *contents, [&](qsizetype done) {
+    const QStringList missing = project().adopt(name, *contents, [&](qsizetype done) {
         step(done / 2);
     });
+    // One question for every missing member, however many: the list shows them all.
+    if (!missing.isEmpty()) {
+        const auto answer = Prompter::instance().listQuestion(
+            QStringLiteral("%1 file(s) of this project don't exist:").arg(missing.size()),
+            missing, QStringLiteral("&Remove from Project"), QStringLiteral("&Keep"),
+            QStringLiteral("Missing Files"));
+        if (answer == Prompter::Yes)
+            project().removeAll(missing);
+    }
     if (m_explorer) {
         m_explorer->projectLoaded(name, project().members(), [&](qsizetype done) {
             step(count / 2 + done / 2);
@@ -281,10 +290,6 @@ void frmMain::LoadProject(const QString &file)
     }
     step(count + 1);
     bar.reset();
-    for (const QString &path : dropped)
-        Prompter::instance().message("The File '" + path + "' doesn't exist.\n"
-                                         "This file will be removed from your project.",
-                                     Prompter::Exclamation, Prompter::OkOnly);
     if (m_files)
         m_files->UpdateItems();
 }

@@ -47,14 +47,37 @@ QStringView trimmed(QStringView s)
     return s.mid(b, e - b);
 }
 
-// Old settings files were written in the Windows code page; new ones are UTF-8.
-QString decode(const QByteArray &bytes)
+// Old settings files were written in the Windows code page; new ones are UTF-8. A file may
+// hold both (a newer program added keys to an old file, or another program wrote one line),
+// so each line is read by itself: UTF-8 when its bytes are valid UTF-8, else Windows-1252.
+QString decodeLine(QByteArrayView line)
 {
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
     QString text;
-    if (AnsiText::decodeUtf8(view, &text)) return text;
-    return AnsiText::fromWindows1252(view);
+    if (AnsiText::decodeUtf8(line, &text)) return text;
+    return AnsiText::fromWindows1252(line);
+}
+
+// The byte lines of a settings file without their "\n"; the last is empty when the file
+// ends with a line break. A UTF-8 byte order mark is no part of the first line's text.
+QList<QByteArrayView> byteLines(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            lines.append(bytes.sliced(start));
+            return lines;
+        }
+        lines.append(bytes.sliced(start, end - start));
+        start = end + 1;
+    }
+}
+
+QString lineText(QByteArrayView line, bool first)
+{
+    if (first && line.startsWith("\xEF\xBB\xBF")) line = line.sliced(3);
+    return decodeLine(line);
 }
 
 // The section name of a "[name]" line, or nullopt for any other line.
@@ -83,16 +106,13 @@ using Sections = QHash<QString, QHash<QString, QString>>;
 
 // Only the first section of a name and the first key of a name in it count, so a file with
 // duplicates reads the same everywhere; the writer changes the same line the reader finds.
-Sections parse(const QString &text)
+Sections parse(const QByteArray &bytes)
 {
     Sections sections;
     QHash<QString, QString> *current = nullptr;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    while (start <= n) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0) end = n;
-        const QStringView line = QStringView(text).mid(start, end - start);
+    const QList<QByteArrayView> lines = byteLines(bytes);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lineText(lines.at(i), i == 0);
         if (const auto name = sectionName(line)) {
             const QString folded = foldCase(*name);
             current = sections.contains(folded) ? nullptr : &sections[folded];
@@ -103,7 +123,6 @@ Sections parse(const QString &text)
                 if (!current->contains(folded)) current->insert(folded, cut(v.toString()));
             }
         }
-        start = end + 1;
     }
     return sections;
 }
@@ -192,11 +211,6 @@ std::optional<QByteArray> readBytes(const QString &file)
     return bytes;
 }
 
-std::optional<QString> readText(const QString &file)
-{
-    const auto bytes = readBytes(file);
-    return bytes ? std::optional<QString>(decode(*bytes)) : std::nullopt;
-}
 
 QString lookup(const QString &file, const QString &section, const QString &key,
                const QString &def)
@@ -206,9 +220,9 @@ QString lookup(const QString &file, const QString &section, const QString &key,
     std::optional<Sections> sections = cache().find(file, *stamp);
     if (!sections) {
         const qint64 readAt = nowNs();
-        const auto text = readText(file);
-        if (!text) return cut(def);
-        sections = parse(*text);
+        const auto bytes = readBytes(file);
+        if (!bytes) return cut(def);
+        sections = parse(*bytes);
         // Only a file that did not change while we read it may be remembered.
         if (stampOf(file) == stamp) cache().store(file, *stamp, readAt, *sections);
     }
@@ -230,26 +244,33 @@ QString oneLine(QString s)
 // writes costs one pass over the file. Each change is the one a single write would make:
 // the first section of a name and its first key of a name are changed in place, a new key
 // goes after the section's last line with content, a new section at the end of the file.
+// Lines keep their bytes until they are changed: what the program does not own (a key of
+// another version, a value in another encoding) is written back exactly as it was read.
 class Editor {
 public:
-    explicit Editor(const QString &text)
+    explicit Editor(const QByteArray &bytes)
     {
-        QStringList lines = text.split(u'\n');
-        const bool endsWithBreak = text.isEmpty() || text.endsWith(u'\n');
-        if (endsWithBreak) lines.removeLast();
-        m_crlf = !lines.isEmpty() && lines.first().endsWith(u'\r');
-        if (!endsWithBreak && !lines.last().endsWith(u'\r')) lines.last() += cr();
+        QList<QByteArrayView> raw = byteLines(bytes);
+        const bool endsWithBreak = bytes.isEmpty() || bytes.endsWith('\n');
+        if (endsWithBreak) raw.removeLast();
+        m_crlf = !raw.isEmpty() && raw.first().endsWith('\r');
         Block *current = &m_head;
-        for (QString &line : lines) {
-            if (const auto name = sectionName(line)) {
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            Line line{lineText(raw.at(i), i == 0), raw.at(i).toByteArray()};
+            // The last line gets the line break it lacked, as a new line would.
+            if (i == raw.size() - 1 && !endsWithBreak && !line.text.endsWith(u'\r')) {
+                line.text += cr();
+                line.raw += cr().toUtf8();
+            }
+            if (const auto name = sectionName(line.text)) {
+                const QString folded = foldCase(*name);
                 m_blocks.push_back(Block{std::move(line), {}, {}, 0});
                 current = &m_blocks.back();
-                const QString folded = foldCase(*sectionName(current->header));
                 if (!m_index.contains(folded)) m_index.insert(folded, m_blocks.size() - 1);
                 continue;
             }
             current->lines.append(std::move(line));
-            const QString &added = current->lines.last();
+            const QString &added = current->lines.last().text;
             if (!trimmed(added).isEmpty()) current->lastContent = current->lines.size();
             QStringView k, v;
             if (current != &m_head && keyLine(added, &k, &v)) {
@@ -269,46 +290,52 @@ public:
             Block *last = m_blocks.empty() ? &m_head : &m_blocks.back();
             const bool anyLine = !m_blocks.empty() || !m_head.lines.isEmpty();
             const QString &lastLine =
-                last->lines.isEmpty() ? last->header : last->lines.last();
-            if (anyLine && !trimmed(lastLine).isEmpty()) last->lines.append(cr());
-            m_blocks.push_back(Block{'[' + section + ']' + cr(), {key + '=' + value + cr()},
-                                     {{wantKey, 0}}, 1});
+                last->lines.isEmpty() ? last->header.text : last->lines.last().text;
+            if (anyLine && !trimmed(lastLine).isEmpty()) last->lines.append(Line{cr(), {}});
+            m_blocks.push_back(Block{Line{'[' + section + ']' + cr(), {}},
+                                     {Line{key + '=' + value + cr(), {}}}, {{wantKey, 0}}, 1});
             m_index.insert(wantSection, m_blocks.size() - 1);
             return;
         }
         Block &b = m_blocks[*found];
         if (const auto k = b.keys.constFind(wantKey); k != b.keys.constEnd()) {
-            QString &line = b.lines[*k];
-            const bool lineCr = line.endsWith(u'\r');
-            line = line.left(line.indexOf(u'=') + 1) + value +
-                   (lineCr ? QStringLiteral("\r") : QString());
+            Line &line = b.lines[*k];
+            const bool lineCr = line.text.endsWith(u'\r');
+            const QString changed = line.text.left(line.text.indexOf(u'=') + 1) + value
+                                    + (lineCr ? QStringLiteral("\r") : QString());
+            // The same value written again leaves the line's bytes as they were.
+            if (changed != line.text) line = Line{changed, {}};
             return;
         }
         // Key lines all lie at or before the last line with content, so their indexes stay.
-        b.lines.insert(b.lastContent, key + '=' + value + cr());
+        b.lines.insert(b.lastContent, Line{key + '=' + value + cr(), {}});
         b.keys.insert(wantKey, b.lastContent);
         ++b.lastContent;
     }
 
     QByteArray bytes() const
     {
-        QString out;
-        auto add = [&](const QString &line) {
-            out += line;
-            out += u'\n';
+        QByteArray out;
+        auto add = [&](const Line &line) {
+            out += line.raw.isNull() ? line.text.toUtf8() : line.raw;
+            out += '\n';
         };
-        for (const QString &line : m_head.lines) add(line);
+        for (const Line &line : m_head.lines) add(line);
         for (const Block &b : m_blocks) {
             add(b.header);
-            for (const QString &line : b.lines) add(line);
+            for (const Line &line : b.lines) add(line);
         }
-        return out.toUtf8();
+        return out;
     }
 
 private:
+    struct Line {
+        QString text;       // decoded, with its "\r" when it has one
+        QByteArray raw;     // the bytes read; null once the line was made or changed here
+    };
     struct Block {
-        QString header;
-        QStringList lines;
+        Line header;
+        QList<Line> lines;
         QHash<QString, qsizetype> keys;  // folded key -> its first line in lines
         qsizetype lastContent = 0;       // lines before the section's next key line
     };
@@ -325,16 +352,14 @@ private:
 int store(const QString &file, const QList<mINI::Entry> &entries)
 {
     QByteArray oldBytes;
-    QString text;
     const bool existed = QFileInfo::exists(file);
     if (existed) {
         if (!QFileInfo(file).isFile()) return 0;  // a folder, a pipe or a device
         auto old = readBytes(file);
         if (!old) return 0;  // never replace a file we could not read whole
         oldBytes = std::move(*old);
-        text = decode(oldBytes);
     }
-    Editor editor(text);
+    Editor editor(oldBytes);
     int result = 1;
     bool any = false;
     for (const mINI::Entry &e : entries) {

@@ -49,6 +49,18 @@ void LiveCheck::start()
         return;
     }
     m_again = false;
+    if (m_edit->textView().size() > kLargestPage) {
+        pagecheck::Finding note;
+        note.severity = pagecheck::Severity::Info;
+        note.rule = QStringLiteral("page-size");
+        note.message = QStringLiteral("This page is larger than %1 MB: it is not checked as "
+                                      "you type. Check Project checks it.")
+                           .arg(kLargestPage / (1024 * 1024));
+        m_findings = {note};
+        m_edit->setProblemMarks({});
+        emit checked();
+        return;
+    }
     const PageInfo info = m_info ? m_info() : PageInfo();
     pagecheck::Page page{info.path, m_edit->textUtf8(), info.encoding};
     auto promise = std::make_shared<QPromise<pagecheck::Findings>>();

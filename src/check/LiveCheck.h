@@ -48,6 +48,10 @@ public:
 
     // Pause after the last change before a run starts.
     static constexpr int kDelayMs = 350;
+    // Larger pages are not checked as they are typed: one run takes seconds of processor
+    // time, far more than the typing it would follow. Their findings are one note saying so;
+    // Check Project checks them in full.
+    static constexpr qsizetype kLargestPage = 4 * 1024 * 1024;
 
 signals:
     // A run finished; findings() holds its result and the marks are shown.

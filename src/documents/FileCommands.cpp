@@ -17,6 +17,7 @@
 #include "documents/WindowBarRole.h"
 #include "documents/Workspace.h"
 #include "documents/FileTypes.h"
+#include "documents/OpenQueue.h"
 #include "documents/RecentFiles.h"
 #include "documents/frmDocument.h"
 #include "markup/mHTML.h"
@@ -363,12 +364,15 @@ void FileCommands::FileOpen()
     }
     const QStringList chosen = Prompter::instance().openFiles(request);
     const QString graphExt = Setting::text(iniFile(), Key::AllgGraphExt);
-    for (const QString &file : chosen) {
+    const bool readOnly = request.readOnly;
+    // Many chosen files open in batches, like files handed over by a second start.
+    OpenQueue::of(this, m_host.area->window()).open(chosen, [this, graphExt, readOnly](
+                                                                const QString &file) {
         const QString suffix = QFileInfo(file).suffix();
         if (!suffix.isEmpty()
             && graphExt.contains(u'.' + suffix, Qt::CaseInsensitive)) {
             m_host.workspace.AddProjFile(file);
-            continue;
+            return;
         }
         // The box applies to the window that shows the file, new or already open.
         frmDocument *doc = LoadNewDoc(file);
@@ -383,11 +387,11 @@ void FileCommands::FileOpen()
             const QString project = m_host.workspace.project().name();
             if (!project.isEmpty() && QFileInfo(project) == QFileInfo(file))
                 UpdateRecent(file);
-            continue;
+            return;
         }
-        doc->setReadOnly(request.readOnly);
+        doc->setReadOnly(readOnly);
         UpdateRecent(file);
-    }
+    });
 }
 
 void FileCommands::Reload()

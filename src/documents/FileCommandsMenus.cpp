@@ -10,6 +10,7 @@
 #include "documents/DocText.h"
 #include "documents/CommandViewRole.h"
 #include "documents/DocumentInsertion.h"
+#include "documents/OpenQueue.h"
 #include "documents/Workspace.h"
 #include "documents/RecentFiles.h"
 #include "base/SafeFile.h"
@@ -24,6 +25,7 @@
 #include "base/mDateien.h"
 
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -206,7 +208,10 @@ void FileCommands::documentDropDownChosen(const MenuEntry &entry)
 
 void FileCommands::filesDropped(const QStringList &files)
 {
-    for (const QString &file : files) LoadNewDoc(file);
+    // Thousands of files handed over at once open in batches; a few open at once.
+    OpenQueue::of(this, m_host.area->window()).open(files, [this](const QString &file) {
+        LoadNewDoc(file);
+    });
 }
 
 QString FileCommands::dateTimeText(DateTimeKind kind, const QDateTime &moment) const

@@ -15,21 +15,40 @@
 
 // What the window and a worker share. Each snapshot gets the next generation; a worker writes
 // only while its generation is still the latest, so a late write never brings back a journal
-// that a save removed, nor replaces a newer text with an older one.
+// that a save removed, nor replaces a newer text with an older one. A save does not wait for
+// a write going on: it takes the generation and removes the file at once, and the write, when
+// it ends, removes what it wrote if its generation has passed meanwhile.
 struct JournalKeeper::Shared {
-    QMutex mutex;
+    QMutex mutex;       // one write at a time
     QString file;
-    quint64 latest = 0;
     Failed failed;
 
+    // The newest generation, read and taken without waiting for a write.
+    quint64 current()
+    {
+        QMutexLocker lock(&generationMutex);
+        return generation;
+    }
+    quint64 next()
+    {
+        QMutexLocker lock(&generationMutex);
+        return ++generation;
+    }
+
     // Called with the mutex held, on any thread.
-    void writeOrReport(const JournalStore::Entry &entry)
+    void writeOrReport(const JournalStore::Entry &entry, quint64 mine)
     {
         QString why;
-        if (JournalStore::write(file, entry, &why) || !failed) return;
+        const bool written = JournalStore::write(file, entry, &why);
+        if (written && current() != mine) QFile::remove(file);
+        if (written || !failed) return;
         QMetaObject::invokeMethod(QCoreApplication::instance(),
                                   [report = failed, why] { report(why); }, Qt::QueuedConnection);
     }
+
+private:
+    QMutex generationMutex;
+    quint64 generation = 0;
 };
 
 JournalKeeper::JournalKeeper(frmDocument &doc, const QString &journalFile, Failed failed)
@@ -80,7 +99,7 @@ bool JournalKeeper::writeNow()
     entry.encoding = m_doc.document().encoding();
     entry.text = m_doc.htmText()->textUtf8();
     QMutexLocker lock(&m_shared->mutex);
-    ++m_shared->latest;
+    m_shared->next();
     QString why;
     if (JournalStore::write(m_shared->file, entry, &why)) return true;
     if (m_shared->failed) m_shared->failed(why);
@@ -96,16 +115,13 @@ void JournalKeeper::write()
     entry.path = m_doc.Filename();
     entry.encoding = m_doc.document().encoding();
     entry.text = m_doc.htmText()->textUtf8();
-    quint64 generation;
-    {
-        QMutexLocker lock(&m_shared->mutex);
-        generation = ++m_shared->latest;
-    }
+    // Never waits for a write still going on: the window goes on at once.
+    const quint64 generation = m_shared->next();
     const bool big = entry.text.size() >= kAsyncBytes;
     auto job = [shared = m_shared, generation, entry = std::move(entry)] {
         QMutexLocker lock(&shared->mutex);
-        if (shared->latest == generation)
-            shared->writeOrReport(entry);
+        if (shared->current() == generation)
+            shared->writeOrReport(entry, generation);
     };
     if (big)
         QThreadPool::globalInstance()->start(std::move(job));
@@ -117,7 +133,8 @@ void JournalKeeper::remove()
 {
     m_timer.stop();
     m_pendingSince.invalidate();
-    QMutexLocker lock(&m_shared->mutex);
-    ++m_shared->latest;
+    // Without the lock: a save ends the program's claim on its journal at once, even while a
+    // large journal is still being written (that write removes itself when it ends).
+    m_shared->next();
     QFile::remove(m_shared->file);
 }

@@ -13,6 +13,7 @@ pm_ui_library(pm_documents_ui
     ${CMAKE_CURRENT_LIST_DIR}/FileCommands.h ${CMAKE_CURRENT_LIST_DIR}/FileCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileCommandsMenus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileCommandsFormat.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OpenQueue.h ${CMAKE_CURRENT_LIST_DIR}/OpenQueue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFileInfo.h ${CMAKE_CURRENT_LIST_DIR}/frmFileInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmEnterURL.h ${CMAKE_CURRENT_LIST_DIR}/frmEnterURL.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmCancelURL.h ${CMAKE_CURRENT_LIST_DIR}/frmCancelURL.cpp

@@ -9,6 +9,9 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <array>
+#include <memory>
+
 using Sci = QsciScintillaBase;
 
 EditControl::EditControl(QWidget *parent) : QWidget(parent), d(new Private)
@@ -101,10 +104,21 @@ void EditControl::Private::setupView(EditView *v)
     v->setFont(font);
     applyLexer(v);
 
-    QObject::connect(v, &QsciScintillaBase::SCN_UPDATEUI, q, [this, v](int updated) {
-        // Typing moves the caret but Scintilla reports it as a content update only.
-        if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT) && v == view)
-            emit q->SelChange();
+    // The caret, the anchor and the text length when the view last told of a selection.
+    auto seen = std::make_shared<std::array<long, 3>>(std::array<long, 3>{-1, -1, -1});
+    QObject::connect(v, &QsciScintillaBase::SCN_UPDATEUI, q, [this, v, seen](int updated) {
+        // Typing moves the caret but Scintilla reports it as a content update only. Marks
+        // (spelling, tag boxes, problems) are content updates too: they change neither the
+        // caret nor the text, and telling of them as a selection change would make whoever
+        // marks on a selection change mark again, for ever.
+        if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT) && v == view) {
+            const std::array<long, 3> now{long(v->SendScintilla(Sci::SCI_GETCURRENTPOS)),
+                                          long(v->SendScintilla(Sci::SCI_GETANCHOR)),
+                                          long(v->SendScintilla(Sci::SCI_GETLENGTH))};
+            if (updated & Sci::SC_UPDATE_SELECTION || now != *seen)
+                emit q->SelChange();
+            *seen = now;
+        }
         if (updated & Sci::SC_UPDATE_CONTENT && v == view)
             fitNumberMargin();
         if (updated & (Sci::SC_UPDATE_V_SCROLL | Sci::SC_UPDATE_CONTENT))

@@ -55,6 +55,12 @@ public:
     // cancelled.
     virtual std::optional<int> choice(const QString &title, const QString &label,
                                       const QStringList &items, int current) = 0;
+    // A question about a list of entries too long for a message (thousands of files): the
+    // text over the entries in a scrolling box, and two buttons captioned yes and no that
+    // answer Yes and No (the close box answers No).
+    virtual Answer listQuestion(const QString &text, const QStringList &items,
+                                const QString &yes, const QString &no,
+                                const QString &title = QString());
 
     // The prompter in use; the real one unless a test installed another.
     static Prompter &instance();

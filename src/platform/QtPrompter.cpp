@@ -7,14 +7,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QTimer>
 
 namespace {
@@ -149,6 +156,19 @@ Prompter *Prompter::install(Prompter *p)
 }
 
 void Prompter::setParentWindow(QWidget *parent) { g_parent = parent; }
+
+Prompter::Answer Prompter::listQuestion(const QString &text, const QStringList &items,
+                                        const QString &, const QString &, const QString &title)
+{
+    // A prompter without a list box of its own asks with the first entries in the text.
+    constexpr qsizetype shown = 20;
+    QString all = text;
+    for (qsizetype i = 0; i < qMin(shown, items.size()); ++i)
+        all += u'\n' + items.at(i);
+    if (items.size() > shown)
+        all += QStringLiteral("\n...");
+    return message(all, Question, YesNo, title);
+}
 
 QWidget *Prompter::parentWindow() { return g_parent.data(); }
 
@@ -294,4 +314,40 @@ std::optional<QString> QtPrompter::text(const QString &title, const QString &lab
                                             QLineEdit::Normal, initial, &ok);
     if (!ok) return std::nullopt;
     return t;
+}
+
+Prompter::Answer QtPrompter::listQuestion(const QString &text, const QStringList &items,
+                                          const QString &yes, const QString &no,
+                                          const QString &title)
+{
+    NormalCursor normal;
+    const KeyboardReturn back;
+    QDialog dialog(back.parent());
+    dialog.setWindowTitle(defaultTitle(title));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *top = new QHBoxLayout;
+    auto *icon = new QLabel;
+    const int side = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side));
+    top->addWidget(icon, 0, Qt::AlignTop);
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    top->addWidget(label, 1);
+    layout->addLayout(top);
+    // A plain text box lays out tens of thousands of lines at once and lets them be copied.
+    auto *list = new QPlainTextEdit;
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list->setPlainText(items.join(u'\n'));
+    list->setMinimumSize(480, 240);
+    label->setBuddy(list);
+    layout->addWidget(list, 1);
+    auto *buttons = new QDialogButtonBox;
+    QPushButton *yesButton = buttons->addButton(yes, QDialogButtonBox::AcceptRole);
+    buttons->addButton(no, QDialogButtonBox::RejectRole);
+    yesButton->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    return dialog.exec() == QDialog::Accepted ? Yes : No;
 }

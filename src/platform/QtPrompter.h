@@ -17,4 +17,6 @@ public:
                               const QStringList &items, int current) override;
     std::optional<QString> text(const QString &title, const QString &label,
                                 const QString &initial) override;
+    Answer listQuestion(const QString &text, const QStringList &items, const QString &yes,
+                        const QString &no, const QString &title) override;
 };

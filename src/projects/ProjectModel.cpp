@@ -85,22 +85,40 @@ QStringList ProjectModel::adopt(const QString &file, const ProjectFile::Contents
     m_name = file;
     if (contents.settings)
         m_settings = *contents.settings;
-    QStringList dropped;
+    QStringList missing;
     qsizetype done = 0;
     m_members.reserve(contents.members.size());
     m_keys.reserve(contents.members.size());
     for (const QString &path : contents.members) {
         // One look at each file: large projects load in about the time the disk needs.
         const QString k = key(path);
-        if (k.isEmpty() || !SafeFile::info(k).isFile)
-            dropped.append(path);
-        else if (!m_keys.contains(k)) {
+        if (k.isEmpty()) {
+            missing.append(path);
+        } else if (!m_keys.contains(k)) {
             m_members.append(k);
             m_keys.insert(k);
+            if (!SafeFile::info(k).isFile)
+                missing.append(k);
         }
         if (progress)
             progress(++done);
     }
-    m_saved = dropped.isEmpty();
-    return dropped;
+    m_saved = true;
+    return missing;
+}
+
+qsizetype ProjectModel::removeAll(const QStringList &paths)
+{
+    QSet<QString> gone;
+    gone.reserve(paths.size());
+    for (const QString &path : paths) {
+        const QString k = key(path);
+        if (m_keys.remove(k))
+            gone.insert(k);
+    }
+    if (gone.isEmpty())
+        return 0;
+    m_members.removeIf([&gone](const QString &member) { return gone.contains(member); });
+    m_saved = false;
+    return gone.size();
 }

@@ -58,11 +58,14 @@ public:
     // writing when there are no members.
     bool save(const QString &file, SafeFile::Error *error);
     // Takes a project file's contents read from file: clear(), name, settings (cleared for
-    // the older layout), then each member whose file exists. Gives the paths dropped because
-    // their files are missing; the project counts as saved when none was. progress is told
-    // how many listed paths are done after each one.
+    // the older layout), then each listed path as a member, whose file need not exist. Gives
+    // the members whose files are missing, so the caller asks once what to do with all of
+    // them. progress is told how many listed paths are done after each one.
     QStringList adopt(const QString &file, const ProjectFile::Contents &contents,
                       const std::function<void(qsizetype)> &progress = {});
+    // Removes every member of paths in one pass over the members and marks the project
+    // changed when any was one. Gives how many were removed.
+    qsizetype removeAll(const QStringList &paths);
 
     // The form members are compared in.
     static QString key(const QString &path);

@@ -23,6 +23,9 @@ namespace {
 // The pause after the last change before a check: longer for large pages, whose check takes
 // a while, so that it does not run between two keys of someone typing.
 constexpr qsizetype kLargePage = 256 * 1024;
+// Past this size a check of the whole page after each pause in typing costs seconds of
+// processor time for a few typed letters: such pages are spelled with Check Spelling only.
+constexpr qsizetype kLargestPage = 8 * 1024 * 1024;
 constexpr int kShortPauseMs = 250;
 constexpr int kLongPauseMs = 900;
 constexpr int kMaxSuggestions = 8;
@@ -66,9 +69,10 @@ void AsYouType::start()
         m_again = true;
         return;
     }
-    const TextKind kind = m_settings.asYouType && m_context.kind
-                              ? kindFor(m_context.kind(), m_settings.modes)
-                              : TextKind::None;
+    const TextKind kind =
+        m_settings.asYouType && m_context.kind && m_edit->textView().size() <= kLargestPage
+            ? kindFor(m_context.kind(), m_settings.modes)
+            : TextKind::None;
     if (kind == TextKind::None) {
         if (m_marked) EditIndicators::setRanges(*m_edit, EditIndicators::Spelling, 0, -1, {});
         m_marked = false;

@@ -23,6 +23,40 @@ qsizetype digitsAt(const QString &s, qsizetype pos, int *value)
     return n;
 }
 
+// The searcher writes control characters and backslashes of a path as escapes (\n, \r,
+// \t, \\, \xHH): the path as it is on disk.
+QString unescapedPath(const QString &path)
+{
+    if (!path.contains(u'\\'))
+        return path;
+    QString out;
+    out.reserve(path.size());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QChar c = path.at(i);
+        if (c != u'\\' || i + 1 >= path.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = path.at(++i);
+        if (next == u'n') {
+            out += u'\n';
+        } else if (next == u'r') {
+            out += u'\r';
+        } else if (next == u't') {
+            out += u'\t';
+        } else if (next == u'x' && i + 2 < path.size()) {
+            bool ok = false;
+            const int code = path.mid(i + 1, 2).toInt(&ok, 16);
+            out += ok ? QChar(code) : QChar(u'x');
+            if (ok)
+                i += 2;
+        } else {
+            out += next;        // "\\" and anything unknown: the character itself
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<Target> parse(const QString &line,
@@ -43,7 +77,7 @@ std::optional<Target> parse(const QString &line,
         pos += n2 + 1;
         if (pos < line.size() && line.at(pos) != QLatin1Char(' '))
             continue;
-        t.path = line.left(at).trimmed();
+        t.path = unescapedPath(line.left(at).trimmed());
         if (t.path.isEmpty() || t.line < 1)
             continue;
         if (!isFile || isFile(t.path))

@@ -20,7 +20,8 @@ struct Target {
 // digits and ")" with a blank or the line end after it, from the line's third character on,
 // so a path may hold "(" or ": ". When the line holds the pattern more than once (the shown
 // text may hold it too), the first place whose path isFile accepts wins, else the first place.
-// Nothing when the line holds no such place or its path is empty.
+// Nothing when the line holds no such place or its path is empty. The path's escapes (\n,
+// \r, \t, \\, \xHH, which the searcher writes for control characters) are undone.
 std::optional<Target> parse(const QString &line,
                             const std::function<bool(const QString &)> &isFile = {});
 

@@ -3,6 +3,7 @@
 #include "tools/FindSummary.h"
 
 #include <QLocale>
+#include <QStringList>
 
 void FindSummary::feed(QStringView output)
 {
@@ -35,14 +36,34 @@ void FindSummary::feed(QStringView output)
     }
 }
 
+QString FindSummary::takeUnreadable(const QString &errorOutput)
+{
+    static const QString prefix = QStringLiteral("pmfind: unreadable files: ");
+    QStringList rest;
+    for (const QString &line : errorOutput.split(u'\n')) {
+        bool ok = false;
+        const qint64 n = line.startsWith(prefix) ? line.mid(prefix.size()).toLongLong(&ok) : 0;
+        if (ok)
+            m_unreadable += n;
+        else
+            rest.append(line);
+    }
+    return rest.join(u'\n');
+}
+
 QString FindSummary::text(qint64 milliseconds) const
 {
     const QLocale c = QLocale::c();
     const QString time = QStringLiteral("(%1 s)").arg(double(milliseconds) / 1000.0, 0, 'f', 2);
+    const QString unread = m_unreadable == 0 ? QString()
+        : QStringLiteral(", %1 %2 not be read")
+              .arg(c.toString(m_unreadable),
+                   m_unreadable == 1 ? QStringLiteral("file could")
+                                     : QStringLiteral("files could"));
     if (m_hits == 0)
-        return QStringLiteral("No hits ") + time;
-    return QStringLiteral("%1 %2 in %3 %4 %5")
+        return QStringLiteral("No hits") + unread + u' ' + time;
+    return QStringLiteral("%1 %2 in %3 %4%5 %6")
         .arg(c.toString(m_hits), m_hits == 1 ? QStringLiteral("hit") : QStringLiteral("hits"),
              c.toString(m_files), m_files == 1 ? QStringLiteral("file") : QStringLiteral("files"),
-             time);
+             unread, time);
 }

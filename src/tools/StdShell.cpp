@@ -3,12 +3,17 @@
 #include "tools/StdShell.h"
 
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -38,6 +43,28 @@ int startError(const QString &program, const QString &workingDirectory, QString 
     return 0;
 }
 
+// The variable that marks the processes of one run.
+constexpr char kMarkName[] = "PM_CONSOLE_RUN";
+
+// Whether the environment of process pid holds mark as one of its entries.
+bool carriesMark(pid_t pid, const QByteArray &mark)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/environ", int(pid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;       // gone, or another user's
+    // Environments are small; a huge one is read in part, and the mark is usually near the
+    // end, so the whole of it is read in blocks.
+    QByteArray env;
+    char block[16384];
+    ssize_t n;
+    while ((n = ::read(fd, block, sizeof block)) > 0 && env.size() < (8 << 20))
+        env.append(block, n);
+    ::close(fd);
+    const QByteArray entry = mark + '\0';
+    return env.startsWith(entry) || env.contains('\0' + entry);
+}
 } // namespace
 
 StdShell::StdShell(QObject *parent)
@@ -56,6 +83,7 @@ StdShell::~StdShell()
     killGroup();
     m_process->waitForFinished(3000);
     delete m_process;
+    endMarked();
 }
 
 QStringList StdShell::splitCommand(const QString &commandLine)
@@ -130,6 +158,13 @@ bool StdShell::Execute(const QString &program, const QStringList &arguments)
     }
 
     auto *process = new QProcess;
+    static int runs = 0;
+    m_mark = QByteArray(kMarkName) + '=' + QByteArray::number(::getpid()) + '-'
+             + QByteArray::number(++runs);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kMarkName),
+                       QString::fromLatin1(m_mark.mid(sizeof kMarkName)));
+    process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::SeparateChannels);
     if (!m_workingDirectory.isEmpty()) process->setWorkingDirectory(m_workingDirectory);
     // A group of its own: stopping the program ends whatever it started as well.
@@ -196,6 +231,35 @@ void StdShell::killGroup()
     }
 }
 
+void StdShell::endMarked()
+{
+    if (m_mark.isEmpty())
+        return;
+    // A few rounds: a process that forks while it is found has a child the first round
+    // missed; the children of the processes ended are found in the next one.
+    for (int round = 0; round < 4; ++round) {
+        DIR *proc = ::opendir("/proc");
+        if (!proc)
+            return;
+        int ended = 0;
+        while (const dirent *entry = ::readdir(proc)) {
+            char *end = nullptr;
+            const long pid = std::strtol(entry->d_name, &end, 10);
+            if (pid <= 0 || *end != '\0' || pid == ::getpid())
+                continue;
+            if (!carriesMark(pid_t(pid), m_mark))
+                continue;
+            // Orphans belong to init (or the session's reaper), which collects them.
+            ::kill(pid_t(pid), SIGKILL);
+            ++ended;
+        }
+        ::closedir(proc);
+        if (ended == 0)
+            break;
+    }
+    m_mark.clear();
+}
+
 void StdShell::poll()
 {
     if (!m_process) return;
@@ -243,6 +307,8 @@ void StdShell::finish(int exitCode, QProcess::ExitStatus status)
     m_inputQueue.clear();
     process->disconnect(this);
     process->deleteLater();
+    // What the program left running in the background ends with it.
+    endMarked();
     int code = exitCode;
     if (m_terminated) code = 0;
     else if (status == QProcess::CrashExit) code = 128 + exitCode; // killed by a signal

@@ -15,7 +15,9 @@
 // and decoded as UTF-8 by one decoder per channel, so a character split between two reads
 // stays whole. The command line is split into arguments and never handed to a shell. The
 // program runs in a process group of its own; stopping it ends the whole group, and so does
-// destroying the instance, so no grandchild is left behind.
+// destroying the instance. Every process it starts inherits a mark in its environment, so
+// those that left the group (a job started with setsid, a daemon) are found by the mark and
+// ended when the program ends: no grandchild is left behind.
 class StdShell : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +68,7 @@ private:
     void writeInput();
     void finish(int exitCode, QProcess::ExitStatus status);
     void killGroup();
+    void endMarked();
     void reportStartFailure(const QString &program);
 
     QProcess *m_process = nullptr;
@@ -77,6 +80,7 @@ private:
     bool m_inputClosed = false;
     bool m_terminated = false;
     qint64 m_pid = 0;
+    QByteArray m_mark;      // "NAME=value" in the environment of this run's processes
     QStringDecoder m_outDecoder;
     QStringDecoder m_errDecoder;
 };

@@ -3,4 +3,5 @@
 pm_logic_library(pm_tools
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/StdShell.h ${CMAKE_CURRENT_LIST_DIR}/StdShell.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ConsoleLines.h ${CMAKE_CURRENT_LIST_DIR}/ConsoleLines.cpp
   DEPS pm_base)

@@ -3,6 +3,9 @@
 // F8 / Shift+F8, a double click on a problem, fixing the page and a rule switched off.
 #include "support/TestEnv.h"
 #include "app/OutputPane.h"
+#include "app/frmMain.h"
+#include "check/LiveCheck.h"
+#include "base/AppPaths.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "platform/EditControl.h"
@@ -108,6 +111,24 @@ TEST_F(MainCheck, ProblemsAreListedMarkedAndReachedWithF8)
     EXPECT_EQ(edit->problemMarkCount(), 0);
     EXPECT_EQ(m_main->outputPane()->TabStrip1()->tabText(OutputPane::ProblemsTab),
               QStringLiteral("Problems"));
+}
+
+TEST_F(MainCheck, APageTooLargeToCheckWhileTypingSaysSoAndIsCheckedAgainOnceSmaller)
+{
+    const QString path = m_dir.filePath("big.html");
+    TestEnv::writeAll(path, page("<center>x</center>"));
+    frmDocument *d = m_main->fileCommands()->LoadNewDoc(path);
+    ASSERT_NE(d, nullptr);
+    EditControl *edit = d->htmText();
+    ASSERT_TRUE(waitRows({"9:1 error obsolete-element"})) << rows().join(u'\n').toStdString();
+    const QString small = edit->Text();
+    // Past the size the live check takes on, the marks go and one note says why.
+    edit->setText(small + QString(LiveCheck::kLargestPage, u'x'));
+    ASSERT_TRUE(waitRows({"1:1 info page-size"})) << rows().join(u'\n').toStdString();
+    EXPECT_EQ(edit->problemMarkCount(), 0);
+    edit->setText(small);
+    ASSERT_TRUE(waitRows({"9:1 error obsolete-element"})) << rows().join(u'\n').toStdString();
+    EXPECT_EQ(edit->problemMarkCount(), 1);
 }
 
 } // namespace

@@ -545,3 +545,18 @@ TEST_F(MainFrame, EveryToolbarButtonShowsAPictureOfItsOwn)
         EXPECT_GT(buttons, 0);
     }
 }
+
+TEST_F(MainFrame, ARunKeepsTheBytesOfSettingsItDoesNotOwn)
+{
+    // A key of another program's version in Latin-1, beside what this program writes.
+    write("Settings", "SofortTags", "1");
+    QFile file(ini());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("[Foreign]\nLatin1=caf\xE9\n");
+    file.close();
+    start()->close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    EXPECT_TRUE(after.contains("\nLatin1=caf\xE9\n")) << after.toStdString();
+    EXPECT_EQ(key("Foreign", "Latin1"), QStringLiteral("caf\u00e9"));
+}

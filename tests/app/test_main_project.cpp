@@ -62,7 +62,7 @@ TEST_F(MainProject, ThreePagesSavedAndLoadedBackThroughTheLoader)
     EXPECT_TRUE(enabled("mnuProjectSave"));
 }
 
-TEST_F(MainProject, UnreadableFileChangesNothingAndMissingMembersAreDropped)
+TEST_F(MainProject, UnreadableFileChangesNothingAndMissingMembersAreAskedAboutOnce)
 {
     savedProject();
     TestEnv::writeAll(path("broken.pmp"), TestEnv::readAll(path("site.pmp")).left(1000));
@@ -75,14 +75,26 @@ TEST_F(MainProject, UnreadableFileChangesNothingAndMissingMembersAreDropped)
     EXPECT_EQ(m_main->project().members().size(), 3);
     EXPECT_EQ(m_main->documentWindows().size(), 3);
 
+    // Two missing members: one question listing both. Keep leaves the project as saved.
     ASSERT_TRUE(QFile::remove(path("b.htm")));
+    ASSERT_TRUE(QFile::remove(path("c.htm")));
     m_prompter.clear();
-    m_prompter.answer(Prompter::Ok, QStringLiteral("removed from your project"));
+    m_prompter.answer(Prompter::No, QStringLiteral("2 file(s) of this project don't exist"));
     files().LoadNewDoc(path("site.pmp"));
-    EXPECT_EQ(m_prompter.messages(),
-              QStringList{"The File '" + path("b.htm") + "' doesn't exist.\n"
-                          "This file will be removed from your project."});
-    EXPECT_EQ(m_main->project().members(), (QStringList{path("a.htm"), path("c.htm")}));
+    ASSERT_EQ(m_prompter.asked().size(), 1);
+    EXPECT_EQ(m_prompter.asked().at(0).kind, "list");
+    EXPECT_EQ(m_prompter.lastList, (QStringList{path("b.htm"), path("c.htm")}));
+    EXPECT_EQ(m_prompter.lastListButtons,
+              (QStringList{"&Remove from Project", "&Keep"}));
+    EXPECT_EQ(m_main->project().members().size(), 3);
+    EXPECT_TRUE(m_main->project().saved());
+
+    // Remove from Project takes both out at once.
+    m_prompter.clear();
+    m_prompter.answer(Prompter::Yes, QStringLiteral("don't exist"));
+    files().LoadNewDoc(path("site.pmp"));
+    EXPECT_EQ(m_prompter.asked().size(), 1);
+    EXPECT_EQ(m_main->project().members(), QStringList{path("a.htm")});
     EXPECT_FALSE(m_main->project().saved());
     // Closing the window asks about the changed project.
     m_prompter.answer(Prompter::No, QStringLiteral("is modified"));

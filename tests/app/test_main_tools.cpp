@@ -7,6 +7,7 @@
 #include "app/OutputPane.h"
 #include "app/ToolsWiring.h"
 #include "platform/EditControl.h"
+#include "tools/ConsoleLines.h"
 #include "tools/StdShell.h"
 #include "tools/ToolDef.h"
 #include "widgets/StatusPanels.h"
@@ -14,12 +15,17 @@
 #include <QAction>
 #include <QDir>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -122,10 +128,59 @@ TEST_F(MainTools, OneConsoleToolAtATimeAndStopEndsIt)
 
     m_main->outputPane()->stopAction()->trigger();
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(out()->toPlainText(), QStringLiteral("Exitcode: 0\n"));
+    EXPECT_EQ(out()->toPlainText(),
+              QStringLiteral("Stopped: the tool was ended before it finished.\n"));
     run(1);
     ASSERT_TRUE(waitIdle());
     EXPECT_TRUE(out()->toPlainText().endsWith(QStringLiteral("done\nExitcode: 0\n")));
+}
+
+TEST_F(MainTools, ALongLineIsShownCutAndSavedWhole)
+{
+    const int length = 3 * 1000 * 1000;
+    start({console(quoted(helper) + QStringLiteral(" longline %1").arg(length)),
+           console(quoted(helper) + QStringLiteral(" out next"))});
+    run(0);
+    ASSERT_TRUE(waitIdle(60000));
+    QTextDocument *doc = out()->document();
+    const QString shown = doc->firstBlock().text();
+    EXPECT_EQ(shown, QString(ConsoleLines::DefaultShownLength, u'y') + ConsoleLines::mark());
+    EXPECT_EQ(doc->firstBlock().next().text(), QStringLiteral("Exitcode: 0"));
+    // The box never held the line: what it lays out stays small.
+    EXPECT_LT(doc->characterCount(), 2 * ConsoleLines::DefaultShownLength);
+
+    // The next line starts whole again, and saving writes everything the tools printed.
+    run(1);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_TRUE(out()->toPlainText().endsWith(QStringLiteral("next\nExitcode: 0\n")));
+    const QString saved = m_dir.filePath(QStringLiteral("output.txt"));
+    ASSERT_TRUE(m_tools->saveOutput(saved));
+    EXPECT_EQ(TestEnv::readAll(saved),
+              QByteArray(length, 'y') + "\nExitcode: 0\nnext\nExitcode: 0\n");
+
+    // An emptied box starts the kept output afresh.
+    out()->clear();
+    run(1);
+    ASSERT_TRUE(waitIdle());
+    ASSERT_TRUE(m_tools->saveOutput(saved));
+    EXPECT_EQ(TestEnv::readAll(saved), "next\nExitcode: 0\n");
+}
+
+TEST_F(MainTools, AJobTheToolLeftRunningEndsWithTheTool)
+{
+    start({console(quoted(helper) + QStringLiteral(" orphan"))});
+    run(0);
+    ASSERT_TRUE(waitIdle());
+    const pid_t orphan = pid_t(out()->document()->firstBlock().text().toLong());
+    ASSERT_GT(orphan, 0);
+    // Ended, then collected by whoever adopted it (a zombie has ended as well).
+    const auto gone = [orphan] {
+        if (::kill(orphan, 0) != 0)
+            return true;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(orphan));
+        return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+    };
+    EXPECT_TRUE(QTest::qWaitFor(gone, 5000));
 }
 
 TEST_F(MainTools, ToolThatCannotStartSaysWhyAndReleasesTheLock)

@@ -4,7 +4,9 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -109,16 +111,35 @@ TEST(IniWrite, CreatesFileButNotFolderAndKeepsValueOnOneLine)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
 }
 
-TEST(IniEncoding, ReadsWindows1252AndWritesUtf8)
+TEST(IniEncoding, ReadsEachLineInItsEncodingAndKeepsTheBytesOfLinesNotChanged)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("old.ini");
-    TestEnv::writeAll(file, "[Pers]\r\nName=M\xFCller \x80\r\n");
+    // An old Windows-1252 line beside UTF-8 lines written by a newer program.
+    const QByteArray old = "\xEF\xBB\xBF[Pers]\r\nName=M\xFCller \x80\r\nCity=Z\xC3\xBCrich\r\n"
+                           "[Other]\r\nLatin1=caf\xE9\r\n";
+    TestEnv::writeAll(file, old);
     EXPECT_EQ(GetINIString(file, "Pers", "Name", ""), QString::fromUtf8("Müller €"));
+    EXPECT_EQ(GetINIString(file, "Pers", "City", ""), QString::fromUtf8("Zürich"));
+    EXPECT_EQ(GetINIString(file, "Other", "Latin1", ""), QString::fromUtf8("café"));
+
+    // Writing back what is there changes no byte, and leaves the file alone.
+    const QDateTime before = QFileInfo(file).lastModified();
+    EXPECT_NE(mINI::WriteINIGroup(file, {{"Pers", "Name", QString::fromUtf8("Müller €")},
+                                         {"Pers", "City", QString::fromUtf8("Zürich")},
+                                         {"Other", "Latin1", QString::fromUtf8("café")}}),
+              0);
+    EXPECT_EQ(TestEnv::readAll(file), old);
+    EXPECT_EQ(QFileInfo(file).lastModified(), before);
+
+    // A changed or new key is written in UTF-8; the lines around it keep their bytes.
     EXPECT_NE(WriteINI(file, "Pers", "EMail", "ü@x"), 0);
+    EXPECT_NE(WriteINI(file, "Pers", "City", "Köln"), 0);
     EXPECT_EQ(TestEnv::readAll(file),
-              QByteArray("[Pers]\r\nName=M\xC3\xBCller \xE2\x82\xAC\r\nEMail=\xC3\xBC@x\r\n"));
+              QByteArray("\xEF\xBB\xBF[Pers]\r\nName=M\xFCller \x80\r\nCity=K\xC3\xB6ln\r\n"
+                         "EMail=\xC3\xBC@x\r\n[Other]\r\nLatin1=caf\xE9\r\n"));
     EXPECT_EQ(GetINIString(file, "Pers", "Name", ""), QString::fromUtf8("Müller €"));
+    EXPECT_EQ(GetINIString(file, "Pers", "EMail", ""), QString::fromUtf8("ü@x"));
 }
 
 TEST(IniCache, ChangeByAnotherWriterIsSeenAtOnce)

@@ -69,7 +69,7 @@ TEST_F(ProjectModelTest, SettersMarkChangedButTheLineBreak)
     EXPECT_TRUE(model.members().isEmpty());
 }
 
-TEST_F(ProjectModelTest, SavedProjectAdoptedBackDropsMissingFiles)
+TEST_F(ProjectModelTest, SavedProjectAdoptedBackNamesMissingFilesThenRemovesThemAtOnce)
 {
     model.add(path("a.htm"));
     model.add(path("b.htm"));
@@ -83,21 +83,31 @@ TEST_F(ProjectModelTest, SavedProjectAdoptedBackDropsMissingFiles)
     EXPECT_EQ(model.name(), path("site.pmp"));
 
     ASSERT_TRUE(QFile::remove(path("b.htm")));
+    ASSERT_TRUE(QFile::remove(path("c.css")));
     const auto contents = ProjectFile::load(path("site.pmp"), &error);
     ASSERT_TRUE(contents);
     ProjectModel other;
     other.add(path("A.htm"));
     QList<qsizetype> steps;
-    const QStringList dropped =
+    const QStringList missing =
         other.adopt(path("site.pmp"), *contents, [&](qsizetype done) { steps.append(done); });
     EXPECT_EQ(steps, (QList<qsizetype>{1, 2, 3}));
-    EXPECT_EQ(dropped, QStringList{path("b.htm")});
-    EXPECT_EQ(other.members(), (QStringList{path("a.htm"), path("c.css")}));
-    EXPECT_FALSE(other.saved());
+    // Missing members stay until someone decides: the project is as saved.
+    EXPECT_EQ(missing, (QStringList{path("b.htm"), path("c.css")}));
+    EXPECT_EQ(other.members(), (QStringList{path("a.htm"), path("b.htm"), path("c.css")}));
+    EXPECT_TRUE(other.saved());
     EXPECT_EQ(other.rootDir(), dir.path());
     EXPECT_EQ(other.indexFile(), path("a.htm"));
     EXPECT_EQ(other.lineDel(), 1);
     EXPECT_EQ(other.name(), path("site.pmp"));
+
+    // Removing them keeps the order of the rest; paths that are no members change nothing.
+    EXPECT_EQ(other.removeAll({path("x.htm")}), 0);
+    EXPECT_TRUE(other.saved());
+    EXPECT_EQ(other.removeAll(missing), 2);
+    EXPECT_EQ(other.members(), QStringList{path("a.htm")});
+    EXPECT_FALSE(other.isMember(path("c.css")));
+    EXPECT_FALSE(other.saved());
 }
 
 TEST_F(ProjectModelTest, EmptyProjectIsNotWritten)

@@ -196,4 +196,27 @@ TEST_F(Pmfind, LargeFileIsMappedAndCountedRight)
               (QByteArrayList{b + "/huge.html: (100001,10)", b + "/huge.html: (50000,100)"}));
 }
 
+TEST_F(Pmfind, NamesWithControlCharactersAreEscapedAndUnreadableFilesCounted)
+{
+    const QString dir = m_tmp.path() + QStringLiteral("/odd");
+    QDir().mkpath(dir);
+    for (const QString &name : {QStringLiteral("two\nlines.htm"), QStringLiteral("tab\there.htm"),
+                                QStringLiteral("back\\slash.htm")}) {
+        QFile f(dir + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("needle\n");
+    }
+    // Files that cannot be read: a link to nowhere, and a listed file that is gone.
+    ASSERT_TRUE(QFile::link(dir + QStringLiteral("/gone.htm"), dir + QStringLiteral("/dead.htm")));
+    const QByteArray d = dir.toUtf8();
+    const QByteArray request = "[main]\nfindtext=needle\nmatchcase=0\nfilefilter=*.htm\n"
+                               "displines=0\n[files]\ncount=1\n1=" + d + "/missing.htm\n"
+                               "[dirs]\n1=" + d + "\ncount=1\n";
+    QByteArray err;
+    EXPECT_EQ(runPmfind(m_tmp.path(), request, &err),
+              (QByteArrayList{d + "/back\\\\slash.htm: (1,1)", d + "/tab\\there.htm: (1,1)",
+                              d + "/two\\nlines.htm: (1,1)"}));
+    EXPECT_EQ(err, "pmfind: unreadable files: 2\n");
+}
+
 } // namespace

@@ -114,6 +114,17 @@ std::optional<int> ScriptedPrompter::choice(const QString &title, const QString 
     return a.toInt();
 }
 
+Prompter::Answer ScriptedPrompter::listQuestion(const QString &text, const QStringList &items,
+                                                const QString &yes, const QString &no,
+                                                const QString &)
+{
+    m_asked.append({QStringLiteral("list"), text, 0, 0});
+    lastList = items;
+    lastListButtons = {yes, no};
+    const std::optional<QVariant> a = next();
+    return a && a->isValid() ? Answer(a->toInt()) : No;
+}
+
 std::optional<QString> ScriptedPrompter::text(const QString &title, const QString &,
                                               const QString &)
 {

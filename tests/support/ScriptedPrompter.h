@@ -16,7 +16,7 @@ class ScriptedPrompter : public Prompter {
 public:
     struct Asked {
         QString kind;   // "message", "openFiles", "saveFile", "color", "font", "folder", "text",
-                        // "choice"
+                        // "choice", "list"
         QString text;   // message text or dialog title
         int icon = 0;
         int buttons = 0;
@@ -61,6 +61,12 @@ public:
                               const QStringList &items, int current) override;
     // The entries of the last choice offered.
     QStringList lastChoices;
+    // Takes an Answer (Yes for the first button, No for the second); recorded as "list".
+    Answer listQuestion(const QString &text, const QStringList &items, const QString &yes,
+                        const QString &no, const QString &title) override;
+    // The entries and button captions of the last list question.
+    QStringList lastList;
+    QStringList lastListButtons;
 
 private:
     struct Scripted {

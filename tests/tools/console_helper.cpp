@@ -8,6 +8,9 @@
 //   flood N               write N bytes of 'x' to stdout and N to stderr, then exit at once
 //   hang                  sleep for ever
 //   family                start a child that sleeps for ever, print its pid, sleep for ever
+//   orphan                start a child that leaves the process group (setsid) and sleeps
+//                         for ever, print its pid, exit
+//   longline N            write one line of N bytes of 'y' in blocks, then a newline
 //   args                  print every further argument in brackets, one per line
 //   argsto FILE           write every further argument in brackets to FILE (detached starts)
 //   lines                 print every further argument on a line of its own
@@ -63,6 +66,30 @@ int main(int argc, char **argv)
         }
         put(1, std::to_string(child) + "\n");
         for (;;) ::pause();
+    } else if (mode == "orphan") {
+        int ready[2];
+        if (::pipe(ready) != 0) return 8;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setsid();
+            ::close(ready[0]);
+            ::close(ready[1]);      // tells the parent the child has left the group
+            for (int fd = 0; fd < 3; ++fd) ::close(fd);    // the runner sees the tool end
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char c;
+        while (::read(ready[0], &c, 1) > 0) {}
+        put(1, std::to_string(child) + "\n");
+    } else if (mode == "longline" && argc > 2) {
+        unsigned long left = std::strtoul(argv[2], nullptr, 10);
+        const std::string block(65536, 'y');
+        while (left > 0) {
+            const unsigned long n = left < block.size() ? left : block.size();
+            put(1, block.data(), n);
+            left -= n;
+        }
+        put(1, "\n");
     } else if (mode == "count" && argc > 2) {
         const long n = std::strtol(argv[2], nullptr, 10);
         std::string block;

@@ -5,6 +5,7 @@
 #include "tools/FindRequest.h"
 #include "tools/FindResultLine.h"
 #include "tools/FindResults.h"
+#include "tools/FindSummary.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,9 @@ TEST(FindResultLine, WholeLineByPattern)
         {"separator at the start", ": (2,1) t", std::nullopt},
         {"no separator", "Searching in files...", std::nullopt},
         {"empty", "", std::nullopt},
+        {"escaped line break, tab and backslash", "/w/two\\nl\\ti\\\\ne.htm: (3,1) x",
+         Target{"/w/two\nl\ti\\ne.htm", 3, 1}},
+        {"escaped control byte", "/w/a\\x1Bb.htm: (1,2)", Target{"/w/a\x1b" "b.htm", 1, 2}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(FindResultLine::parse(c.line), c.expected) << c.name;
@@ -205,6 +209,20 @@ TEST(FindResultLine, ExistingFileDecidesBetweenPlaces)
               (FindResultLine::Target{"/w/x: (1,1) y.htm", 8, 2}));
     EXPECT_EQ(FindResultLine::parse(line, [](const QString &) { return false; }),
               (FindResultLine::Target{"/w/x", 1, 1}));
+}
+
+TEST(FindSummary, CountsUnreadableFilesFromTheSearchersErrorOutput)
+{
+    FindSummary summary;
+    summary.feed(u"/w/a.htm: (1,1) x\n/w/a.htm: (2,1) x\n/w/b.htm: (1,1) x\n");
+    EXPECT_EQ(summary.takeUnreadable(QStringLiteral("pmfind: unreadable files: 1234\n")),
+              QString());
+    EXPECT_EQ(summary.text(420), "3 hits in 2 files, 1234 files could not be read (0.42 s)");
+    // Other complaints stay for the user to read.
+    FindSummary none;
+    EXPECT_EQ(none.takeUnreadable(QStringLiteral("pmfind: unreadable files: 1\nbad\n")),
+              QStringLiteral("bad\n"));
+    EXPECT_EQ(none.text(10), "No hits, 1 file could not be read (0.01 s)");
 }
 
 } // namespace

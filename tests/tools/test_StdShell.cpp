@@ -282,6 +282,19 @@ TEST(StdShell, StoppingEndsTheWholeProcessGroup)
     EXPECT_TRUE(r.waitFor([&] { return processGone(child); }, 5000));
 }
 
+TEST(StdShell, AJobThatLeftTheGroupEndsWhenTheProgramEnds)
+{
+    StdShell shell;
+    Recorder r(shell);
+    ASSERT_TRUE(shell.Execute(helper, {QStringLiteral("orphan")}));
+    ASSERT_TRUE(r.waitComplete());
+    EXPECT_EQ(r.exitCode, 0);
+    const qint64 orphan = r.out.trimmed().toLongLong();
+    ASSERT_GT(orphan, 0);
+    r.waitFor([&] { return processGone(orphan); }, 5000);
+    EXPECT_TRUE(processGone(orphan));
+}
+
 TEST(StdShell, DestroyingTheRunnerEndsItsProgram)
 {
     qint64 child = 0;

@@ -9,3 +9,6 @@ pm_add_test(test_stdshell LABEL core
 add_dependencies(test_stdshell test_console_helper)
 target_compile_definitions(test_stdshell PRIVATE
   PM_CONSOLE_HELPER="$<TARGET_FILE:test_console_helper>")
+pm_add_test(test_console_lines LABEL core
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ConsoleLines.cpp
+  LIBS pm_tools)
