@@ -28,10 +28,8 @@ ConfigWiring::ConfigWiring(frmMain &main) : QObject(&main), m_main(main)
     auto active = [&main]() -> frmDocument * {
         return main.fileCommands() ? main.fileCommands()->activeDocument() : nullptr;
     };
-    c.insert("mnuViewOptions", [&main, &paths] {
-        frmOptions::mnuViewOptions_Click(paths, &main);
-        main.readOptions();
-    });
+    c.insert("mnuViewOptions",
+             [&main, &paths] { frmOptions::mnuViewOptions_Click(paths, &main); });
     c.insert("mnuViewEditOptions", [active, &paths] {
         if (frmDocument *d = active())
             mCodeMax::mnuViewEditOptions_Click(d->htmText(), paths);

@@ -39,6 +39,7 @@
 #include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
+#include "base/SettingsChanges.h"
 #include "base/Twips.h"
 #include "documents/FileCommands.h"
 #include "documents/Session.h"
@@ -295,7 +296,13 @@ void frmMain::MDIForm_Load(const QStringList &files)
             if (!layout.barVisible("WinBar"))
                 m_windowBar->hide();
         }),
-        guarded([&] { readOptions(); }),
+        guarded([&] {
+            readOptions();
+            // The options dialog announces the keys it changed; these two are kept here.
+            SettingsChanges::watch(this, m_paths.iniFile(),
+                                   {Key::EditorTagLCase, Key::SettingsCboLines},
+                                   [this] { readOptions(); });
+        }),
         guarded([&] {
             if (!layout.barVisible("StatBar"))
                 m_status->hide();

@@ -2,7 +2,7 @@
 // The dialog "Options": most program settings on eight pages, written on Apply and OK.
 #pragma once
 
-#include "editor_config/OptionsData.h"
+#include "editor_config/OptionsBinding.h"
 
 #include <QDialog>
 
@@ -25,13 +25,14 @@ class frmOptions : public QDialog {
 public:
     explicit frmOptions(const AppPaths &paths, QWidget *parent = nullptr);
 
-    // "Programoptions...": shows the dialog modally. The caller re-reads Editor/TagLCase and
-    // Settings/CboLines afterwards.
+    // "Programoptions...": shows the dialog modally. What Apply changes is announced to its
+    // readers (SettingsChanges).
     static void mnuViewOptions_Click(const AppPaths &paths, QWidget *parent);
 
-    // The fields as they stand / shown from data (with the dependent enabling).
-    mOptions::OptionsData data() const;
-    void setData(const mOptions::OptionsData &d);
+    // The fields of the binding table as they stand / shown from values (with the dependent
+    // enabling).
+    mOptions::Values values() const;
+    void setValues(const mOptions::Values &values);
 
     // Apply: writes the settings; false when the explorer path is missing (message shown).
     bool cmdApply_Click();
@@ -52,6 +53,10 @@ private:
     QWidget *explorerPage();
     QWidget *serverPage();
     QWidget *checkPage();
+    // Makes the bound fields no page made, gives spin boxes their ranges.
+    void completeFields();
+    QVariant value(const mOptions::Binding &b) const;
+    void setValue(const mOptions::Binding &b, const QVariant &value);
     void updateEnabling();
     void showRulerColor(int i);
     void switchPage(int step);
@@ -63,7 +68,7 @@ private:
     // General
     QSpinBox *m_spnRecent, *m_spnTagLines;
     std::array<QRadioButton *, 5> m_optStart;
-    QLineEdit *m_txtDateFormat, *m_txtTimeFormat, *m_txtSC, *m_txtGraphExt;
+    QLineEdit *m_txtDateFormat, *m_txtTimeFormat, *m_txtSC;
     QCheckBox *m_chkWebOffline, *m_chkBackup;
     // Log Edittime
     QCheckBox *m_chkEnLog, *m_chkLogStat, *m_chkDocFolder;
