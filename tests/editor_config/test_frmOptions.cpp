@@ -462,3 +462,44 @@ TEST_F(OptionsFixture, AFieldNoPageMakesIsMadeFromItsRow)
         captioned = captioned || label->text() == QLatin1String(row->caption);
     EXPECT_TRUE(captioned);
 }
+
+TEST_F(OptionsFixture, AProfileReadsBackAndOkLeavesItAsItWas)
+{
+    // A profile as this program writes it, with other programs' keys among ours: opening the
+    // dialog and pressing OK changes no byte.
+    QFile file(paths.iniFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray profile =
+        "[Allg]\r\nMaxRecent=7\r\nStart=4\r\nSCExcept=<>\r\nGraphExt=.png\r\nOffline=0\r\n"
+        "DateFormat=yyyy-mm-dd\r\nTimeFormat=hh:nn\r\nBackup=1\r\nLCFiles=1\r\nPicDim=0\r\n"
+        "AltText=0\r\nOneInstance=0\r\n"
+        "[Log]\r\nEnable=1\r\nFilename=/var/log/pm.txt\r\nStatBar=0\r\nFolder=/var/log/\r\n"
+        "Option=1\r\nDocFolder=0\r\nPrefix=log_\r\n"
+        "[Editor]\r\nTooltipsFile=0\r\nIntelliSense=0\r\nConvSpChar=0\r\nNewLine=1\r\n"
+        "RulerVisible=0\r\nRulerBackColor=-2147483633\r\nRulerForeColor=255\r\nTagLCase=1\r\n"
+        "RulerMode=1\r\n"
+        "[Settings]\r\nCboLines=33\r\n"
+        "[Browser]\r\nPfad_0=/usr/bin/firefox\r\nName_0=Firefox\r\nPfad_1=\r\nName_1=\r\n"
+        "Pfad_2=\r\nName_2=\r\n"
+        "[FTP_Prog]\r\nPfad_0=\r\nName_0=\r\n[Grafik]\r\nPfad_0=/usr/bin/gimp\r\nName_0=GIMP\r\n"
+        "[StyleAss]\r\nPfad_0=\r\nName_0=\r\n"
+        "[Pers]\r\nName=Ann\r\nEmail=ann@example.org\r\nHomepage=https://example.org/\r\n"
+        "[Explorer]\r\nPrevPath=1\r\nDefPath=" + dir.path().toUtf8() + "\r\nDefExt=3\r\n"
+        "LastType=1\r\nOpenOp=1\r\nExOption=1\r\nExDocked=0\r\n"
+        "[Server]\r\nReplace=1\r\nRoot=/srv/www\r\nAddress=http://localhost/\r\n"
+        "LogDir=/srv/log\r\nPort=81\r\nIP=10.0.0.2\r\n"
+        "[Check]\r\nLive=0\r\nRules=-img-alt\r\n"
+        "[Other]\r\nKey=kept\r\n";
+    file.write(profile);
+    file.close();
+    {
+        frmOptions dialog(paths);
+        EXPECT_EQ(field<QSpinBox>(dialog, "spnRecent")->value(), 8);
+        EXPECT_TRUE(field<QRadioButton>(dialog, "optExAction1")->isChecked());
+        EXPECT_FALSE(field<QCheckBox>(dialog, "chkDocFolder")->isChecked());
+        click(dialog, "cmdOK");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), profile.toStdString());
+}
