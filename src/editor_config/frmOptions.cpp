@@ -197,8 +197,8 @@ QWidget *frmOptions::generalPage()
 {
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);
-    m_spnRecent = named(new QSpinBox, QStringLiteral("spnRecent"));
-    form->addRow(QStringLiteral("Count Recent Files:"), m_spnRecent);
+    auto *spnRecent = named(new QSpinBox, QStringLiteral("spnRecent"));
+    form->addRow(QStringLiteral("Count Recent Files:"), spnRecent);
 
     auto *start = named(new QGroupBox(QStringLiteral("At Startup")), QStringLiteral("fraStart"));
     auto *startLayout = new QVBoxLayout(start);
@@ -209,24 +209,24 @@ QWidget *frmOptions::generalPage()
     }
     form->addRow(start);
 
-    m_txtDateFormat = edit(QStringLiteral("txtDateFormat"));
-    m_txtTimeFormat = edit(QStringLiteral("txtTimeFormat"));
-    form->addRow(QStringLiteral("Dateformat:"), m_txtDateFormat);
-    form->addRow(QStringLiteral("Timeformat:"), m_txtTimeFormat);
+    auto *txtDateFormat = edit(QStringLiteral("txtDateFormat"));
+    auto *txtTimeFormat = edit(QStringLiteral("txtTimeFormat"));
+    form->addRow(QStringLiteral("Dateformat:"), txtDateFormat);
+    form->addRow(QStringLiteral("Timeformat:"), txtTimeFormat);
     form->addRow(new QLabel(QStringLiteral("Note: use 'n' for Minutes, 'm' is reserved for "
                                            "Month.")));
-    m_chkWebOffline = check(QStringLiteral("chkWebOffline"),
+    auto *chkWebOffline = check(QStringLiteral("chkWebOffline"),
                             QStringLiteral("Webbrowser as default Offline"));
-    m_chkBackup = check(QStringLiteral("chkBackup"),
+    auto *chkBackup = check(QStringLiteral("chkBackup"),
                         QStringLiteral("Backup file (*.bak) from Original File"));
-    form->addRow(m_chkWebOffline);
-    form->addRow(m_chkBackup);
-    m_spnTagLines = named(new QSpinBox, QStringLiteral("spnTagLines"));
-    form->addRow(QStringLiteral("Count of visible lines in  ComboBox \"Tags\":"), m_spnTagLines);
-    m_txtSC = edit(QStringLiteral("txtSC"));
+    form->addRow(chkWebOffline);
+    form->addRow(chkBackup);
+    auto *spnTagLines = named(new QSpinBox, QStringLiteral("spnTagLines"));
+    form->addRow(QStringLiteral("Count of visible lines in  ComboBox \"Tags\":"), spnTagLines);
+    auto *txtSC = edit(QStringLiteral("txtSC"));
     form->addRow(new QLabel(
         QStringLiteral("Excepted Characters from Converting from/into HTML Code:")));
-    form->addRow(m_txtSC);
+    form->addRow(txtSC);
     return page;
 }
 
@@ -252,8 +252,8 @@ QWidget *frmOptions::logPage()
                         QStringLiteral("optLog1"));
     m_txtLogfile = edit(QStringLiteral("txtLogfile"));
     m_txtLogFolder = edit(QStringLiteral("txtLogFolder"));
-    m_chkDocFolder = check(QStringLiteral("chkDocFolder"), QStringLiteral("Folder from Document"));
-    m_txtlogPrefix = edit(QStringLiteral("txtlogPrefix"));
+    auto *chkDocFolder = check(QStringLiteral("chkDocFolder"), QStringLiteral("Folder from Document"));
+    auto *txtlogPrefix = edit(QStringLiteral("txtlogPrefix"));
     auto *browseFile = browseButton(QStringLiteral("cmdBrowseLogfile"));
     auto *browseFolder = browseButton(QStringLiteral("cmdBrowseLogFolder"));
     grid->addWidget(m_optLog[0], 0, 0, 1, 3);
@@ -262,9 +262,9 @@ QWidget *frmOptions::logPage()
     grid->addWidget(m_optLog[1], 2, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Folder:")), 3, 0);
     grid->addWidget(withButton(m_txtLogFolder, browseFolder), 3, 1, 1, 2);
-    grid->addWidget(m_chkDocFolder, 4, 1, 1, 2);
+    grid->addWidget(chkDocFolder, 4, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Prefix:")), 5, 0);
-    grid->addWidget(m_txtlogPrefix, 5, 1);
+    grid->addWidget(txtlogPrefix, 5, 1);
     // "&" shown as it is, not as a mnemonic.
     grid->addWidget(new QLabel(QStringLiteral("& Name from the Document")), 5, 2);
     form->addRow(options);
@@ -290,26 +290,26 @@ QWidget *frmOptions::miscPage()
 {
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);
-    m_chkTooltip = check(QStringLiteral("chkTooltip"),
+    auto *chkTooltip = check(QStringLiteral("chkTooltip"),
                          QStringLiteral("Tooltips for Files if this file exists"));
-    m_chkIntelliSense = check(QStringLiteral("chkIntelliSense"), QStringLiteral("IntelliSense"));
-    m_chkCpecChar = check(QStringLiteral("chkCpecChar"),
+    auto *chkIntelliSense = check(QStringLiteral("chkIntelliSense"), QStringLiteral("IntelliSense"));
+    auto *chkCpecChar = check(QStringLiteral("chkCpecChar"),
                           QStringLiteral("Convert Special Characters automatically into HTML "
                                          "Code"));
-    m_chkNewLine = check(QStringLiteral("chkNewLine"),
+    auto *chkNewLine = check(QStringLiteral("chkNewLine"),
                          QStringLiteral("Jump into next line after inserting <BR>"));
-    m_chkLowerCFile = check(QStringLiteral("chkLowerCFile"),
+    auto *chkLowerCFile = check(QStringLiteral("chkLowerCFile"),
                             QStringLiteral("Insert Filenames in lower case (not recommended)"));
-    m_chkPicDim = check(QStringLiteral("chkPicDim"),
+    auto *chkPicDim = check(QStringLiteral("chkPicDim"),
                         QStringLiteral("Insert Height and Width from Pictures"));
-    m_chkAlt = check(QStringLiteral("chkAlt"),
+    auto *chkAlt = check(QStringLiteral("chkAlt"),
                      QStringLiteral("Insert Alttext (filename - size) for Pictures (e.g. "
                                     "'picture.jpg - 10 kb')"));
-    m_chkTagLCase = check(QStringLiteral("chkTagLCase"),
+    auto *chkTagLCase = check(QStringLiteral("chkTagLCase"),
                           QStringLiteral("Insert HTML Tags in lower case"));
-    m_chkRuler = check(QStringLiteral("chkRuler"), QStringLiteral("Show Ruler"));
-    for (QCheckBox *c : {m_chkTooltip, m_chkIntelliSense, m_chkCpecChar, m_chkNewLine,
-                         m_chkLowerCFile, m_chkPicDim, m_chkAlt, m_chkTagLCase, m_chkRuler})
+    auto *chkRuler = check(QStringLiteral("chkRuler"), QStringLiteral("Show Ruler"));
+    for (QCheckBox *c : {chkTooltip, chkIntelliSense, chkCpecChar, chkNewLine,
+                         chkLowerCFile, chkPicDim, chkAlt, chkTagLCase, chkRuler})
         form->addRow(c);
     const QString captions[2] = {QStringLiteral("Backcolor:"), QStringLiteral("Forecolor:")};
     for (int i = 0; i < 2; ++i) {
@@ -345,10 +345,10 @@ QWidget *frmOptions::personalPage()
                                            "because some Wizards use this data."));
     note->setWordWrap(true);
     form->addRow(note);
-    m_txtPersName = edit(QStringLiteral("txtPersName"));
+    auto *txtPersName = edit(QStringLiteral("txtPersName"));
     m_txtEmail = edit(QStringLiteral("txtEmail"));
     m_txtHomepage = edit(QStringLiteral("txtHomepage"));
-    form->addRow(QStringLiteral("Name:"), m_txtPersName);
+    form->addRow(QStringLiteral("Name:"), txtPersName);
     auto *goMail = named(new QPushButton(QStringLiteral("Go")), QStringLiteral("cmdGoEmail"));
     auto *goHome = named(new QPushButton(QStringLiteral("Go")), QStringLiteral("cmdGoHomepage"));
     form->addRow(QStringLiteral("Email Address:"), withButton(m_txtEmail, goMail));
@@ -435,12 +435,12 @@ QWidget *frmOptions::explorerPage()
     layout->addWidget(type);
     connect(m_chkExLastType, &QCheckBox::toggled, this, &frmOptions::updateEnabling);
 
-    m_chkExAction = check(QStringLiteral("chkExAction"), QStringLiteral("With singleclick"));
+    auto *chkExAction = check(QStringLiteral("chkExAction"), QStringLiteral("With singleclick"));
     m_optExAction[0] = named(new QRadioButton(QStringLiteral("Open selected file")),
                              QStringLiteral("optExAction0"));
     m_optExAction[1] = named(new QRadioButton(QStringLiteral("Insert selected file")),
                              QStringLiteral("optExAction1"));
-    layout->addWidget(m_chkExAction);
+    layout->addWidget(chkExAction);
     layout->addWidget(m_optExAction[0]);
     layout->addWidget(m_optExAction[1]);
     layout->addStretch();
@@ -457,15 +457,15 @@ QWidget *frmOptions::serverPage()
     auto *form = new QFormLayout(own);
     form->addRow(new QLabel(QStringLiteral("This works only with already saved files.")));
     form->addRow(new QLabel(QStringLiteral("Only used when no Project is opened.")));
-    m_chkReplaceRoot = check(QStringLiteral("chkReplaceRoot"),
+    auto *chkReplaceRoot = check(QStringLiteral("chkReplaceRoot"),
                              QStringLiteral("Replace the Root Directory with the HTTP Address"));
-    form->addRow(m_chkReplaceRoot);
+    form->addRow(chkReplaceRoot);
     for (int i = 0; i < 2; ++i) m_txtRootDir[i] = edit(QStringLiteral("txtRootDir%1").arg(i));
     auto *browseRoot = browseButton(QStringLiteral("cmdBrowseRoot0"));
     form->addRow(QStringLiteral("Root Directory from your Homepage:"),
                  withButton(m_txtRootDir[0], browseRoot));
-    m_txtDomain = edit(QStringLiteral("txtDomain"));
-    form->addRow(QStringLiteral("Address (with \"http://\"):"), m_txtDomain);
+    auto *txtDomain = edit(QStringLiteral("txtDomain"));
+    form->addRow(QStringLiteral("Address (with \"http://\"):"), txtDomain);
     layout->addWidget(own);
 
     auto *tiny = named(new QGroupBox(QStringLiteral("TinyWeb HTTP Server")),
@@ -499,10 +499,10 @@ QWidget *frmOptions::checkPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    m_chkCheckLive = check(QStringLiteral("chkCheckLive"),
+    auto *chkCheckLive = check(QStringLiteral("chkCheckLive"),
                            QStringLiteral("Check pages while typing (problems in the margin, "
                                           "the Problems tab and F8)"));
-    layout->addWidget(m_chkCheckLive);
+    layout->addWidget(chkCheckLive);
     layout->addWidget(new QLabel(QStringLiteral("Rules of the page check and of Check "
                                                 "Project:")));
     m_lvCheckRules = named(new QTreeWidget, QStringLiteral("lvCheckRules"));

@@ -65,35 +65,22 @@ private:
     QString m_iniFile;
     QString m_programDir;
     QTabWidget *m_tabs;
-    // General
-    QSpinBox *m_spnRecent, *m_spnTagLines;
+    // Fields used outside the builder of their page; the binding table finds every field by
+    // its object name.
     std::array<QRadioButton *, 5> m_optStart;
-    QLineEdit *m_txtDateFormat, *m_txtTimeFormat, *m_txtSC;
-    QCheckBox *m_chkWebOffline, *m_chkBackup;
-    // Log Edittime
-    QCheckBox *m_chkEnLog, *m_chkLogStat, *m_chkDocFolder;
+    QCheckBox *m_chkEnLog, *m_chkLogStat;
     std::array<QRadioButton *, 2> m_optLog;
-    QLineEdit *m_txtLogfile, *m_txtLogFolder, *m_txtlogPrefix;
-    // Miscellaneous
-    QCheckBox *m_chkTooltip, *m_chkIntelliSense, *m_chkCpecChar, *m_chkNewLine,
-        *m_chkLowerCFile, *m_chkPicDim, *m_chkAlt, *m_chkTagLCase, *m_chkRuler;
+    QLineEdit *m_txtLogfile, *m_txtLogFolder;
     std::array<QLabel *, 2> m_lblRulerColor;
     std::array<qint32, 2> m_rulerColor{};
-    // Personal
-    QLineEdit *m_txtPersName, *m_txtEmail, *m_txtHomepage;
-    // Programs
+    QLineEdit *m_txtEmail, *m_txtHomepage;
     std::array<QLineEdit *, mOptions::ProgramRows> m_txtBrowserName, m_txtBrowser;
-    // Explorer
-    QCheckBox *m_chkExPrevPath, *m_chkExLastType, *m_chkExAction;
+    QCheckBox *m_chkExPrevPath, *m_chkExLastType;
     QLineEdit *m_txtExDefPath;
     QPushButton *m_cmdExBrowse;
     QComboBox *m_cboDefExt;
     std::array<QRadioButton *, 2> m_optExAction;
-    // HTTP Server
-    QCheckBox *m_chkReplaceRoot;
     std::array<QLineEdit *, 2> m_txtRootDir;
-    QLineEdit *m_txtDomain, *m_txtPort, *m_txtIP;
-    // Page Check: one checkable row per rule under its category
-    QCheckBox *m_chkCheckLive;
+    QLineEdit *m_txtPort, *m_txtIP;
     QTreeWidget *m_lvCheckRules;
 };
