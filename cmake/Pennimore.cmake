@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers that give every target the same warnings and every test the same environment.
 
+# This folder, where the layer rule's script and ranks live.
+set(PM_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 function(pm_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(PENNIMORE_WERROR)
@@ -29,10 +32,19 @@ function(pm_ui_library name)
 endfunction()
 
 # The layer rule checked on every build (cmake/CheckLayers.cmake): call once after every
-# library is declared.
+# library is declared. Every library of src/ must be a logic or a forms library, each is
+# scanned, the check re-runs when any scanned source changes, and no library builds before it.
 function(pm_layer_check)
   get_property(logic GLOBAL PROPERTY PM_LOGIC_LIBRARIES)
   get_property(ui GLOBAL PROPERTY PM_UI_LIBRARIES)
+  get_property(targets DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "_LIBRARY$" AND NOT target IN_LIST logic AND NOT target IN_LIST ui)
+      message(FATAL_ERROR "${target} is not declared with pm_logic_library or pm_ui_library, "
+                          "so the layer rule cannot check it")
+    endif()
+  endforeach()
   set(rows "")
   set(scanned "")
   foreach(layer logic ui)
@@ -42,9 +54,7 @@ function(pm_layer_check)
         if(source MATCHES "\\.(h|cpp)$")
           get_filename_component(path "${source}" ABSOLUTE BASE_DIR ${CMAKE_SOURCE_DIR}/src)
           string(APPEND rows "${layer} ${library} ${path}\n")
-          if(layer STREQUAL "logic")
-            list(APPEND scanned "${path}")
-          endif()
+          list(APPEND scanned "${path}")
         endif()
       endforeach()
     endforeach()
@@ -62,10 +72,14 @@ function(pm_layer_check)
   set(stamp ${CMAKE_BINARY_DIR}/layers.stamp)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DPM_LAYER_LIST=${list_file} -DPM_QT_INCLUDE_ROOT=${qt_root}
-            -DPM_STAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
-    DEPENDS ${scanned} ${list_file} ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+            -DPM_STAMP=${stamp} -P ${PM_CMAKE_DIR}/CheckLayers.cmake
+    DEPENDS ${scanned} ${list_file} ${PM_CMAKE_DIR}/CheckLayers.cmake
+            ${PM_CMAKE_DIR}/LayerRanks.cmake
     COMMENT "Checking the layer rule" VERBATIM)
   add_custom_target(layer_check ALL DEPENDS ${stamp})
+  foreach(library ${logic} ${ui})
+    add_dependencies(${library} layer_check)
+  endforeach()
 endfunction()
 
 # pm_add_test(name LABEL core|gui|slow SOURCES ... LIBS ...)

@@ -7,7 +7,6 @@
 #include "base/SafeFile.h"
 #include "app/StartPlan.h"
 #include "app/frmMain.h"
-#include "base/mINI.h"
 #include "base/mMain.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"

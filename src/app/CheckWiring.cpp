@@ -3,7 +3,7 @@
 #include "app/CheckWiring.h"
 
 #include "app/OutputPane.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "base/AppPaths.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
@@ -33,8 +33,8 @@ QString encodingName(Document::Encoding encoding)
 
 } // namespace
 
-CheckWiring::CheckWiring(frmMain &main, FileCommands &files)
-    : QObject(&main), m_main(main), m_files(files)
+CheckWiring::CheckWiring(MainContext &main, FileCommands &files)
+    : QObject(main.window()), m_main(main), m_files(files)
 {
     readSettings();
     SettingsChanges::watch(this, main.appPaths().iniFile(), {Key::CheckLive, Key::CheckRules},
@@ -82,7 +82,7 @@ LiveCheck *CheckWiring::liveCheckOf(frmDocument *doc)
     if (!page)
         return nullptr;
     QPointer<frmDocument> owner(doc);
-    frmMain &main = m_main;
+    MainContext &main = m_main;
     auto *live = new LiveCheck(
         doc->htmText(),
         [owner, &main]() -> LiveCheck::PageInfo {

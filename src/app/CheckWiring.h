@@ -13,12 +13,12 @@ class FileCommands;
 class LiveCheck;
 class QTreeWidgetItem;
 class frmDocument;
-class frmMain;
+class MainContext;
 
 class CheckWiring : public QObject {
     Q_OBJECT
 public:
-    CheckWiring(frmMain &main, FileCommands &files);
+    CheckWiring(MainContext &main, FileCommands &files);
     const CommandSet::Handlers &handlers() const { return m_handlers; }
 
     // The rules switched on in the settings ([Check] Rules) and whether pages are checked
@@ -35,7 +35,7 @@ private:
     void showProblems(LiveCheck *check);
     void problemActivated(QTreeWidgetItem *item);
 
-    frmMain &m_main;
+    MainContext &m_main;
     FileCommands &m_files;
     pagecheck::RuleSet m_rules = pagecheck::RuleSet::defaults();
     bool m_live = true;

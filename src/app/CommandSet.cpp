@@ -44,7 +44,7 @@ QAction *CommandSet::makeAction(const QString &name, const QString &caption,
     return action;
 }
 
-QAction *CommandSet::action(const QString &name) const
+QAction *CommandSet::find(const QString &name) const
 {
     return m_actions.value(name, nullptr);
 }
@@ -76,7 +76,6 @@ void CommandSet::install(const QList<Owner> &owners)
 QStringList CommandSet::problems() const
 {
     QStringList faults = m_faults;
-    const QStringList rules = CommandStates::ruleNames();
     QSet<QString> menus;
     for (const CommandTable::Spec &s : CommandTable::rows()) {
         if (s.kind == CommandTable::Kind::Menu)
@@ -85,9 +84,7 @@ QStringList CommandSet::problems() const
     for (const CommandTable::Spec &s : CommandTable::rows()) {
         switch (s.kind) {
         case CommandTable::Kind::Command:
-            if (!rules.contains(s.rule))
-                faults.append(QStringLiteral("%1: unknown rule \"%2\"").arg(s.name, s.rule));
-            else if (!m_handlers.contains(s.name))
+            if (!m_handlers.contains(s.name))
                 faults.append(QStringLiteral("%1: no handler").arg(s.name));
             if (!s.place.isEmpty() && !menus.contains(s.place))
                 faults.append(QStringLiteral("%1: unknown menu %2").arg(s.name, s.place));
@@ -122,7 +119,7 @@ void CommandSet::apply(QAction *action, const CommandStates &states)
     }
     bool enabled = true;
     if (const CommandTable::Spec *spec = CommandTable::find(name)) {
-        enabled = states.enabled(spec->rule).value_or(false);
+        enabled = states.enabled(spec->rule);
     }
     action->setEnabled(enabled);
 }

@@ -6,6 +6,7 @@
 // has a handler and CommandStates answers its table rule with true.
 #pragma once
 
+#include "base/CommandNames.h"
 #include "documents/CommandStates.h"
 
 #include <QHash>
@@ -25,7 +26,8 @@ class CommandSet : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<void()>;
-    using Handlers = QHash<QString, Handler>;
+    // insert() takes a literal name only when it is a command of base/CommandNames.h.
+    using Handlers = CommandHandlers;
     // One subsystem's handlers; its name appears in the problems.
     struct Owner {
         QString name;
@@ -35,8 +37,10 @@ public:
     // Makes the action of every command of the table, disabled until it has a handler.
     explicit CommandSet(QWidget *owner);
 
-    // nullptr for an unknown name.
-    QAction *action(const QString &name) const;
+    // nullptr for an unknown name; a literal name must be a command of base/CommandNames.h.
+    QAction *action(CommandName name) const { return find(name); }
+    template <RuntimeCommandName S>
+    QAction *action(S &&name) const { return find(name); }
     bool has(const QString &name) const { return m_actions.contains(name); }
 
     // What the rules read, asked once per refresh.
@@ -44,7 +48,7 @@ public:
     // Merges the handlers of all owners.
     void install(const QList<Owner> &owners);
     // The faults: an unknown name, a name owned twice, a command that its rule may enable
-    // without a handler, a table row naming an unknown rule, menu or command. Empty when sound.
+    // without a handler, a table row naming an unknown menu or command. Empty when sound.
     QStringList problems() const;
 
     bool hasHandler(const QString &name) const { return m_handlers.contains(name); }
@@ -55,6 +59,7 @@ public:
     void refreshAction(QAction *action);
 
 private:
+    QAction *find(const QString &name) const;
     QAction *makeAction(const QString &name, const QString &caption, const QKeySequence &key);
     void own(const QString &owner, const QString &name, Handler handler);
     void apply(QAction *action, const CommandStates &states);

@@ -16,11 +16,9 @@ using MK = MarkupCommands::Kind;
 
 // The rule of a markup command: the element dialogs and the text commands need a document;
 // the style sheet program needs its setting.
-QString markupRule(const MarkupCommands::Command &c)
+CommandRule markupRule(const MarkupCommands::Command &c)
 {
-    if (c.kind == MK::Program)
-        return QStringLiteral("styleSheetTool");
-    return QStringLiteral("document");
+    return c.kind == MK::Program ? CommandRule::StyleSheetTool : CommandRule::Document;
 }
 
 Spec markupSpec(const MarkupCommands::Command &c, const QString &place)

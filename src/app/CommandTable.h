@@ -3,8 +3,9 @@
 //
 // Adding a command
 //   1. One row in CommandTableRows.cpp: name, caption, key, the menu it sits in and the name of
-//      its enabling rule (a rule of CommandStates; "" = always). A toolbar button is one more
-//      row on its bar (its place there), naming the command.
+//      its enabling rule (CommandRules::named; "" = always); a new name goes into
+//      PM_COMMAND_NAMES (base/CommandNames.h), or the row does not compile. A toolbar button
+//      is one more row on its bar (its place there), naming the command.
 //   2. One handler in the map that its subsystem's handlers() returns: {name, [..] { ... }}.
 //   Markup commands come from the markup catalogue (markup/MarkupCommandTable.cpp): a row
 //   there is the command, its menu place and its toolbar tip.
@@ -13,6 +14,8 @@
 // names every unknown name, every name owned twice and every visible command that can be
 // enabled but has no handler.
 #pragma once
+
+#include "documents/CommandStates.h"
 
 #include <QList>
 #include <QString>
@@ -35,7 +38,7 @@ struct Spec {
     QString caption;
     QString key;        // portable key text bound as the shortcut ("Ctrl+S")
     QString shownKey;   // a key the edit control handles itself, only shown in the caption
-    QString rule;       // the CommandStates rule that enables it; "" = always
+    CommandRule rule = CommandRule::Always;   // the rule that enables it
     bool checkable = false;
     bool hidden = false;    // Command: shown by the program when it has something to show
     bool menuDefault = false;   // Command: its menu's default item

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/CommandTable.h"
+#include "base/CommandNames.h"
 
 namespace CommandTable {
 
@@ -19,43 +20,50 @@ struct RowBuilder {
         rows.append(std::move(s));
         return rows.last();
     }
+    // Each row's name is a CommandName (a literal the compiler checks) or, in the second
+    // overload, a QString made at run time (numbered items).
     // A menu in the menu bar; the next rows go into it.
-    void menu(const char *name, const char *caption)
+    void menu(CommandName name, const char *caption)
     {
         add(spec(Kind::Menu, name, {}, caption));
-        place = QLatin1String(name);
+        place = name;
     }
     // A submenu of the current menu; the next rows go into it.
-    void submenu(const char *name, const char *caption)
+    void submenu(CommandName name, const char *caption)
     {
         add(spec(Kind::Menu, name, place, caption));
-        place = QLatin1String(name);
+        place = name;
     }
     // A context or drop-down menu; the next rows go into it.
-    void popup(const char *name)
+    void popup(CommandName name)
     {
         Spec &s = add(spec(Kind::Menu, name));
         s.popup = true;
-        place = QLatin1String(name);
+        place = name;
     }
-    Spec &cmd(const QString &name, const QString &caption, const QString &key = {},
-              const QString &rule = {})
+    Spec &cmd(CommandName name, const QString &caption, const QString &key = {},
+              RuleRef rule = {})
     {
-        Spec s = spec(Kind::Command, name, place, caption, key);
-        s.rule = rule;
-        return add(s);
+        return command(name, caption, key, rule);
     }
-    Spec &check(const QString &name, const QString &caption, const QString &rule = {})
+    template <RuntimeCommandName S>
+    Spec &cmd(S &&name, const QString &caption, const QString &key = {}, RuleRef rule = {})
     {
-        Spec &s = cmd(name, caption, {}, rule);
-        s.checkable = true;
-        return s;
+        return command(name, caption, key, rule);
+    }
+    Spec &check(CommandName name, const QString &caption, RuleRef rule = {})
+    {
+        return checkable(name, caption, rule);
+    }
+    template <RuntimeCommandName S>
+    Spec &check(S &&name, const QString &caption, RuleRef rule = {})
+    {
+        return checkable(name, caption, rule);
     }
     // An item whose key the edit control handles itself: the caption only shows it.
-    Spec &shown(const QString &name, const QString &caption, const QString &shownKey,
-                const QString &rule)
+    Spec &shown(CommandName name, const QString &caption, const QString &shownKey, RuleRef rule)
     {
-        Spec &s = cmd(name, caption, {}, rule);
+        Spec &s = command(name, caption, {}, rule);
         s.shownKey = shownKey;
         return s;
     }
@@ -64,8 +72,37 @@ struct RowBuilder {
         return add(spec(Kind::Separator, name, place));
     }
     // A button on the current bar showing command.
-    Spec &button(const QString &command, const QString &glyph, const QString &tip = {},
+    Spec &button(CommandName command, const QString &glyph, const QString &tip = {},
                  const QString &theme = {})
+    {
+        return barButton(command, glyph, tip, theme);
+    }
+    template <RuntimeCommandName S>
+    Spec &button(S &&command, const QString &glyph, const QString &tip = {},
+                 const QString &theme = {})
+    {
+        return barButton(command, glyph, tip, theme);
+    }
+    void markup(const QString &path);
+    void markupItems(const QString &id);
+    // The catalogue's commands not placed so far, without a menu (toolbar-only commands).
+    void markupRest();
+
+private:
+    Spec &command(const QString &name, const QString &caption, const QString &key, RuleRef rule)
+    {
+        Spec s = spec(Kind::Command, name, place, caption, key);
+        s.rule = rule.rule();
+        return add(s);
+    }
+    Spec &checkable(const QString &name, const QString &caption, RuleRef rule)
+    {
+        Spec &s = command(name, caption, {}, rule);
+        s.checkable = true;
+        return s;
+    }
+    Spec &barButton(const QString &command, const QString &glyph, const QString &tip,
+                    const QString &theme)
     {
         Spec s = spec(Kind::Button, command, place);
         s.glyph = glyph;
@@ -73,10 +110,6 @@ struct RowBuilder {
         s.theme = theme;
         return add(s);
     }
-    void markup(const QString &path);
-    void markupItems(const QString &id);
-    // The catalogue's commands not placed so far, without a menu (toolbar-only commands).
-    void markupRest();
 };
 
 

@@ -5,15 +5,16 @@
 #include "editor_config/EditorSettings.h"
 #include "markup/MarkupCommands.h"
 
+#include <initializer_list>
+
 namespace CommandTable {
 
 namespace {
 
 using Builder = RowBuilder;
 
-// The rule names used below (CommandStates answers them).
-const QString always;
-const QString doc = QStringLiteral("document");
+// The rule most rows name.
+constexpr CommandRule doc = CommandRule::Document;
 
 void fileMenu(Builder &b)
 {
@@ -183,7 +184,7 @@ void viewMenu(Builder &b)
     // The external programs' items take their configured names when the menu opens.
     for (int i = 0; i < 3; ++i)
         b.cmd(QStringLiteral("mnuViewExt%1").arg(i), QStringLiteral("External Browser %1").arg(i + 1),
-              {}, QStringLiteral("externalBrowser%1").arg(i + 1));
+              {}, CommandRule(int(CommandRule::ExternalBrowser1) + i));
     b.cmd("mnuViewFTP", "FTP Program", {}, "ftpProgram");
     b.cmd("mnuViewGrafProg", "Graphicprogram", {}, "graphicsProgram");
     b.separator();
@@ -321,7 +322,7 @@ void otherCommands(Builder &b)
 void toolbars(Builder &b)
 {
     b.place = "tbDoc";
-    auto doc = [&b](const char *key, const char *command, const char *tip, const char *theme,
+    auto doc = [&b](const char *key, CommandName command, const char *tip, const char *theme,
                     const char *glyph, const char *dropDown = "") {
         Spec &s = b.button(command, glyph, tip, theme);
         s.widget = QStringLiteral("tbDoc") + QLatin1String(key);
@@ -369,24 +370,29 @@ void toolbars(Builder &b)
     b.button("mnuFormatBR", "line-break");
 
     b.place = "tbText";
-    const char *const text[][2] = {
-        {"mnuFormatBold", "bold"}, {"mnuFormatItalic", "italic"},
-        {"mnuFormatUnderline", "underline"}, {"mnuFormatStrike", "strike"}, {"", ""},
-        {"mnuFormatLeft", "align-left"}, {"mnuFormatCenter", "align-center"},
-        {"mnuFormatRight", "align-right"}, {"mnuFormatBlock", "justify"},
-        {"mnuFormateinr", "indent"}, {"", ""},
-        {"mnuFormatHigh", "superscript"}, {"mnuFormatTief", "subscript"},
-        {"mnuFormatP", "paragraph"}, {"mnuFormatPre", "pre"}, {"", ""},
-        {"mnuFormatH0", "h1"}, {"mnuFormatH1", "h2"}, {"mnuFormatH2", "h3"},
-        {"mnuFormatH3", "h4"}, {"mnuFormatH4", "h5"}, {"mnuFormatH5", "h6"}, {"", ""},
-        {"tbTextBig", "big"}, {"tbTextSmall", "small"}, {"mnuFormatFontOther", "font"},
-        {"mnuFormatFontColor", "font-colour"}};
-    for (const auto &t : text) {
-        if (*t[0])
-            b.button(QLatin1String(t[0]), QLatin1String(t[1]));
-        else
-            b.separator();
-    }
+    struct Button {
+        CommandName command;
+        const char *glyph;
+    };
+    const auto buttons = [&b](std::initializer_list<Button> group) {
+        for (const Button &t : group)
+            b.button(t.command, QLatin1String(t.glyph));
+    };
+    buttons({{"mnuFormatBold", "bold"}, {"mnuFormatItalic", "italic"},
+             {"mnuFormatUnderline", "underline"}, {"mnuFormatStrike", "strike"}});
+    b.separator();
+    buttons({{"mnuFormatLeft", "align-left"}, {"mnuFormatCenter", "align-center"},
+             {"mnuFormatRight", "align-right"}, {"mnuFormatBlock", "justify"},
+             {"mnuFormateinr", "indent"}});
+    b.separator();
+    buttons({{"mnuFormatHigh", "superscript"}, {"mnuFormatTief", "subscript"},
+             {"mnuFormatP", "paragraph"}, {"mnuFormatPre", "pre"}});
+    b.separator();
+    buttons({{"mnuFormatH0", "h1"}, {"mnuFormatH1", "h2"}, {"mnuFormatH2", "h3"},
+             {"mnuFormatH3", "h4"}, {"mnuFormatH4", "h5"}, {"mnuFormatH5", "h6"}});
+    b.separator();
+    buttons({{"tbTextBig", "big"}, {"tbTextSmall", "small"}, {"mnuFormatFontOther", "font"},
+             {"mnuFormatFontColor", "font-colour"}});
 
     b.place = "tbTab";
     b.button("tbTabInsert", "table", "Table");

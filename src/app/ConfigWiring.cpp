@@ -6,7 +6,7 @@
 #include "app/CommandSet.h"
 #include "app/ErrPtnr.h"
 #include "app/MainMenus.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "editor_config/HelpFiles.h"
@@ -21,7 +21,7 @@
 #include <QMenu>
 #include <QUrl>
 
-ConfigWiring::ConfigWiring(frmMain &main) : QObject(&main), m_main(main)
+ConfigWiring::ConfigWiring(MainContext &main) : QObject(main.window()), m_main(main)
 {
     CommandSet::Handlers &c = m_handlers;
     const AppPaths &paths = main.appPaths();
@@ -29,7 +29,7 @@ ConfigWiring::ConfigWiring(frmMain &main) : QObject(&main), m_main(main)
         return main.fileCommands() ? main.fileCommands()->activeDocument() : nullptr;
     };
     c.insert("mnuViewOptions",
-             [&main, &paths] { frmOptions::mnuViewOptions_Click(paths, &main); });
+             [&main, &paths] { frmOptions::mnuViewOptions_Click(paths, main.window()); });
     c.insert("mnuViewEditOptions", [active, &paths] {
         if (frmDocument *d = active())
             mCodeMax::mnuViewEditOptions_Click(d->htmText(), paths);
@@ -41,7 +41,7 @@ ConfigWiring::ConfigWiring(frmMain &main) : QObject(&main), m_main(main)
         {
             Hourglass busy;
             NormalCursor dialog;
-            changed = frmFileType::mnuHelpCustomize_Click(paths, &main);
+            changed = frmFileType::mnuHelpCustomize_Click(paths, main.window());
         }
         if (changed)
             LoadHelpMenu();

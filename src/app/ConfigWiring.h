@@ -7,7 +7,7 @@
 #include <QList>
 #include <QObject>
 
-class frmMain;
+class MainContext;
 class QAction;
 
 class ConfigWiring : public QObject {
@@ -15,14 +15,14 @@ class ConfigWiring : public QObject {
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    explicit ConfigWiring(frmMain &main);
+    explicit ConfigWiring(MainContext &main);
 
     // Rebuilds the help items of the Help menu from helpfiles.ini.
     void LoadHelpMenu();
     const QList<QAction *> &helpItems() const { return m_helpItems; }
 
 private:
-    frmMain &m_main;
+    MainContext &m_main;
     QList<QAction *> m_helpItems;
     CommandSet::Handlers m_handlers;
 };

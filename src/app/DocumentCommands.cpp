@@ -6,7 +6,7 @@
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "base/mError.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
@@ -23,8 +23,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
-DocumentCommands::DocumentCommands(frmMain &main, FileCommands &files)
-    : QObject(&main), m_main(main), m_files(files)
+DocumentCommands::DocumentCommands(MainContext &main, FileCommands &files)
+    : QObject(main.window()), m_main(main), m_files(files)
 {
     CommandSet::Handlers &c = m_handlers;
     auto edit = [this](auto op) {

@@ -9,14 +9,14 @@
 
 class FileCommands;
 class frmDocument;
-class frmMain;
+class MainContext;
 
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    DocumentCommands(frmMain &main, FileCommands &files);
+    DocumentCommands(MainContext &main, FileCommands &files);
 
     // The browser toolbar's address box and "Offline" work while a document is open.
     void documentsChanged();
@@ -28,7 +28,7 @@ private:
     void wireBrowserToolbar();
     frmDocument *active() const;
 
-    frmMain &m_main;
+    MainContext &m_main;
     FileCommands &m_files;
     CommandSet::Handlers m_handlers;
 };

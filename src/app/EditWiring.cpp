@@ -7,7 +7,7 @@
 #include "app/CommandSet.h"
 #include "app/MacroSteps.h"
 #include "app/MainMenus.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "base/mError.h"
 #include "editing/EditCommands.h"
 #include "documents/FileCommands.h"
@@ -18,11 +18,6 @@
 #include "platform/EditControl.h"
 #include "platform/Hourglass.h"
 #include "platform/Prompter.h"
-#include "tools/frmCheckLinks.h"
-#include "base/Setting.h"
-#include "base/SettingKeys.h"
-#include "check/frmSiteAudit.h"
-#include "tools/ProjectLinkCheck.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -43,8 +38,8 @@ const struct Transform {
 
 } // namespace
 
-EditWiring::EditWiring(frmMain &main, FileCommands &files)
-    : QObject(&main), m_main(main), m_files(files)
+EditWiring::EditWiring(MainContext &main, FileCommands &files)
+    : QObject(main.window()), m_main(main), m_files(files)
 {
     CommandSet::Handlers &c = m_handlers;
     EditCommands::Context ec;
@@ -64,7 +59,7 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
     };
     ec.mode = [this] {
         frmDocument *d = active();
-        return d ? d->Mode() : 8;
+        return d ? d->Mode() : FileTypes::ModeOther;
     };
     ec.hasLink = [this] {
         frmDocument *d = active();
@@ -77,7 +72,7 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
     };
     m_editing = new EditCommands(ec, this);
     c = m_editing->handlers();
-    m_editing->watchWhitespace(&main);
+    m_editing->watchWhitespace(main.window());
 
     for (const Transform &t : kTransforms) {
         const QString name = QString::fromLatin1(t.name);
@@ -90,8 +85,6 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
     });
     c.insert("mnuDocSpecChar", [this] { showSpecChar(); });
     c.insert("mnuInsertSpecChar", [this] { showSpecChar(); });
-    c.insert("mnuToolsCheckLinks", [this] { showCheckLinks(); });
-    c.insert("mnuToolsCheckProject", [this] { showCheckProject(); });
     c.insert("mnuDocFollowLink", [this] {
         if (frmDocument *d = active())
             LinkFollower::OpenFileFromLink(m_files, d);
@@ -105,95 +98,6 @@ EditWiring::EditWiring(frmMain &main, FileCommands &files)
             connect(menu, &QMenu::aboutToShow, this,
                     [&main, menu] { main.commands().refresh(menu); });
     }
-}
-
-void EditWiring::showCheckLinks()
-{
-    frmDocument *doc = active();
-    if (!doc)
-        return;
-    QPointer<frmDocument> page(doc);
-    frmCheckLinks::Page p;
-    p.fileName = [page] { return page ? page->Filename() : QString(); };
-    p.text = [page] { return page ? page->htmText()->Text() : QString(); };
-    p.showLine = [page](int line, const QString &address) {
-        if (!page)
-            return;
-        EditControl *edit = page->htmText();
-        edit->setHighlightedLine(line);
-        if (line < 0)
-            return;
-        page->showSource();
-        const int col = int(edit->lineText(line).indexOf(address));
-        if (col >= 0)
-            edit->SetSel({line, col, line, int(col + address.size())});
-        else
-            edit->gotoLine(line);
-    };
-    if (!m_main.project().name().isEmpty())
-        p.siteRoot = m_main.project().rootDir();
-    std::unique_ptr<frmCheckLinks> form;
-    {
-        Hourglass wait;
-        form = std::make_unique<frmCheckLinks>(std::move(p), &m_main);
-    }
-    form->exec();
-}
-
-void EditWiring::showCheckProject()
-{
-    QStringList pages;
-    QString siteRoot;
-    if (!m_main.project().name().isEmpty()) {
-        for (const QString &member : m_main.project().members()) {
-            if (ProjectLinkCheck::isPage(member))
-                pages.append(member);
-        }
-        siteRoot = m_main.project().rootDir();
-    } else {
-        const QString folder =
-            Prompter::instance().folder(QStringLiteral("Check Project"), QString());
-        if (folder.isEmpty())
-            return;
-        pages = ProjectLinkCheck::pagesIn(folder);
-        siteRoot = folder;
-    }
-    FileCommands &files = m_files;
-    auto openAt = [&files](const QString &page, int line) {
-        const QString file = QFileInfo(page).canonicalFilePath();
-        if (file.isEmpty())
-            return;
-        try {
-            files.LoadNewDoc(file);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            for (frmDocument *doc : files.documents()) {
-                if (QFileInfo(doc->document().path()).canonicalFilePath() != file)
-                    continue;
-                files.activateDocument(doc);
-                doc->showSource();
-                EditControl *edit = doc->htmText();
-                if (line < edit->LineCount()) {
-                    edit->SetSel({line, edit->lineLength(line), line, 0});
-                    QTimer::singleShot(0, edit, [edit, line] { edit->scrollToLine(line); });
-                }
-                edit->SetFocus();
-                break;
-            }
-        } catch (...) {
-            // The page may be open by now; the jump itself fails silently.
-        }
-    };
-    // Every page checked with the rules of the options; not modal, so the user can open
-    // pages from the list while it stays on screen.
-    pagecheck::AuditOptions options;
-    options.siteRoot = siteRoot;
-    if (!options.rules.apply(Setting::text(m_main.appPaths().iniFile(), Key::CheckRules),
-                             nullptr))
-        options.rules = pagecheck::RuleSet::defaults();
-    auto *form = new frmSiteAudit(pages, options, openAt, &m_main);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
-    form->start();
 }
 
 EditState EditWiring::editState() const
@@ -283,14 +187,14 @@ void EditWiring::showSpecChar()
     if (!m_specChar) {
         const AppPaths &paths = m_main.appPaths();
         m_specChar = new frmSpecChar(paths.configFile(QStringLiteral("SpecChar.txt")),
-                                     paths.iniFile(), &m_main);
+                                     paths.iniFile(), m_main.window());
         m_specChar->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_specChar, &frmSpecChar::insertText, this, [this](const QString &entity) {
             mError::runSteps(QStringLiteral("frmMain"), QStringLiteral("lstSpecChar_Click"),
                              {[&] { m_main.EinfuegenOne(entity); }});
             // The keys go back to the document: its window becomes the active one again.
             if (frmDocument *d = active()) {
-                m_main.activateWindow();
+                m_main.window()->activateWindow();
                 d->htmText()->SetFocus();
             }
         });

@@ -13,7 +13,7 @@
 class EditCommands;
 class FileCommands;
 class frmDocument;
-class frmMain;
+class MainContext;
 class frmSpecChar;
 
 class EditWiring : public QObject {
@@ -21,7 +21,7 @@ class EditWiring : public QObject {
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    EditWiring(frmMain &main, FileCommands &files);
+    EditWiring(MainContext &main, FileCommands &files);
     // The active editor as the enabling rules see it.
     EditState editState() const;
 
@@ -33,17 +33,12 @@ public:
     bool runTransformNamed(const QString &actionName);
     // Opens the "Special Character" window (one at a time) or brings it to the front.
     void showSpecChar();
-    // Opens the "Check Links" window on the active document (modal).
-    void showCheckLinks();
-    // Opens the "Check Project" window on the project's pages, or on the pages of a folder
-    // the user chooses when no project is open.
-    void showCheckProject();
     EditCommands *editing() const { return m_editing; }
 
 private:
     frmDocument *active() const;
 
-    frmMain &m_main;
+    MainContext &m_main;
     FileCommands &m_files;
     EditCommands *m_editing = nullptr;
     QPointer<frmSpecChar> m_specChar;

@@ -5,10 +5,9 @@
 #include "base/Setting.h"
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "base/mError.h"
 #include "base/SettingText.h"
-#include "base/mINI.h"
 #include "base/mMain.h"
 #include "documents/DocumentInsertion.h"
 #include "documents/FileCommands.h"
@@ -27,7 +26,7 @@ namespace {
 const QString kModule = QStringLiteral("frmDock");
 }
 
-ExplorerWiring::ExplorerWiring(frmMain &main) : QObject(&main), m_main(main)
+ExplorerWiring::ExplorerWiring(MainContext &main) : QObject(main.window()), m_main(main)
 {
     m_handlers.insert("mnuViewExplorer", [this] { toggle(); });
 }
@@ -45,7 +44,7 @@ frmDock *ExplorerWiring::dock() const
 frmDock &ExplorerWiring::ensureDock()
 {
     if (!m_dock) {
-        m_dock = new frmDock(*this, &m_main);
+        m_dock = new frmDock(*this, m_main.window());
         m_dock->hide();
         m_dock->start();
         connect(m_dock, &frmDock::closedByUser, this, [this] {

@@ -13,12 +13,12 @@
 #include <functional>
 
 class frmDock;
-class frmMain;
+class MainContext;
 
 class ExplorerWiring : public QObject, public ExplorerHost {
     Q_OBJECT
 public:
-    explicit ExplorerWiring(frmMain &main);
+    explicit ExplorerWiring(MainContext &main);
     // The commands this class answers, for the main window to install.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
 
@@ -77,7 +77,7 @@ private:
     void checkMenu();
     void run(const char *procedure, const std::function<void()> &step);
 
-    frmMain &m_main;
+    MainContext &m_main;
     CommandSet::Handlers m_handlers;
     QPointer<frmDock> m_dock;
     bool m_unloading = false;

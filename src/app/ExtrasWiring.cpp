@@ -6,8 +6,7 @@
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
-#include "app/frmMain.h"
-#include "base/mINI.h"
+#include "app/MainContext.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "platform/Hourglass.h"
@@ -26,8 +25,8 @@
 #include <QMenu>
 #include <QUrl>
 
-ExtrasWiring::ExtrasWiring(frmMain &main, const QString &updateAddress)
-    : QObject(&main), m_main(main), m_updateAddress(updateAddress)
+ExtrasWiring::ExtrasWiring(MainContext &main, const QString &updateAddress)
+    : QObject(main.window()), m_main(main), m_updateAddress(updateAddress)
 {
     CommandSet::Handlers &c = m_handlers;
     c.insert("mnuExtrasTinyWeb", [this] { mnuExtrasTW_Click(); });
@@ -146,7 +145,7 @@ void ExtrasWiring::mnuExtrasUpdate_Click()
                          Prompter::Information, Prompter::OkOnly);
         break;
     case UpdateCheck::Found: {
-        frmUpdate dialog(&m_main);
+        frmUpdate dialog(m_main.window());
         dialog.CurrentVersion = result.file.version;
         dialog.DownloadAddDe = result.file.downloadDe;
         dialog.DownloadAddEn = result.file.downloadEn;
@@ -164,7 +163,7 @@ void ExtrasWiring::mnuExtrasSpelling_Click()
     if (!doc) return;
     doc->showSource();
     spell::frmSpelling dialog(doc->htmText(), spell::sharedSpeller(m_main.appPaths()),
-                              m_main.appPaths().iniFile(), doc->spellingKind(), &m_main);
+                              m_main.appPaths().iniFile(), doc->spellingKind(), m_main.window());
     // New settings reach every window's spelling as you type.
     connect(&dialog, &spell::frmSpelling::settingsChanged, this, [files] {
         for (frmDocument *d : files->documents()) d->refreshSpelling();

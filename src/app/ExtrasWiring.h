@@ -9,7 +9,7 @@
 #include <QString>
 
 class cTinyWeb;
-class frmMain;
+class MainContext;
 
 class ExtrasWiring : public QObject {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
     // updateAddress: where the update file is read; empty leaves "Look for Updates" disabled.
-    ExtrasWiring(frmMain &main, const QString &updateAddress);
+    ExtrasWiring(MainContext &main, const QString &updateAddress);
     ~ExtrasWiring() override;
     // The update file's address this build was configured with (PENNIMORE_UPDATE_URL).
     static QString buildUpdateAddress();
@@ -32,7 +32,7 @@ private:
     void showTinyState(bool running);
     void extrasAboutToShow();
 
-    frmMain &m_main;
+    MainContext &m_main;
     QString m_updateAddress;
     cTinyWeb *m_tiny = nullptr; // created at the first use of "TinyWeb"
     CommandSet::Handlers m_handlers;

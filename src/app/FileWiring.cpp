@@ -9,8 +9,7 @@
 #include "app/MarkupWiring.h"
 #include "base/SafeFile.h"
 #include "app/StartPlan.h"
-#include "app/frmMain.h"
-#include "base/mINI.h"
+#include "app/MainContext.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "documents/FileCommands.h"
@@ -24,8 +23,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
-FileWiring::FileWiring(frmMain &main, FileCommands &files)
-    : QObject(&main), m_main(main), m_files(files)
+FileWiring::FileWiring(MainContext &main, FileCommands &files)
+    : QObject(main.window()), m_main(main), m_files(files)
 {
     CommandSet::Handlers &c = m_handlers;
     FileCommands *f = &files;
@@ -104,7 +103,7 @@ void FileWiring::fillDropDown(const QString &key, QMenu *menu)
 void FileWiring::encodingPanelMenu()
 {
     // A small menu under the mouse: the file read again, or saved, in another encoding.
-    QMenu menu(&m_main);
+    QMenu menu(m_main.window());
     for (const char *name : {"mnuFileReopenEncoding", "mnuFileSaveEncoding"}) {
         if (QAction *a = m_main.commands().action(QLatin1String(name))) {
             m_main.commands().refreshAction(a);

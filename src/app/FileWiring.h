@@ -10,14 +10,14 @@
 
 class FileCommands;
 class QMenu;
-class frmMain;
+class MainContext;
 
 class FileWiring : public QObject {
     Q_OBJECT
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    FileWiring(frmMain &main, FileCommands &files);
+    FileWiring(MainContext &main, FileCommands &files);
 
     // At the end of the start: the command line's files, or the start option.
     void openStartDocuments(const QStringList &files);
@@ -30,7 +30,7 @@ private:
     void fillDropDown(const QString &key, QMenu *menu);
     void encodingPanelMenu();
 
-    frmMain &m_main;
+    MainContext &m_main;
     FileCommands &m_files;
     CommandSet::Handlers m_handlers;
 };

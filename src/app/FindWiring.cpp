@@ -6,7 +6,8 @@
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
 #include "app/OutputPane.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
+#include "app/ShowFileLine.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"
@@ -29,7 +30,7 @@ namespace {
 const QString kBrowserPanel = QStringLiteral("Browser");
 }
 
-FindWiring::FindWiring(frmMain &main) : QObject(&main), m_main(main)
+FindWiring::FindWiring(MainContext &main) : QObject(main.window()), m_main(main)
 {
     m_handlers.insert("mnuExtrasFindInFiles",
                                [this] { mnuExtrasFindInFiles_Click(); });
@@ -48,7 +49,7 @@ FindBar *FindWiring::findBar()
         return doc ? doc->htmText() : nullptr;
     });
     // Right under the documents, above the output pane; its height is its own.
-    auto *split = m_main.findChild<QSplitter *>(QStringLiteral("splitOutput"));
+    auto *split = m_main.window()->findChild<QSplitter *>(QStringLiteral("splitOutput"));
     split->insertWidget(1, m_bar);
     split->setStretchFactor(1, 0);
     split->handle(1)->setEnabled(false);
@@ -76,7 +77,7 @@ void FindWiring::mnuExtrasFindInFiles_Click()
     // "Include Projectfiles" is offered while a project file is open.
     const bool projectOpen = !m_main.project().name().isEmpty();
     frmFindInFiles dialog(paths.iniFile(), paths.profileFile(QStringLiteral("ffpaths.dat")),
-                          projectOpen, &m_main);
+                          projectOpen, m_main.window());
     dialog.exec();
     if (dialog.Cancel())
         return;
@@ -162,29 +163,6 @@ void FindWiring::txtFindFiles_DblClick(const QString &line)
         line, [](const QString &path) { return QFileInfo(path).isFile(); });
     if (!target)
         return;
-    const QString file = QFileInfo(target->path).canonicalFilePath();
-    FileCommands *files = m_main.fileCommands();
-    if (file.isEmpty() || !files)
-        return;
-    try {
-        files->LoadNewDoc(file);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        for (frmDocument *doc : files->documents()) {
-            if (QFileInfo(doc->document().path()).canonicalFilePath() != file)
-                continue;
-            files->activateDocument(doc);
-            EditControl *edit = doc->htmText();
-            const int line = target->line - 1;
-            if (line < edit->LineCount()) {
-                // The caret at the line's start keeps the view at the left edge.
-                edit->SetSel({line, edit->lineLength(line), line, 0});
-                // A window just opened gets its final size later: show the line again then.
-                QTimer::singleShot(0, edit, [edit, line] { edit->scrollToLine(line); });
-            }
-            edit->SetFocus();
-            break;
-        }
-    } catch (...) {
-        // The file may be open by now; the jump itself fails silently.
-    }
+    if (FileCommands *files = m_main.fileCommands())
+        ShowFileLine(*files, target->path, target->line - 1, false);
 }

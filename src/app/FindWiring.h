@@ -12,7 +12,7 @@
 #include <QString>
 
 class FindBar;
-class frmMain;
+class MainContext;
 class StdShell;
 
 class FindWiring : public QObject {
@@ -20,7 +20,7 @@ class FindWiring : public QObject {
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    explicit FindWiring(frmMain &main);
+    explicit FindWiring(MainContext &main);
 
     void mnuExtrasFindInFiles_Click();
     // Opens the file a result line names and selects the line it reports.
@@ -33,7 +33,7 @@ private:
     void startSearch(const QString &program, const QString &requestFile);
     void endSearch();
 
-    frmMain &m_main;
+    MainContext &m_main;
     StdShell *m_findShell = nullptr; // created at the first search
     bool m_searching = false;
     QString m_lastError;

@@ -7,10 +7,9 @@
 #include "app/CommandSet.h"
 #include "base/mError.h"
 #include "base/SettingText.h"
-#include "base/mINI.h"
 #include "base/mMain.h"
 #include "app/TagCaseHold.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "documents/DocumentInsertion.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
@@ -45,7 +44,7 @@ struct ContextHelp {
 
 } // namespace
 
-LinkDialogsWiring::LinkDialogsWiring(frmMain &main) : QObject(&main), m_main(main)
+LinkDialogsWiring::LinkDialogsWiring(MainContext &main) : QObject(main.window()), m_main(main)
 {
     CommandSet::Handlers &c = m_handlers;
     c.insert("mnuInsertExtLink", [this] { mnuInsertExternLink_Click(); });
@@ -97,7 +96,8 @@ void LinkDialogsWiring::mnuInsertExternLink_Click()
     {
         ContextHelp help;
         frmExternLink dialog(edit->SelText(), doc->Filename(), QDir::homePath(),
-                             [this](int context) { m_main.showHelpContext(context); }, &m_main);
+                             [this](int context) { m_main.showHelpContext(context); },
+                             m_main.window());
         dialog.exec();
         if (dialog.Cancel())
             return;
@@ -154,7 +154,7 @@ void LinkDialogsWiring::mnuInsertTargets_Click()
     page.tagLcase = m_main.TagLcase();
     auto *window = new frmTargets(page, m_main.appPaths().iniFile(),
                                   [this](int context) { m_main.showHelpContext(context); },
-                                  &m_main);
+                                  m_main.window());
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &frmTargets::insertRequested, this,
             [this, target](const QString &open, const QString &close) {
@@ -173,7 +173,7 @@ void LinkDialogsWiring::mnuInsertFrame_Click()
         return;
     int k = 0;
     {
-        frmFrames dialog(&m_main);
+        frmFrames dialog(m_main.window());
         dialog.exec();
         if (dialog.Cancel())
             return;
@@ -194,7 +194,7 @@ void LinkDialogsWiring::mnuInsertJavaApplet_Click()
     AppletFields fields;
     {
         ContextHelp help;
-        frmJApplet dialog(doc->Filename(), &m_main);
+        frmJApplet dialog(doc->Filename(), m_main.window());
         dialog.exec();
         if (dialog.Cancel())
             return;
@@ -213,7 +213,7 @@ void LinkDialogsWiring::mnuInsertScriptLanguage_Click()
     ScriptFields fields;
     {
         ContextHelp help;
-        frmScripts dialog(doc->Filename(), &m_main);
+        frmScripts dialog(doc->Filename(), m_main.window());
         dialog.exec();
         if (dialog.Cancel())
             return;
@@ -264,7 +264,7 @@ void LinkDialogsWiring::mnuInsertFootNotes_Click()
         target->focusView();
         return true;
     };
-    auto *window = new frmFootNotes(page, m_main.appPaths().iniFile(), &m_main);
+    auto *window = new frmFootNotes(page, m_main.appPaths().iniFile(), m_main.window());
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }

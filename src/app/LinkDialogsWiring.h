@@ -8,13 +8,13 @@
 #include <QObject>
 
 class frmDocument;
-class frmMain;
+class MainContext;
 
 class LinkDialogsWiring : public QObject {
     Q_OBJECT
 public:
     // Answers the eight commands (see handlers()).
-    explicit LinkDialogsWiring(frmMain &main);
+    explicit LinkDialogsWiring(MainContext &main);
     // The commands this class answers, for the main window to install.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
 
@@ -34,6 +34,6 @@ private:
                        const frmDocument *doc) const;
     void insert(const char *procedure, const QString &open, const QString &close, bool wrap);
 
-    frmMain &m_main;
+    MainContext &m_main;
     CommandSet::Handlers m_handlers;
 };

@@ -7,7 +7,7 @@
 #include "app/EditWiring.h"
 #include "app/MacroSteps.h"
 #include "app/MarkupWiring.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "documents/DocumentInsertion.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
@@ -17,9 +17,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-MacroWiring::MacroWiring(frmMain &main, FileCommands &files, MarkupWiring &markup,
+MacroWiring::MacroWiring(MainContext &main, FileCommands &files, MarkupWiring &markup,
                          EditWiring &editing)
-    : QObject(&main), m_main(main), m_files(files), m_markup(markup), m_editing(editing)
+    : QObject(main.window()), m_main(main), m_files(files), m_markup(markup), m_editing(editing)
 {
     connect(main.mdiArea(), &QMdiArea::subWindowActivated, this, &MacroWiring::watchActive);
     watchActive();

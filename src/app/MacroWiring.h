@@ -12,12 +12,12 @@
 class EditWiring;
 class FileCommands;
 class MarkupWiring;
-class frmMain;
+class MainContext;
 
 class MacroWiring : public QObject {
     Q_OBJECT
 public:
-    MacroWiring(frmMain &main, FileCommands &files, MarkupWiring &markup, EditWiring &editing);
+    MacroWiring(MainContext &main, FileCommands &files, MarkupWiring &markup, EditWiring &editing);
 
 private:
     // Connects the active document's editor (once) and shows its recording state.
@@ -25,7 +25,7 @@ private:
     void replay(EditControl *editor, const EditControl::MacroStep &step);
     void showRecording(bool recording);
 
-    frmMain &m_main;
+    MainContext &m_main;
     FileCommands &m_files;
     MarkupWiring &m_markup;
     EditWiring &m_editing;

@@ -2,7 +2,6 @@
 // The main window's layout keys in the settings file: bars, position, panes, twips.
 #include "app/MainLayout.h"
 
-#include "base/mINI.h"
 #include <cmath>
 #include "base/Setting.h"
 #include "base/SettingKeys.h"

@@ -9,8 +9,7 @@
 #include "app/MainToolbars.h"
 #include "base/mError.h"
 #include "app/MainMenus.h"
-#include "app/frmMain.h"
-#include "base/mINI.h"
+#include "app/MainContext.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "documents/FileCommands.h"
@@ -63,7 +62,7 @@ bool replaysByName(const Command &command)
 
 } // namespace
 
-MarkupWiring::MarkupWiring(frmMain &main) : QObject(&main), m_main(main)
+MarkupWiring::MarkupWiring(MainContext &main) : QObject(main.window()), m_main(main)
 {
     CommandSet::Handlers &c = m_handlers;
     auto docOpen = [&main] { return main.currentStates().documentOpen; };
@@ -167,7 +166,7 @@ void MarkupWiring::run(const Command &command)
         {
             frmNewFromTemplate chooser(TemplateStore::scripts(m_main.appPaths()),
                                        frmNewFromTemplate::Mode::Script,
-                                       m_main.appPaths().iniFile(), &m_main);
+                                       m_main.appPaths().iniFile(), m_main.window());
             chooser.setWindowTitle(MarkupCommands::ScriptChooser::caption);
             chooser.exec();
             if (chooser.Cancel())

@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QString>
 
-class frmMain;
+class MainContext;
 namespace MarkupCommands {
 struct Command;
 }
@@ -19,7 +19,7 @@ class MarkupWiring : public QObject {
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    explicit MarkupWiring(frmMain &main);
+    explicit MarkupWiring(MainContext &main);
 
     // Runs one catalogue command on the active document. While a macro is recorded, a command
     // that asks nothing is recorded by name; one that asks (a font, a colour, a file) is
@@ -34,7 +34,7 @@ private:
     void insertPicture();
     void updateMenuCaptions();
 
-    frmMain &m_main;
+    MainContext &m_main;
     QSet<QString> m_handled;    // the actions whose handler is run()
     CommandSet::Handlers m_handlers;
 };

@@ -7,8 +7,7 @@
 #include "app/CommandSet.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
-#include "app/frmMain.h"
-#include "base/mINI.h"
+#include "app/MainContext.h"
 #include "base/ErrorText.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
@@ -35,7 +34,7 @@
 #include <QTimer>
 #include <QUrl>
 
-ProgramsWiring::ProgramsWiring(frmMain &main) : QObject(&main), m_main(main)
+ProgramsWiring::ProgramsWiring(MainContext &main) : QObject(main.window()), m_main(main)
 {
     CommandSet::Handlers &c = m_handlers;
     for (int i = 0; i < 3; ++i)
@@ -53,7 +52,7 @@ ProgramsWiring::ProgramsWiring(frmMain &main) : QObject(&main), m_main(main)
     });
     // The main window going away takes an open clipboard window with it: it opens again at the
     // next start.
-    main.installEventFilter(this);
+    main.window()->installEventFilter(this);
     if (Setting::flag(main.appPaths().iniFile(), Key::ClipboardShow))
         QTimer::singleShot(0, this, [this] {
             if (!m_clipboard) showClipboard();
@@ -127,7 +126,7 @@ void ProgramsWiring::mnuToolsDefApp_Click()
         m_main.fileCommands() ? m_main.fileCommands()->activeDocument() : nullptr;
     if (!doc || doc->Filename().isEmpty()) return;
     const QString file = doc->Filename();
-    if (mDateien::ShellOpen(&m_main, file)) return;
+    if (mDateien::ShellOpen(m_main.window(), file)) return;
     // No program is associated: ask for one ("Open with").
     const std::optional<QString> program = Prompter::instance().text(
         QStringLiteral("Open with"), QStringLiteral("Program to open '") + file
@@ -149,10 +148,10 @@ void ProgramsWiring::mnuToolsFindFile_Click()
     const QString folder = doc && !doc->Filename().isEmpty()
                                ? QFileInfo(doc->Filename()).absolutePath()
                                : QDir::homePath();
-    m_findFile = new frmFindFile(folder, &m_main);
+    m_findFile = new frmFindFile(folder, m_main.window());
     connect(m_findFile, &frmFindFile::openRequested, this, [this](const QString &path) {
         if (QFileInfo(path).isDir())
-            mDateien::ShellOpen(&m_main, path);
+            mDateien::ShellOpen(m_main.window(), path);
         else if (m_main.fileCommands())
             m_main.fileCommands()->LoadNewDoc(path);
     });
@@ -171,8 +170,8 @@ void ProgramsWiring::mnuViewClipboard_Click()
 void ProgramsWiring::showClipboard()
 {
     const QString ini = m_main.appPaths().iniFile();
-    m_clipboard = new frmClipboard(&m_main);
-    const double dx = m_main.logicalDpiX(), dy = m_main.logicalDpiY();
+    m_clipboard = new frmClipboard(m_main.window());
+    const double dx = m_main.window()->logicalDpiX(), dy = m_main.window()->logicalDpiY();
     m_clipboard->setGeometry(Twips::toPixels(Setting::number(ini, Key::ClipboardLeft), dx),
                              Twips::toPixels(Setting::number(ini, Key::ClipboardTop), dy),
                              Twips::toPixels(Setting::number(ini, Key::ClipboardWidth), dx),
@@ -187,7 +186,7 @@ void ProgramsWiring::clipboardClosed()
     if (!m_clipboard) return;
     const QString ini = m_main.appPaths().iniFile();
     const QRect g = m_clipboard->geometry();
-    const double dx = m_main.logicalDpiX(), dy = m_main.logicalDpiY();
+    const double dx = m_main.window()->logicalDpiX(), dy = m_main.window()->logicalDpiY();
     SettingsGroup group(ini);
     group.setFlag(Key::ClipboardShow, m_mainClosing);
     group.setNumber(Key::ClipboardLeft, Twips::fromPixels(g.x(), dx));
@@ -205,9 +204,9 @@ bool ProgramsWiring::eventFilter(QObject *watched, QEvent *event)
     // clipboard window closed then goes with its owner and opens again at the next start. The
     // event is handed on here so the flag covers exactly that handling (a cancelled close
     // leaves it unset).
-    if (watched == &m_main && event->type() == QEvent::Close && !m_mainClosing) {
+    if (watched == m_main.window() && event->type() == QEvent::Close && !m_mainClosing) {
         m_mainClosing = true;
-        QCoreApplication::sendEvent(&m_main, event);
+        QCoreApplication::sendEvent(m_main.window(), event);
         m_mainClosing = false;
         return true;
     }

@@ -12,14 +12,14 @@
 
 class frmClipboard;
 class frmFindFile;
-class frmMain;
+class MainContext;
 
 class ProgramsWiring : public QObject {
     Q_OBJECT
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    explicit ProgramsWiring(frmMain &main);
+    explicit ProgramsWiring(MainContext &main);
 
     // External browser n (0 to 2) shows the active document's text from a preview copy.
     void mnuViewExt_Click(int n);
@@ -44,7 +44,7 @@ private:
     void showClipboard();
     void clipboardClosed();
 
-    frmMain &m_main;
+    MainContext &m_main;
     QPointer<frmClipboard> m_clipboard;
     QPointer<frmFindFile> m_findFile;
     bool m_mainClosing = false;

@@ -2,7 +2,7 @@
 #include "app/ProjectWiring.h"
 
 #include "app/CommandSet.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "app/frmProjOptions.h"
 #include "base/mError.h"
 #include "documents/FileCommands.h"
@@ -15,7 +15,7 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 
-ProjectWiring::ProjectWiring(frmMain &main) : QObject(&main), m_main(main)
+ProjectWiring::ProjectWiring(MainContext &main) : QObject(main.window()), m_main(main)
 {
     CommandSet::Handlers &c = m_handlers;
     c.insert("mnuProjectOpen", [this] { mnuProjectOpen_Click(); });
@@ -81,7 +81,7 @@ void ProjectWiring::addFolder()
     {
         // One progress bar for all of them, one summary at the end.
         QProgressDialog progress(QStringLiteral("Adding files to the project..."),
-                                 QStringLiteral("Cancel"), 0, int(found.size()), &m_main);
+                                 QStringLiteral("Cancel"), 0, int(found.size()), m_main.window());
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
         for (qsizetype i = 0; i < found.size() && !progress.wasCanceled(); ++i) {
@@ -106,7 +106,8 @@ void ProjectWiring::addFolder()
 void ProjectWiring::mnuProjectOptions_Click()
 {
     frmProjOptions dialog(
-        m_main.project(), [this](int context) { m_main.showHelpContext(context); }, &m_main);
+        m_main.project(), [this](int context) { m_main.showHelpContext(context); },
+        m_main.window());
     dialog.exec();
 }
 

@@ -6,14 +6,14 @@
 
 #include <QObject>
 
-class frmMain;
+class MainContext;
 
 class ProjectWiring : public QObject {
     Q_OBJECT
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    explicit ProjectWiring(frmMain &main);
+    explicit ProjectWiring(MainContext &main);
 
     void mnuProjectOpen_Click();
     void mnuProjectIndex_Click();
@@ -29,6 +29,6 @@ public:
     void addFolder();
 
 private:
-    frmMain &m_main;
+    MainContext &m_main;
     CommandSet::Handlers m_handlers;
 };

@@ -3,9 +3,9 @@
 // the scope ends, also when the insertion fails.
 #include "app/TagCaseHold.h"
 
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 
-TagCaseHold::TagCaseHold(frmMain &main, bool value) : m_main(main), m_old(main.TagLcase())
+TagCaseHold::TagCaseHold(MainContext &main, bool value) : m_main(main), m_old(main.TagLcase())
 {
     m_main.setTagLcase(value);
 }

@@ -3,16 +3,16 @@
 // the scope ends, also when the insertion fails.
 #pragma once
 
-class frmMain;
+class MainContext;
 
 class TagCaseHold {
 public:
-    TagCaseHold(frmMain &main, bool value);
+    TagCaseHold(MainContext &main, bool value);
     ~TagCaseHold();
     TagCaseHold(const TagCaseHold &) = delete;
     TagCaseHold &operator=(const TagCaseHold &) = delete;
 
 private:
-    frmMain &m_main;
+    MainContext &m_main;
     bool m_old;
 };

@@ -3,7 +3,7 @@
 // wrap with a tag, on the active document.
 #include "app/TagWiring.h"
 
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "editing/TagTyping.h"
@@ -12,7 +12,7 @@
 
 #include <functional>
 
-TagWiring::TagWiring(frmMain &main) : QObject(&main), m_main(main)
+TagWiring::TagWiring(MainContext &main) : QObject(main.window()), m_main(main)
 {
     // Each command works on the source of the active document; the editor keeps the focus.
     auto on = [this](const std::function<void(EditControl *)> &act) {

@@ -8,17 +8,17 @@
 #include <QObject>
 #include <QString>
 
-class frmMain;
+class MainContext;
 
 class TagWiring : public QObject {
     Q_OBJECT
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    explicit TagWiring(frmMain &main);
+    explicit TagWiring(MainContext &main);
 
 private:
-    frmMain &m_main;
+    MainContext &m_main;
     QString m_lastWrap = QStringLiteral("div");   // the tag the wrap dialog offers
     CommandSet::Handlers m_handlers;
 };

@@ -4,7 +4,7 @@
 
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "base/ErrorText.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
@@ -14,8 +14,8 @@
 #include "templates/TemplateText.h"
 #include "templates/frmNewFromTemplate.h"
 
-TemplateWiring::TemplateWiring(frmMain &main, FileCommands &files)
-    : QObject(&main), m_main(main), m_files(files)
+TemplateWiring::TemplateWiring(MainContext &main, FileCommands &files)
+    : QObject(main.window()), m_main(main), m_files(files)
 {
     CommandSet::Handlers &c = m_handlers;
     c.insert("mnuFileNewTemplate", [this] { newFromTemplate(); });
@@ -28,7 +28,7 @@ void TemplateWiring::newFromTemplate()
     QString file;
     {
         frmNewFromTemplate chooser(TemplateStore::templates(paths), frmNewFromTemplate::Mode::New,
-                                   paths.iniFile(), &m_main);
+                                   paths.iniFile(), m_main.window());
         chooser.setWindowTitle(QStringLiteral("Templates"));
         chooser.exec();
         if (chooser.Cancel()) return;
@@ -47,7 +47,7 @@ void TemplateWiring::saveAsTemplate()
     for (;;) {
         {
             frmNewFromTemplate chooser(store, frmNewFromTemplate::Mode::Save, paths.iniFile(),
-                                       &m_main);
+                                       m_main.window());
             chooser.setWindowTitle(QStringLiteral("Templates"));
             if (!typed.isEmpty()) chooser.setTypedName(typed);
             chooser.exec();

@@ -7,14 +7,14 @@
 #include <QObject>
 
 class FileCommands;
-class frmMain;
+class MainContext;
 
 class TemplateWiring : public QObject {
     Q_OBJECT
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    TemplateWiring(frmMain &main, FileCommands &files);
+    TemplateWiring(MainContext &main, FileCommands &files);
 
     // Picks a template and opens a new document from it.
     void newFromTemplate();
@@ -22,7 +22,7 @@ public:
     void saveAsTemplate();
 
 private:
-    frmMain &m_main;
+    MainContext &m_main;
     FileCommands &m_files;
     CommandSet::Handlers m_handlers;
 };

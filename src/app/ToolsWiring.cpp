@@ -6,7 +6,7 @@
 #include "app/CommandSet.h"
 #include "app/MainMenus.h"
 #include "app/OutputPane.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"
@@ -37,16 +37,19 @@ namespace {
 const QString kNewLine = QStringLiteral("\n");
 }
 
-ToolsWiring::ToolsWiring(frmMain &main) : QObject(&main), m_main(main), m_shell(new StdShell(this))
+ToolsWiring::ToolsWiring(MainContext &main)
+    : QObject(main.window()), m_main(main), m_shell(new StdShell(this))
 {
     CommandSet::Handlers &c = m_handlers;
     c.insert("mnuToolsCustom", [this, &main] {
         const bool written = frmTools::mnuToolsCustom_Click(
-            main.appPaths().profileFile(QStringLiteral("tooldef.ini")), &main,
+            main.appPaths().profileFile(QStringLiteral("tooldef.ini")), main.window(),
             [&main](int context) { main.showHelpContext(context); });
         if (written) LoadToolsMenu();
     });
     c.insert("mnuToolsLaunch", [this] { mnuToolsLaunch_Click(); });
+    c.insert("mnuToolsCheckLinks", [this] { showCheckLinks(); });
+    c.insert("mnuToolsCheckProject", [this] { showCheckProject(); });
 
     OutputPane *pane = main.outputPane();
     pane->txtOut()->setMaximumBlockCount(MaxOutputLines);
@@ -206,11 +209,11 @@ bool ToolsWiring::startWaiting(const ToolLaunch &launch, QString *why)
 
 void ToolsWiring::mnuToolsLaunch_Click()
 {
-    const QString line = frmRun::ask(m_runHistory, &m_main);
+    const QString line = frmRun::ask(m_runHistory, m_main.window());
     const RunPlan plan = RunLine::plan(line);
     QString why;
     if (plan.kind == RunPlan::Open) {
-        if (!mDateien::ShellOpen(&m_main, plan.target))
+        if (!mDateien::ShellOpen(m_main.window(), plan.target))
             why = QStringLiteral("No program is known to open '%1'.").arg(plan.target);
     } else if (plan.kind == RunPlan::Start) {
         why = ToolLaunchRules::whyNotStartable({plan.program, plan.arguments, {}, {}});

@@ -10,7 +10,7 @@
 #include <QList>
 #include <QObject>
 
-class frmMain;
+class MainContext;
 class QAction;
 class StdShell;
 
@@ -19,7 +19,7 @@ class ToolsWiring : public QObject {
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    explicit ToolsWiring(frmMain &main);
+    explicit ToolsWiring(MainContext &main);
     ~ToolsWiring() override;
 
     // Rebuilds the tools' items of the Tools menu from tooldef.ini.
@@ -32,6 +32,11 @@ public:
     void stopTool();
     bool ToolRunning() const { return m_toolRunning; }
     StdShell &ShellClass() const { return *m_shell; }
+    // Opens the "Check Links" window on the active document (modal).
+    void showCheckLinks();
+    // Opens the "Check Project" window on the project's pages, or on the pages of a folder
+    // the user chooses when no project is open.
+    void showCheckProject();
 
     // The most lines the console box keeps; older lines are dropped as new ones arrive.
     static constexpr int MaxOutputLines = 100000;
@@ -50,7 +55,7 @@ private:
     void setRunning(bool running);
     void mnuToolsLaunch_Click();
 
-    frmMain &m_main;
+    MainContext &m_main;
     StdShell *m_shell;
     QList<QAction *> m_items;
     bool m_toolRunning = false;

@@ -10,8 +10,7 @@
 #include "app/OutputPane.h"
 #include "app/WindowBar.h"
 #include "app/frmAbout.h"
-#include "app/frmMain.h"
-#include "base/mINI.h"
+#include "app/MainContext.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "markup/TagPickerWidget.h"
@@ -27,7 +26,7 @@
 #include <QPixmap>
 #include <QToolBar>
 
-ViewCommands::ViewCommands(frmMain &main) : QObject(&main), m_main(main)
+ViewCommands::ViewCommands(MainContext &main) : QObject(main.window()), m_main(main)
 {
     CommandSet::Handlers &c = m_handlers;
     const MainMenus &m = main.menus();
@@ -167,6 +166,6 @@ void ViewCommands::statusPanelClicked(int index)
 
 void ViewCommands::showAbout()
 {
-    frmAbout about(m_main.appPaths(), &m_main);
+    frmAbout about(m_main.appPaths(), m_main.window());
     about.exec();
 }

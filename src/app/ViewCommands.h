@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-class frmMain;
+class MainContext;
 class QMenu;
 
 class ViewCommands : public QObject {
@@ -14,7 +14,7 @@ class ViewCommands : public QObject {
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    explicit ViewCommands(frmMain &main);
+    explicit ViewCommands(MainContext &main);
 
     // Sets the View menu's items as it opens.
     void updateViewMenu();
@@ -32,6 +32,6 @@ public:
     void showAbout();
 
 private:
-    frmMain &m_main;
+    MainContext &m_main;
     CommandSet::Handlers m_handlers;
 };

@@ -6,7 +6,7 @@
 #include "app/MainMenus.h"
 #include "app/WindowBar.h"
 #include "app/WindowList.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "app/frmWindows.h"
 #include "platform/Hourglass.h"
 
@@ -17,7 +17,7 @@
 #include <QMenu>
 #include <QPointer>
 
-WindowCommands::WindowCommands(frmMain &main) : QObject(&main), m_main(main)
+WindowCommands::WindowCommands(MainContext &main) : QObject(main.window()), m_main(main)
 {
     CommandSet::Handlers &c = m_handlers;
     QMdiArea *mdi = main.mdiArea();
@@ -175,9 +175,10 @@ void WindowCommands::showWindowsDialog()
     std::unique_ptr<frmWindows> dialog;
     {
         Hourglass busy;
-        dialog = std::make_unique<frmWindows>(m_main.captions(), &m_main);
+        dialog = std::make_unique<frmWindows>(m_main.captions(), m_main.window());
     }
-    connect(dialog.get(), &frmWindows::helpRequested, &m_main, &frmMain::showHelpContext);
+    connect(dialog.get(), &frmWindows::helpRequested, this,
+            [this](int context) { m_main.showHelpContext(context); });
     dialog->exec();
     const frmWindows::Result result = dialog->choice();
     dialog.reset();

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QStringList>
 
-class frmMain;
+class MainContext;
 class QAction;
 
 class WindowCommands : public QObject {
@@ -16,7 +16,7 @@ class WindowCommands : public QObject {
 public:
     // The commands handled here, by name.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
-    explicit WindowCommands(frmMain &main);
+    explicit WindowCommands(MainContext &main);
 
     void ListWindows();
     void LoopDocs(int loop);
@@ -32,7 +32,7 @@ private:
     // Saves one document window: by its name, or through Save As.
     void saveWindow(const QString &caption);
 
-    frmMain &m_main;
+    MainContext &m_main;
     QList<QAction *> m_slots;
     CommandSet::Handlers m_handlers;
 };

@@ -9,7 +9,7 @@
 #include "app/CommandSet.h"
 #include "app/MainToolbars.h"
 #include "app/TagCaseHold.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "base/mINI.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
@@ -32,8 +32,8 @@
 
 #include <optional>
 
-WizardWiring::WizardWiring(frmMain &main, FileCommands &files)
-    : QObject(&main), m_main(main), m_files(files)
+WizardWiring::WizardWiring(MainContext &main, FileCommands &files)
+    : QObject(main.window()), m_main(main), m_files(files)
 {
     CommandSet::Handlers &c = m_handlers;
     c.insert("mnuFileNewWizard", [this] { newFromWizard(); });
@@ -58,7 +58,7 @@ void WizardWiring::newFromWizard()
     QString text, fileName;
     {
         frmWizard wizard(paths.configFile(QString()), paths.profileFile("wizard.ini"),
-                         paths.iniFile(), m_main.TagLcase(), &m_main);
+                         paths.iniFile(), m_main.TagLcase(), m_main.window());
         wizard.exec();
         if (wizard.Cancel())
             return;
@@ -92,7 +92,7 @@ void WizardWiring::tableWizard()
     QString background;
     int columnCount = 0, rowCount = 0;
     {
-        frmTabWiz wizard(cols->value(), rows->value(), &m_main);
+        frmTabWiz wizard(cols->value(), rows->value(), m_main.window());
         wizard.exec();
         if (wizard.Cancel())
             return;
@@ -133,7 +133,7 @@ void WizardWiring::metaTags()
     {
         std::optional<Hourglass> loading(std::in_place);
         frmMetaTags dialog(m_main.appPaths().configFile(QString()), context, m_main.TagLcase(),
-                           &m_main);
+                           m_main.window());
         loading.reset();
         dialog.exec();
         if (!dialog.Cancel())
@@ -166,7 +166,7 @@ void WizardWiring::documentBody()
     const BodyTag::Fields old = BodyTag::Parse(tag, mDateien::ExtractPath(doc->Filename()));
     BodyTag::Fields now;
     {
-        frmDocBody dialog(old, &m_main);
+        frmDocBody dialog(old, m_main.window());
         dialog.exec();
         if (dialog.Cancel())
             return;

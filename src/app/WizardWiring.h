@@ -9,13 +9,13 @@
 
 class FileCommands;
 class QSpinBox;
-class frmMain;
+class MainContext;
 
 class WizardWiring : public QObject {
     Q_OBJECT
 public:
     // The File menu's wizard, the Table toolbar, meta tags and the document body.
-    WizardWiring(frmMain &main, FileCommands &files);
+    WizardWiring(MainContext &main, FileCommands &files);
     // The commands this class answers, for the main window to install.
     const CommandSet::Handlers &handlers() const { return m_handlers; }
 
@@ -33,7 +33,7 @@ public:
 private:
     QSpinBox *spin(const char *name) const;
 
-    frmMain &m_main;
+    MainContext &m_main;
     CommandSet::Handlers m_handlers;
     FileCommands &m_files;
 };

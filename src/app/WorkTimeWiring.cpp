@@ -3,7 +3,7 @@
 #include "app/WorkTimeWiring.h"
 
 #include "base/AppPaths.h"
-#include "app/frmMain.h"
+#include "app/MainContext.h"
 #include "documents/WorkLog.h"
 #include "documents/frmDocument.h"
 #include "platform/Prompter.h"
@@ -20,8 +20,8 @@ quintptr keyOf(const QObject *doc) { return reinterpret_cast<quintptr>(doc); }
 
 } // namespace
 
-WorkTimeWiring::WorkTimeWiring(frmMain &main, WorkTime::Clock clock)
-    : QObject(&main), m_main(main), m_work(std::move(clock)), m_tmrMod(new QTimer(this)),
+WorkTimeWiring::WorkTimeWiring(MainContext &main, WorkTime::Clock clock)
+    : QObject(main.window()), m_main(main), m_work(std::move(clock)), m_tmrMod(new QTimer(this)),
       m_status(main.statusPanels()), m_paths(main.appPaths())
 {
     m_tmrMod->setObjectName(QStringLiteral("tmrMod"));

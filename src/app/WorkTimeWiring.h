@@ -12,7 +12,7 @@
 
 class AppPaths;
 class frmDocument;
-class frmMain;
+class MainContext;
 class QMdiSubWindow;
 class QTimer;
 class StatusPanels;
@@ -23,7 +23,7 @@ class StatusPanels;
 class WorkTimeWiring : public QObject {
     Q_OBJECT
 public:
-    explicit WorkTimeWiring(frmMain &main, WorkTime::Clock clock = WorkTime::Clock());
+    explicit WorkTimeWiring(MainContext &main, WorkTime::Clock clock = WorkTime::Clock());
     ~WorkTimeWiring() override;
 
     WorkTime &work() { return m_work; }
@@ -43,7 +43,7 @@ private:
     void writeRemaining();
     void showTime(const QString &text);
 
-    frmMain &m_main;
+    MainContext &m_main;
     WorkTime m_work;
     QTimer *m_tmrMod;
     QPointer<StatusPanels> m_status;

@@ -4,6 +4,7 @@ pm_ui_library(pm_app_ui
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frmMain.h ${CMAKE_CURRENT_LIST_DIR}/frmMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmMainHost.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainContext.h ${CMAKE_CURRENT_LIST_DIR}/MainContext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandSet.h ${CMAKE_CURRENT_LIST_DIR}/CommandSet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainMenus.h ${CMAKE_CURRENT_LIST_DIR}/MainMenus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainToolbars.h ${CMAKE_CURRENT_LIST_DIR}/MainToolbars.cpp
@@ -17,6 +18,8 @@ pm_ui_library(pm_app_ui
     ${CMAKE_CURRENT_LIST_DIR}/TemplateWiring.h ${CMAKE_CURRENT_LIST_DIR}/TemplateWiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditWiring.h ${CMAKE_CURRENT_LIST_DIR}/EditWiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolsWiring.h ${CMAKE_CURRENT_LIST_DIR}/ToolsWiring.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ToolsWiringChecks.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShowFileLine.h ${CMAKE_CURRENT_LIST_DIR}/ShowFileLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MacroSteps.h
     ${CMAKE_CURRENT_LIST_DIR}/MacroWiring.h ${CMAKE_CURRENT_LIST_DIR}/MacroWiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConfigWiring.h ${CMAKE_CURRENT_LIST_DIR}/ConfigWiring.cpp

@@ -14,14 +14,11 @@
 #include "app/ExplorerWiring.h"
 #include "explorer/frmDock.h"
 #include "app/ExtrasWiring.h"
-#include "app/FindWiring.h"
 #include "app/ErrPtnr.h"
-#include "app/ExtrasWiring.h"
 #include "app/FileWiring.h"
 #include "app/FindWiring.h"
+#include "app/MainContext.h"
 #include "app/LinkDialogsWiring.h"
-#include "app/ProgramsWiring.h"
-#include "app/ProjectWiring.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
@@ -136,8 +133,14 @@ void frmMain::buildFrame()
     setCentralWidget(central);
 
     buildStatusBar();
-    m_view = new ViewCommands(*this);
-    m_windows = new WindowCommands(*this);
+    m_context = std::make_unique<MainContext>(MainContext::Parts{
+        m_paths, m_workspace, this, m_mdi, m_commands, m_menus, m_toolbars, m_windowBar, m_status,
+        m_output, *this,
+        {[this] { return currentStates(); },
+         [this] { return askSaveProject(); }, [this] { ClearProject(); }}});
+    MainContext &context = *m_context;
+    m_view = new ViewCommands(context);
+    m_windows = new WindowCommands(context);
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMain::onWindowActivated);
     connect(m_toolbars, &MainToolbars::tabSelected, this, [this] {
@@ -147,26 +150,26 @@ void frmMain::buildFrame()
     connect(m_toolbars, &MainToolbars::tabMenuRequested, this,
             [this](const QPoint &p) { m_menus->viewToolbars->popup(p); });
     m_files = new FileCommands({m_paths, m_mdi, m_workspace, *this, *this, *this, *this, *this,
-                                [this] { return m_tagLcase; }},
+                                [&context] { return context.TagLcase(); }},
                                this);
-    auto *docs = new DocumentCommands(*this, *m_files);
-    auto *files = new FileWiring(*this, *m_files);
-    auto *markup = new MarkupWiring(*this);
-    auto *templates = new TemplateWiring(*this, *m_files);
-    m_editWiring = new EditWiring(*this, *m_files);
-    new MacroWiring(*this, *m_files, *markup, *m_editWiring);
-    auto *project = new ProjectWiring(*this);
-    auto *config = new ConfigWiring(*this);
-    auto *find = new FindWiring(*this);
-    auto *tools = new ToolsWiring(*this);
-    auto *extras = new ExtrasWiring(*this, ExtrasWiring::buildUpdateAddress());
-    auto *programs = new ProgramsWiring(*this);
-    new WorkTimeWiring(*this);
-    auto *wizards = new WizardWiring(*this, *m_files);
-    auto *linkDialogs = new LinkDialogsWiring(*this);
-    m_explorer = new ExplorerWiring(*this);
-    m_checkWiring = new CheckWiring(*this, *m_files);
-    auto *tags = new TagWiring(*this);
+    auto *docs = new DocumentCommands(context, *m_files);
+    auto *files = new FileWiring(context, *m_files);
+    auto *markup = new MarkupWiring(context);
+    auto *templates = new TemplateWiring(context, *m_files);
+    m_editWiring = new EditWiring(context, *m_files);
+    new MacroWiring(context, *m_files, *markup, *m_editWiring);
+    auto *project = new ProjectWiring(context);
+    auto *config = new ConfigWiring(context);
+    auto *find = new FindWiring(context);
+    auto *tools = new ToolsWiring(context);
+    auto *extras = new ExtrasWiring(context, ExtrasWiring::buildUpdateAddress());
+    auto *programs = new ProgramsWiring(context);
+    new WorkTimeWiring(context);
+    auto *wizards = new WizardWiring(context, *m_files);
+    auto *linkDialogs = new LinkDialogsWiring(context);
+    m_explorer = new ExplorerWiring(context);
+    m_checkWiring = new CheckWiring(context, *m_files);
+    auto *tags = new TagWiring(context);
     // The explorer's tree and "Save as" follow the project's members.
     m_workspace.setMemberListener({[this](const QString &caption) {
                                        if (m_explorer) m_explorer->fileAdded(caption);
@@ -255,10 +258,14 @@ void frmMain::buildStatusBar()
     qApp->installEventFilter(this);
 }
 
-void frmMain::setFileCommands(FileCommands *files, FileHooks hooks)
+bool frmMain::TagLcase() const
 {
-    m_files = files;
-    m_fileHooks = std::move(hooks);
+    return m_context->TagLcase();
+}
+
+void frmMain::setTagLcase(bool on)
+{
+    m_context->setTagLcase(on);
 }
 
 void frmMain::MDIForm_Load(const QStringList &files)
@@ -282,7 +289,7 @@ void frmMain::MDIForm_Load(const QStringList &files)
             m_toolbars->picToolbar->setMinimumHeight(twipsY(820));
             m_windowBar->clear();
         }),
-        guarded([&] { LogStatBar = Setting::flag(ini, Key::LogStatBar); }),
+        guarded([&] { m_context->LogStatBar = Setting::flag(ini, Key::LogStatBar); }),
         guarded([&] {
             if (!layout.barVisible("Main"))
                 m_toolbars->tbDoc->hide();
@@ -308,8 +315,8 @@ void frmMain::MDIForm_Load(const QStringList &files)
                 m_status->hide();
         }),
         guarded([&] {
-            if (m_fileHooks.fillRecent)
-                m_fileHooks.fillRecent();
+            if (const auto &fill = m_context->fileHooks().fillRecent)
+                fill();
         }),
         guarded([&] {
             project().setSaved(true);
@@ -335,7 +342,7 @@ void frmMain::MDIForm_Load(const QStringList &files)
 
 void frmMain::readOptions()
 {
-    m_tagLcase = Setting::flag(m_paths.iniFile(), Key::EditorTagLCase);
+    m_context->setTagLcase(Setting::flag(m_paths.iniFile(), Key::EditorTagLCase));
     m_view->SetComboLines();
     if (m_checkWiring)
         m_checkWiring->readSettings();
@@ -463,8 +470,8 @@ void frmMain::MDIForm_Unload()
 
 void frmMain::openStartDocuments(const QStringList &files)
 {
-    if (m_fileHooks.startDocuments)
-        m_fileHooks.startDocuments(files);
+    if (const auto &start = m_context->fileHooks().startDocuments)
+        start(files);
 }
 
 void frmMain::onWindowActivated(QMdiSubWindow *window)
@@ -489,47 +496,32 @@ void frmMain::documentsChanged()
 
 QList<QMdiSubWindow *> frmMain::documentWindows() const
 {
-    return m_mdi->subWindowList(QMdiArea::CreationOrder);
+    return m_context->documentWindows();
 }
 
 QStringList frmMain::captions() const
 {
-    QStringList list;
-    for (QMdiSubWindow *w : documentWindows())
-        list.append(w->windowTitle());
-    return list;
+    return m_context->captions();
 }
 
 QMdiSubWindow *frmMain::activeWindow() const
 {
-    return m_mdi->currentSubWindow();
+    return m_context->activeWindow();
 }
 
 QString frmMain::activeCaption() const
 {
-    QMdiSubWindow *w = activeWindow();
-    return w ? w->windowTitle() : QString();
+    return m_context->activeCaption();
 }
 
 QMdiSubWindow *frmMain::findWindow(const QString &caption) const
 {
-    for (QMdiSubWindow *w : documentWindows()) {
-        if (w->windowTitle() == caption)
-            return w;
-    }
-    return nullptr;
+    return m_context->findWindow(caption);
 }
 
 void frmMain::activateCaption(const QString &caption)
 {
-    QMdiSubWindow *w = findWindow(caption);
-    if (!w)
-        return;
-    if (w->isMinimized())
-        w->showNormal();
-    m_mdi->setActiveSubWindow(w);
-    // The keyboard follows: into the editor, or the page in preview (the focus proxy).
-    w->widget()->setFocus();
+    m_context->activateCaption(caption);
 }
 
 void frmMain::LoopDocs(int loop)

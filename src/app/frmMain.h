@@ -13,7 +13,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include <functional>
+#include <memory>
 
 class AppPaths;
 class CommandSet;
@@ -21,6 +21,7 @@ class CheckWiring;
 class EditWiring;
 class ExplorerWiring;
 class FileCommands;
+class MainContext;
 class MainMenus;
 class MainToolbars;
 class OutputPane;
@@ -46,7 +47,6 @@ public:
     void MDIForm_Load(const QStringList &files);
 
     // --- The open project -------------------------------------------------------------------
-    bool LogStatBar = true;
     Workspace &workspace() { return m_workspace; }
     const Workspace &workspace() const { return m_workspace; }
     ProjectModel &project() { return m_workspace.project(); }
@@ -85,23 +85,16 @@ public:
     QDockWidget *explorerDock() const;
     ExplorerWiring *explorer() const { return m_explorer; }
     FileCommands *fileCommands() const { return m_files; }
-
-    // What the file commands do for the frame: start documents, dropped files, the recent
-    // slots. The file command wiring installs them; without them no document is opened.
-    struct FileHooks {
-        std::function<void(const QStringList &)> startDocuments;
-        std::function<void(const QStringList &)> filesDropped;
-        std::function<void()> fillRecent;
-    };
-    void setFileCommands(FileCommands *files, FileHooks hooks);
+    // What the command wirings get of this window, built once with the frame.
+    MainContext &context() const { return *m_context; }
 
     const AppPaths &appPaths() const { return m_paths; }
     QMdiArea *mdiArea() const { return m_mdi; }
     // Tag case flag (Editor/TagLCase, read by readOptions): true inserts tag names in lower case.
-    bool TagLcase() const { return m_tagLcase; }
+    bool TagLcase() const;
     // Changes the tag case until readOptions reads it again; TagCaseHold uses it for one
     // insertion.
-    void setTagLcase(bool on) { m_tagLcase = on; }
+    void setTagLcase(bool on);
     // The tag insertion on the active document (DocumentInsertion); PmError 91 without one.
     void Einfuegen(const QString &open, const QString &close);
     void EinfuegenOne(const QString &text);
@@ -169,10 +162,9 @@ private:
     ViewCommands *m_view = nullptr;
     WindowCommands *m_windows = nullptr;
     FileCommands *m_files = nullptr;
-    FileHooks m_fileHooks;
+    std::unique_ptr<MainContext> m_context;
 
     Workspace m_workspace;
-    bool m_tagLcase = false;
     bool m_unloaded = false;
     bool m_browserBack = false;
     bool m_browserForward = false;

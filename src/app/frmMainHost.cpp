@@ -7,10 +7,10 @@
 #include "base/Setting.h"
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
+#include "app/MainContext.h"
 #include "app/EditWiring.h"
 #include "app/ExtrasWiring.h"
 #include "app/OutputPane.h"
-#include "base/mINI.h"
 #include "documents/frmDocument.h"
 #include "app/ExplorerWiring.h"
 #include "app/MainMenus.h"
@@ -18,9 +18,7 @@
 #include "base/SafeFile.h"
 #include "app/WindowBar.h"
 #include "base/mError.h"
-#include "documents/DocumentInsertion.h"
 #include "documents/FileCommands.h"
-#include "editor_config/mHelpView.h"
 #include "platform/Prompter.h"
 #include "base/mDateien.h"
 #include "widgets/LockKeys.h"
@@ -46,19 +44,17 @@
 
 void frmMain::Einfuegen(const QString &open, const QString &close)
 {
-    m_files->insertion().Einfuegen(open, close);
+    m_context->Einfuegen(open, close);
 }
 
 void frmMain::EinfuegenOne(const QString &text)
 {
-    m_files->insertion().EinfuegenOne(text);
+    m_context->EinfuegenOne(text);
 }
 
 void frmMain::setStatusPanel(const QString &key, const QString &text)
 {
-    m_status->setText(key, text);
-    // The overtype state is shared by all editors; it shows with the caret's moves.
-    m_status->setActive(7, m_workspace.GlobalOvertype());
+    m_context->setStatusPanel(key, text);
 }
 
 void frmMain::applyCommandStates(const CommandStates &states)
@@ -203,7 +199,7 @@ void frmMain::setBrowserNavigation(bool canGoBack, bool canGoForward)
 
 void frmMain::showHelpContext(int context)
 {
-    mHelpView::ShowHelp(context);
+    m_context->showHelpContext(context);
 }
 
 // --- The project file ----------------------------------------------------------------------
@@ -322,8 +318,8 @@ void frmMain::dropEvent(QDropEvent *event)
         if (url.isLocalFile())
             files.append(SafeFile::localFileOf(url));
     }
-    if (!files.isEmpty() && m_fileHooks.filesDropped)
-        m_fileHooks.filesDropped(files);
+    if (!files.isEmpty() && m_context->fileHooks().filesDropped)
+        m_context->fileHooks().filesDropped(files);
     event->acceptProposedAction();
 }
 

@@ -16,6 +16,7 @@ pm_logic_library(pm_base
     ${CMAKE_CURRENT_LIST_DIR}/EditRecords.h
     ${CMAKE_CURRENT_LIST_DIR}/SettingText.h ${CMAKE_CURRENT_LIST_DIR}/SettingText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingKey.h ${CMAKE_CURRENT_LIST_DIR}/SettingKeys.h
+    ${CMAKE_CURRENT_LIST_DIR}/FileTypeMode.h ${CMAKE_CURRENT_LIST_DIR}/CommandNames.h
     ${CMAKE_CURRENT_LIST_DIR}/Setting.h ${CMAKE_CURRENT_LIST_DIR}/Setting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsGroup.h ${CMAKE_CURRENT_LIST_DIR}/SettingsGroup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsChanges.h ${CMAKE_CURRENT_LIST_DIR}/SettingsChanges.cpp

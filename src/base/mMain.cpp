@@ -3,7 +3,6 @@
 #include "base/mMain.h"
 
 #include "base/mError.h"
-#include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 

@@ -21,7 +21,8 @@ bool Document::encode(const QString &text, const Encoding &encoding, QByteArray 
 
 void Document::setMode(int mode)
 {
-    m_mode = mode;
+    m_mode = mode >= FileTypes::ModeHTML && mode <= FileTypes::ModeOther ? FileTypes::Mode(mode)
+                                                                        : FileTypes::ModeOther;
     // A page says which characters it means with references, whatever its encoding holds.
     m_charRefs = mode == FileTypes::ModeHTML || mode == FileTypes::ModeXML;
 }

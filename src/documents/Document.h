@@ -2,6 +2,7 @@
 // A document's file and state: path, encoding, line endings, modified, read-only, mode.
 #pragma once
 
+#include "base/FileTypeMode.h"
 #include "encodings/EncodingSniffer.h"
 #include "encodings/LineEnds.h"
 #include "encodings/TextCodec.h"
@@ -57,7 +58,7 @@ public:
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     // The colouring mode (FileTypes::Mode). HTML and XML documents write characters their
     // encoding can't hold as references (charRefs).
-    int mode() const { return m_mode; }
+    FileTypes::Mode mode() const { return m_mode; }
     void setMode(int mode);
     // HTML and XML documents: a character the encoding can't hold is written as a numeric
     // character reference ("&#8594;"), so the page keeps its encoding.
@@ -120,7 +121,7 @@ private:
     LineEnding m_lineEnding = LineEnding::None;
     bool m_modified = false;
     bool m_readOnly = false;
-    int m_mode = 8;
+    FileTypes::Mode m_mode = FileTypes::ModeOther;
     bool m_charRefs = false;
     qint64 m_diskSize = -1;
     qint64 m_diskTimeNs = 0;

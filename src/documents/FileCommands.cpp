@@ -5,7 +5,6 @@
 #include "base/AppPaths.h"
 #include "base/SafeFile.h"
 #include "base/mError.h"
-#include "base/mINI.h"
 #include "base/ErrorText.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"

@@ -4,7 +4,6 @@
 #include "documents/FileCommands.h"
 
 #include "base/AppPaths.h"
-#include "base/mINI.h"
 #include "base/SafeFile.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"

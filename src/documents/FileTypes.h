@@ -2,13 +2,11 @@
 // File types: colouring mode, help type, and the filters of the Open and Save dialogs.
 #pragma once
 
+#include "base/FileTypeMode.h"
+
 #include <QString>
 
 namespace FileTypes {
-
-// Colouring modes of a document.
-enum Mode { ModeHTML = 0, ModeXML, ModeJava, ModeBasic, ModeCpp, ModePascal, ModeSQL,
-            ModeCSS, ModeOther };
 
 // The mode for an extension (any case); false for pl, cgi, cf, which set none.
 bool ModeFor(const QString &ext, int *mode);

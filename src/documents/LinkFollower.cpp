@@ -3,7 +3,6 @@
 #include "documents/LinkFollower.h"
 
 #include "base/AppPaths.h"
-#include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "documents/CommandViewRole.h"
@@ -83,7 +82,7 @@ bool JumpToAnchor(frmDocument *doc, const QString &name)
 
 void OpenFileFromLink(FileCommands &files, frmDocument *doc, const QPoint *pos)
 {
-    if (!doc || (doc->Mode() != 0 && doc->Mode() != 7))
+    if (!doc || (doc->Mode() != FileTypes::ModeHTML && doc->Mode() != FileTypes::ModeCSS))
         return;
     QString target;
     QString type;

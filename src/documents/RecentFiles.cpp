@@ -3,7 +3,6 @@
 #include "documents/RecentFiles.h"
 
 #include "base/SafeFile.h"
-#include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "base/SettingText.h"

@@ -3,7 +3,6 @@
 #include "documents/WorkLog.h"
 
 #include "base/SafeFile.h"
-#include "base/mINI.h"
 #include "base/ErrorText.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"

@@ -3,7 +3,6 @@
 #include "documents/frmDocument.h"
 
 #include "base/AppPaths.h"
-#include "base/mINI.h"
 #include "documents/BrowserBarRole.h"
 #include "documents/CommandViewRole.h"
 #include "base/ErrorText.h"
@@ -536,7 +535,7 @@ void frmDocument::onModifiedChange(bool modified)
 
 void frmDocument::onMouseMove(const QPoint &pos)
 {
-    if (m_linkTips && (Mode() == 0 || Mode() == 7)) {
+    if (m_linkTips && (Mode() == FileTypes::ModeHTML || Mode() == FileTypes::ModeCSS)) {
         QString target;
         m_edit->setToolTip(GetLink(&target, qMax(1, pos.x()), qMax(1, pos.y())));
     } else if (!m_edit->toolTip().isEmpty()) {
@@ -551,7 +550,7 @@ void frmDocument::onMouseMove(const QPoint &pos)
 void frmDocument::onMouseUp(Qt::MouseButton button, const QPoint &pos)
 {
     const bool follow = button == Qt::LeftButton && m_intelli->CtrlClick()
-                        && (Mode() == 0 || Mode() == 7);
+                        && (Mode() == FileTypes::ModeHTML || Mode() == FileTypes::ModeCSS);
     m_intelli->clearCtrlClick();
     if (follow) {
         const QPoint at(qMax(1, pos.x()), qMax(1, pos.y()));

@@ -42,7 +42,7 @@ public:
     QString Extenshion() const { return m_extension; }
     // Stored in lower case; sets Mode (unless pl, cgi, cf) and the help type.
     void setExtenshion(const QString &ext);
-    int Mode() const { return m_document.mode(); }
+    FileTypes::Mode Mode() const { return m_document.mode(); }
     void setMode(int mode);
     // Help-file type index of the file type (0 HTML ... 12 text files) and its default help.
     int HelpType() const { return m_helpType; }

@@ -3,7 +3,6 @@
 #include "documents/frmDocument.h"
 
 #include "base/ServerAddress.h"
-#include "base/mINI.h"
 #include "base/ErrorText.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"

@@ -3,7 +3,6 @@
 #include "documents/frmFileInfo.h"
 
 #include "base/SafeFile.h"
-#include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "documents/DocInfo.h"

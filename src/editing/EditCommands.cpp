@@ -45,7 +45,7 @@ EditState EditCommands::state() const
     const EditControl::Range sel = e->GetSel(true);
     s.hasSelection = sel.startLine != sel.endLine || sel.startCol != sel.endCol;
     s.hasText = e->LineCount() > 1 || e->lineLength(0) > 0;
-    s.mode = m_context.mode ? m_context.mode() : 8;
+    s.mode = m_context.mode ? m_context.mode() : FileTypes::ModeOther;
     s.hasLink = m_context.hasLink && m_context.hasLink();
     s.hasHelp = m_context.hasHelp && m_context.hasHelp();
     return s;
@@ -53,11 +53,15 @@ EditState EditCommands::state() const
 
 EditCommands::Handlers EditCommands::handlers() const
 {
-    const auto simple = [this](const QString &name, std::function<void(EditControl *)> action) {
+    // made: a name made at run time; simple: a fixed name, checked when compiled.
+    const auto made = [this](const QString &name, std::function<void(EditControl *)> action) {
         return std::pair<QString, std::function<void()>>(name, [this, action] {
             if (EditControl *e = editor())
                 action(e);
         });
+    };
+    const auto simple = [&made](CommandName name, std::function<void(EditControl *)> action) {
+        return made(name, std::move(action));
     };
     const auto refresh = [this] {
         if (m_context.refreshDisp)
@@ -102,7 +106,7 @@ EditCommands::Handlers EditCommands::handlers() const
                [](E *e) { e->setDisplayWhitespace(!e->DisplayWhitespace()); }),
     };
     const struct {
-        const char *name;
+        CommandName name;
         int command;
     } bookmarks[] = {{"mnuEditBookmarkToggle", E::CmdBookmarkToggle},
                      {"mnuEditBookmarkClear", E::CmdBookmarkClearAll},
@@ -114,10 +118,10 @@ EditCommands::Handlers EditCommands::handlers() const
         list.insert(p.first, std::move(p.second));
     };
     for (const auto &b : bookmarks)
-        put(simple(QLatin1String(b.name), cmd(b.command)));
+        put(simple(b.name, cmd(b.command)));
     for (int i = 0; i < 10; ++i)
-        put(simple(QStringLiteral("mnuMacroPlay%1").arg(i), cmd(E::CmdPlayMacro1 + i)));
-    put(simple(QStringLiteral("mnuMacroRecord"), cmd(E::CmdRecordMacro)));
+        put(made(QStringLiteral("mnuMacroPlay%1").arg(i), cmd(E::CmdPlayMacro1 + i)));
+    put(simple("mnuMacroRecord", cmd(E::CmdRecordMacro)));
     return list;
 }
 

@@ -2,6 +2,7 @@
 // The Edit menu, the editor's context menu, the Bookmarks submenu and the Macros menu.
 #pragma once
 
+#include "base/CommandNames.h"
 #include "editing/EditState.h"
 
 #include <QHash>
@@ -29,11 +30,11 @@ public:
         // A previewed active document switches to its source.
         std::function<void()> showSource;
         // The active document's Mode, a link at the caret (GetLink), a default help file.
-        std::function<int()> mode;
+        std::function<FileTypes::Mode()> mode;
         std::function<bool()> hasLink;
         std::function<bool()> hasHelp;
     };
-    using Handlers = QHash<QString, std::function<void()>>;
+    using Handlers = CommandHandlers;
 
     explicit EditCommands(Context context, QObject *parent = nullptr);
 

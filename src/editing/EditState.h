@@ -2,6 +2,8 @@
 // The active document's editor as the editing commands' enabling rules see it.
 #pragma once
 
+#include "base/FileTypeMode.h"
+
 // The active document's editor, as the editing rules see it.
 struct EditState {
     bool canUndo = false;
@@ -9,7 +11,7 @@ struct EditState {
     bool canPaste = false;
     bool hasSelection = false;
     bool hasText = false;
-    int mode = 8;                // colouring mode of the active document
+    FileTypes::Mode mode = FileTypes::ModeOther;   // colouring mode of the active document
     bool hasLink = false;        // a link at the caret (GetLink)
     bool hasHelp = false;        // the document has a default help file
 

@@ -2,7 +2,6 @@
 // Find, replace and go to line: options, texts and decisions that are not the edit control's.
 #include "editing/FindReplace.h"
 
-#include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "base/SettingsGroup.h"

@@ -3,7 +3,6 @@
 #include "editing/IntelliSense.h"
 
 #include "base/mError.h"
-#include "base/mINI.h"
 #include "editing/IntelliSenseText.h"
 #include "editing/frmIntelli.h"
 #include "base/Setting.h"
@@ -160,7 +159,7 @@ void IntelliSense::placeList()
 
 void IntelliSense::onKeyDown(EditControl::KeyEvent *event)
 {
-    m_keys.setMode(m_context.mode ? m_context.mode() : 8);
+    m_keys.setMode(m_context.mode ? m_context.mode() : FileTypes::ModeOther);
     const IntelliSenseKeys::Decision d = m_keys.keyDown(event->key, event->modifiers);
     if (d.cancel)
         event->cancel = true;
@@ -169,7 +168,7 @@ void IntelliSense::onKeyDown(EditControl::KeyEvent *event)
 
 void IntelliSense::onKeyPress(EditControl::KeyEvent *event)
 {
-    m_keys.setMode(m_context.mode ? m_context.mode() : 8);
+    m_keys.setMode(m_context.mode ? m_context.mode() : FileTypes::ModeOther);
     const IntelliSenseKeys::Decision d = m_keys.keyPress(event->text);
     if (d.cancel)
         event->cancel = true;

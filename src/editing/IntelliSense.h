@@ -23,7 +23,7 @@ public:
     struct Context {
         QString tagsFile;       // config/tags.txt in the program folder
         QString iniFile;        // the settings file (Editor/IntelliSense, ConvSpChar, sizes)
-        std::function<int()> mode;                                    // the document's Mode
+        std::function<FileTypes::Mode()> mode;                   // the document's Mode
         std::function<void(const QString &, const QString &)> einfuegen;    // around the sel.
         std::function<void(const QString &)> einfuegenOne;                 // at the caret
     };

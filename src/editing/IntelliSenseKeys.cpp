@@ -13,7 +13,7 @@ Decision IntelliSenseKeys::keyDown(int key, Qt::KeyboardModifiers modifiers)
     if (key != m_navigatedKey)
         m_navigatedKey = 0;
     if (mods == Qt::ControlModifier) {
-        m_ctrlClick = m_mode == 0 || m_mode == 7;
+        m_ctrlClick = m_mode == FileTypes::ModeHTML || m_mode == FileTypes::ModeCSS;
         return {};
     }
     if (mods != Qt::NoModifier)
@@ -43,7 +43,7 @@ Decision IntelliSenseKeys::keyDown(int key, Qt::KeyboardModifiers modifiers)
 
 Decision IntelliSenseKeys::keyPress(const QString &text)
 {
-    if (m_mode != 0 || text.size() != 1)
+    if (m_mode != FileTypes::ModeHTML || text.size() != 1)
         return {};
     const QChar c = text.at(0);
     if (c == u'<') {

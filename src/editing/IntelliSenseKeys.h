@@ -2,6 +2,8 @@
 // What the editor's key events do while IntelliSense may be open: a pure state machine.
 #pragma once
 
+#include "base/FileTypeMode.h"
+
 #include <QChar>
 #include <QString>
 #include <Qt>
@@ -28,8 +30,8 @@ public:
     };
 
     // Colouring mode of the document (0 HTML, 7 style sheet ...), read at every key.
-    void setMode(int mode) { m_mode = mode; }
-    int mode() const { return m_mode; }
+    void setMode(FileTypes::Mode mode) { m_mode = mode; }
+    FileTypes::Mode mode() const { return m_mode; }
     // Editor/IntelliSense and Editor/ConvSpChar of the document window.
     void setIntelliOn(bool on) { m_intelliOn = on; }
     bool intelliOn() const { return m_intelliOn; }
@@ -51,7 +53,7 @@ public:
     Decision refresh(bool openingTyped, const QString &prevTag);
 
 private:
-    int m_mode = 8;
+    FileTypes::Mode m_mode = FileTypes::ModeOther;
     bool m_intelliOn = true;
     bool m_convSpecChar = true;
     bool m_listShown = false;

@@ -2,7 +2,6 @@
 // The find and replace dialog of the editors, and "Find next".
 #include "editing/frmFind.h"
 
-#include "base/mINI.h"
 #include "editing/IntelliSenseText.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"

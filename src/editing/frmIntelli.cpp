@@ -2,7 +2,6 @@
 // The IntelliSense list: a small topmost window below the caret that never takes activation.
 #include "editing/frmIntelli.h"
 
-#include "base/mINI.h"
 #include "editing/IntelliSenseText.h"
 #include "markup/InsertEngine.h"
 #include "base/Setting.h"

@@ -4,6 +4,7 @@
 pm_ui_library(pm_elements_ui
   SOURCES
     ${PM_ELEMENTS_DIR}/HexColorKeys.h ${PM_ELEMENTS_DIR}/HexColorKeys.cpp
+    ${PM_ELEMENTS_DIR}/ColorField.h ${PM_ELEMENTS_DIR}/ColorField.cpp
     ${PM_ELEMENTS_DIR}/BodyPreview.h ${PM_ELEMENTS_DIR}/BodyPreview.cpp
     ${PM_ELEMENTS_DIR}/BackPicture.h ${PM_ELEMENTS_DIR}/BackPicture.cpp
     ${PM_ELEMENTS_DIR}/DialogButtons.h ${PM_ELEMENTS_DIR}/DialogButtons.cpp

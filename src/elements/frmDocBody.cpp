@@ -9,6 +9,7 @@
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"
 #include "elements/BodyPreview.h"
+#include "elements/ColorField.h"
 #include "elements/HexColorKeys.h"
 #include "markup/mColor.h"
 #include "platform/Prompter.h"
@@ -57,20 +58,9 @@ frmDocBody::frmDocBody(const BodyTag::Fields &f, QWidget *parent) : QDialog(pare
     const char *captions[] = {"&Backcolor:", "&Textcolor:", "&Linkcolor:", "&Visited Link:",
                               "&Active Link:"};
     for (int i = 0; i < 5; ++i) {
-        QLineEdit *e = m_colors[i] = new QLineEdit(f.values[Field::BgColor + i]);
-        e->setObjectName(QStringLiteral("txtColor%1").arg(i));
-        HexColorKeys::install(e);
-        auto *b = new QPushButton;
-        b->setObjectName(QStringLiteral("cmdColor%1").arg(i));
-        b->setIcon(ToolbarIcons::drawn(QStringLiteral("colour-dialog")));
-        b->setToolTip(QStringLiteral("Choose Color"));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { chooseColor(i); });
-        connect(e, &QLineEdit::editingFinished, this, [this, i] {
-            m_colors[i]->setText(BodyTag::NormalizeColor(m_colors[i]->text()));
-            UpdateColor(i);
-        });
-        addRow(captions[i], withButton(e, b), e);
+        m_colors[i] = new ColorField(f.values[Field::BgColor + i], i);
+        connect(m_colors[i], &ColorField::colorChanged, this, [this, i] { UpdateColor(i); });
+        addRow(captions[i], m_colors[i], m_colors[i]->edit());
     }
     auto *margins = new QGroupBox(QStringLiteral("Page margins"));
     auto *marginForm = new QFormLayout(margins);
@@ -143,17 +133,6 @@ void frmDocBody::UpdateColor(int index)
 void frmDocBody::ShowBackPicture()
 {
     m_preview->setPicture(m_backPic->text());
-}
-
-void frmDocBody::chooseColor(int index)
-{
-    const mMain::RGB rgb = mMain::Hex2RGB(m_colors[index]->text());
-    const auto c = Prompter::instance().color(
-        QColor(rgb.red & 0xFF, rgb.green & 0xFF, rgb.blue & 0xFF), QString());
-    if (!c)
-        return;
-    m_colors[index]->setText(mMain::RGB2Hex(mMain::ColorValue(c->red(), c->green(), c->blue())));
-    UpdateColor(index);
 }
 
 void frmDocBody::choosePicture()

@@ -9,6 +9,7 @@
 #include <array>
 
 class BodyPreview;
+class ColorField;
 class QLineEdit;
 
 class frmDocBody : public QDialog {
@@ -24,14 +25,13 @@ protected:
     void done(int result) override;
 
 private:
-    void chooseColor(int index);
     void choosePicture();
     void UpdateColor(int index);
     void ShowBackPicture();
 
     bool m_cancel = true;
     QLineEdit *m_backPic;
-    std::array<QLineEdit *, 5> m_colors{};
+    std::array<ColorField *, 5> m_colors{};
     QLineEdit *m_topMargin, *m_leftMargin;
     BodyPreview *m_preview;
 };

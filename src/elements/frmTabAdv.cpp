@@ -6,6 +6,7 @@
 #include "base/mMain.h"
 #include "elements/BodyPreview.h"
 #include "elements/BodyTag.h"
+#include "elements/ColorField.h"
 #include "elements/HexColorKeys.h"
 #include "markup/mColor.h"
 #include "platform/Prompter.h"
@@ -46,21 +47,8 @@ frmTabAdv::frmTabAdv(const TableAdvanced &s, QWidget *parent) : QDialog(parent)
     auto *colorForm = new QFormLayout(colors);
     const char *captions[] = {"Background:", "Border:", "Light Border:", "Dark Border:"};
     for (int i = 0; i < 4; ++i) {
-        QLineEdit *e = m_colors[i] = new QLineEdit(s.colors[i]);
-        e->setObjectName(QStringLiteral("txtColor%1").arg(i));
-        HexColorKeys::install(e);
-        auto *b = new QPushButton;
-        b->setObjectName(QStringLiteral("cmdColor%1").arg(i));
-        b->setIcon(ToolbarIcons::drawn(QStringLiteral("colour-dialog")));
-        b->setToolTip(QStringLiteral("Choose Color"));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { chooseColor(i); });
-        connect(e, &QLineEdit::editingFinished, this,
-                [e] { e->setText(BodyTag::NormalizeColor(e->text())); });
-        auto *row = new QHBoxLayout;
-        row->addWidget(e, 1);
-        row->addWidget(b);
-        colorForm->addRow(QLatin1String(captions[i]), row);
+        m_colors[i] = new ColorField(s.colors[i], i);
+        colorForm->addRow(QLatin1String(captions[i]), m_colors[i]);
     }
     m_align = new QComboBox;
     m_align->setObjectName(QStringLiteral("cboAlign"));
@@ -114,17 +102,6 @@ void frmTabAdv::done(int result)
 {
     m_cancel = result != Accepted;
     QDialog::done(result);
-}
-
-void frmTabAdv::chooseColor(int index)
-{
-    const mMain::RGB rgb = mMain::Hex2RGB(m_colors[index]->text());
-    const auto c = Prompter::instance().color(
-        QColor(rgb.red & 0xFF, rgb.green & 0xFF, rgb.blue & 0xFF), QString());
-    if (c) {
-        m_colors[index]->setText(
-            mMain::RGB2Hex(mMain::ColorValue(c->red(), c->green(), c->blue())));
-    }
 }
 
 void frmTabAdv::choosePicture()

@@ -7,6 +7,7 @@
 #include <array>
 
 class BodyPreview;
+class ColorField;
 class QComboBox;
 class QLineEdit;
 
@@ -31,12 +32,11 @@ protected:
     void done(int result) override;
 
 private:
-    void chooseColor(int index);
     void choosePicture();
 
     bool m_cancel = true;
     QLineEdit *m_background;
     QComboBox *m_align;
-    std::array<QLineEdit *, 4> m_colors{};
+    std::array<ColorField *, 4> m_colors{};
     BodyPreview *m_preview;
 };

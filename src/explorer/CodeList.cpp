@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/CodeList.h"
 
+#include "explorer/TextDrag.h"
 #include "base/mDateien.h"
 
-#include <QDrag>
 #include <QMimeData>
 #include <QStyle>
 
@@ -39,13 +39,6 @@ void CodeList::startDrag(Qt::DropActions)
     QListWidgetItem *item = currentItem();
     if (!item || !dragText)
         return;
-    const QString text = dragText(item->data(PathRole).toString());
-    if (text.isEmpty())
-        return;
-    auto *data = new QMimeData;
-    data->setText(text);
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data);
-    drag->exec(Qt::CopyAction);
-    emit dragEnded();
+    if (startTextDrag(this, dragText(item->data(PathRole).toString())))
+        emit dragEnded();
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/DiskBrowser.h"
 
+#include "explorer/TextDrag.h"
 #include "projects/ExplorerRules.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QDrag>
 #include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -22,15 +22,8 @@ void FileListView::startDrag(Qt::DropActions)
     auto *model = qobject_cast<QFileSystemModel *>(this->model());
     if (!index.isValid() || !model || !dragText)
         return;
-    const QString text = dragText(model->filePath(index));
-    if (text.isEmpty())
-        return;
-    auto *data = new QMimeData;
-    data->setText(text);
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data);
-    drag->exec(Qt::CopyAction);
-    emit dragEnded();
+    if (startTextDrag(this, dragText(model->filePath(index))))
+        emit dragEnded();
 }
 
 DiskBrowser::DiskBrowser(QWidget *parent) : QWidget(parent)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorer/ProjectTree.h"
 
+#include "explorer/TextDrag.h"
 #include "projects/ExplorerRules.h"
 #include "base/mDateien.h"
 
@@ -221,14 +222,8 @@ void ProjectTree::startDrag(Qt::DropActions)
     QTreeWidgetItem *item = currentItem();
     if (!item || item->data(0, TagRole).toString() != kFileTag || !dragText)
         return;
-    const QString text = dragText(item->data(0, KeyRole).toString());
-    if (text.isEmpty())
+    if (!startTextDrag(this, dragText(item->data(0, KeyRole).toString())))
         return;
-    auto *data = new QMimeData;
-    data->setText(text);
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data);
-    drag->exec(Qt::CopyAction);
     // The mouse left the tree during the drag without a leave event.
     m_hovered.clear();
     emit hoveredKey(QString());

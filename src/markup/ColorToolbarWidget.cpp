@@ -3,7 +3,6 @@
 // and the picker that reads a colour from the screen.
 #include "markup/ColorToolbarWidget.h"
 
-#include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "markup/ColorTools.h"

@@ -2,7 +2,6 @@
 // The logic of the Color toolbar: slider tips, the palette file and the fixed texts.
 #include "markup/ColorTools.h"
 
-#include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 

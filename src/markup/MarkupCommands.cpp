@@ -3,7 +3,6 @@
 #include "markup/MarkupCommands.h"
 #include "base/SafeFile.h"
 
-#include "base/mINI.h"
 #include "base/mMain.h"
 #include "base/AnsiText.h"
 #include "base/ErrorText.h"

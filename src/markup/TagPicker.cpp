@@ -2,7 +2,6 @@
 // The logic of the tag picker on the "Default" toolbar: its lists, keys and choices.
 #include "markup/TagPicker.h"
 
-#include "base/mINI.h"
 
 namespace TagPicker {
 

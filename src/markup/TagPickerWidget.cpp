@@ -3,7 +3,6 @@
 // and the PasteTag / PasteBrace insertions.
 #include "markup/TagPickerWidget.h"
 
-#include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "base/Twips.h"

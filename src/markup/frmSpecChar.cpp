@@ -2,7 +2,6 @@
 // The "Special Character" window: the entity table as a list; a click inserts an entity.
 #include "markup/frmSpecChar.h"
 
-#include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "base/SettingsGroup.h"

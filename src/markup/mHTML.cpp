@@ -4,7 +4,6 @@
 #include "base/SafeFile.h"
 
 #include "base/mError.h"
-#include "base/mINI.h"
 #include "base/AnsiText.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"

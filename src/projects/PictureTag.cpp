@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "projects/PictureTag.h"
 
-#include "base/mINI.h"
 #include "base/mMain.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"

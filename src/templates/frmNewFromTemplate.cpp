@@ -3,7 +3,6 @@
 #include "templates/frmNewFromTemplate.h"
 #include "base/SafeFile.h"
 
-#include "base/mINI.h"
 #include "base/AnsiText.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"

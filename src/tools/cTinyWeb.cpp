@@ -2,7 +2,6 @@
 // cTinyWeb: starts and stops the local web server tiny on the homepage folder.
 #include "cTinyWeb.h"
 
-#include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
 #include "tools/StdShell.h"

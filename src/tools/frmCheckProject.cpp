@@ -62,6 +62,7 @@ frmCheckProject::~frmCheckProject()
     m_cancel = true;
     if (m_worker)
         m_worker->wait();
+    delete m_worker;   // no parent: the thread object is the window's own
 }
 
 bool frmCheckProject::running() const

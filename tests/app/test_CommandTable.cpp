@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command table (menus, context menus, toolbars built from it) and the enabling rules.
 #include "app/CommandTable.h"
+#include "base/CommandNames.h"
 #include "documents/CommandStates.h"
 #include "markup/MarkupCommands.h"
 
@@ -46,18 +47,17 @@ TEST(CommandRules, EditingCommandsNeedADocument)
 {
     // Every state an editor can give: still off without a document.
     CommandStates none;
-    none.edit = {true, true, true, true, true, 0, true, true};
+    none.edit = {true, true, true, true, true, FileTypes::ModeHTML, true, true};
     int macros = 0;
     for (const CommandTable::Spec &s : CommandTable::rows()) {
         if (s.kind != CommandTable::Kind::Command
             || !QStringList({"mnuEdit", "mnuDoc", "mnuEditBookmark", "mnuMacro"})
                     .contains(s.place))
             continue;
-        EXPECT_EQ(none.enabled(s.rule), false) << qPrintable(s.name);
+        EXPECT_FALSE(none.enabled(s.rule)) << qPrintable(s.name);
         macros += s.place == "mnuMacro";
     }
     EXPECT_EQ(macros, 11);
-    EXPECT_EQ(none.enabled("noSuchRule"), std::nullopt);
 }
 
 TEST(CommandRules, EditingRulesFollowTheEditor)
@@ -71,12 +71,12 @@ TEST(CommandRules, EditingRulesFollowTheEditor)
     undo.canUndo = true;
     undo.canPaste = true;
     EditState link = text;
-    link.mode = 0;
+    link.mode = FileTypes::ModeHTML;
     link.hasLink = true;
     EditState cssLink = link;
-    cssLink.mode = 7;
+    cssLink.mode = FileTypes::ModeCSS;
     EditState jsLink = link;
-    jsLink.mode = 2;
+    jsLink.mode = FileTypes::ModeJava;
     EditState help = text;
     help.hasHelp = true;
     struct Row { const char *name; const char *action; const EditState &s; bool on; };
@@ -112,42 +112,43 @@ TEST(CommandRules, FileProjectAndProgramRules)
 {
     struct Row {
         const char *name;
-        const char *rule;
+        CommandRule rule;
         void (*set)(CommandStates &);
         bool on;
     };
     const Row rows[] = {
-        {"always", "", [](CommandStates &) {}, true},
-        {"no document", "document", [](CommandStates &) {}, false},
-        {"a document", "document", [](CommandStates &s) { s.documentOpen = true; }, true},
-        {"save as: project files known", "saveAs", [](CommandStates &s) {
+        {"always", CommandRule::Always, [](CommandStates &) {}, true},
+        {"no document", CommandRule::Document, [](CommandStates &) {}, false},
+        {"a document", CommandRule::Document, [](CommandStates &s) {
+             s.documentOpen = true; }, true},
+        {"save as: project files known", CommandRule::SaveAs, [](CommandStates &s) {
              s.saveAsMenu = true; }, true},
-        {"save as: nothing open", "saveAs", [](CommandStates &) {}, false},
-        {"file name of a closed document", "fileName", [](CommandStates &s) {
+        {"save as: nothing open", CommandRule::SaveAs, [](CommandStates &) {}, false},
+        {"file name of a closed document", CommandRule::FileName, [](CommandStates &s) {
              s.hasFileName = true; }, false},
-        {"file name", "fileName", [](CommandStates &s) {
+        {"file name", CommandRule::FileName, [](CommandStates &s) {
              s.documentOpen = s.hasFileName = true; }, true},
-        {"back without a preview", "browserBack", [](CommandStates &s) {
+        {"back without a preview", CommandRule::BrowserBack, [](CommandStates &s) {
              s.browserBack = true; }, false},
-        {"back", "browserBack", [](CommandStates &s) { s.browser = s.browserBack = true; }, true},
-        {"second browser named", "externalBrowser2", [](CommandStates &s) {
+        {"back", CommandRule::BrowserBack, [](CommandStates &s) {
+             s.browser = s.browserBack = true; }, true},
+        {"second browser named", CommandRule::ExternalBrowser2, [](CommandStates &s) {
              s.externalBrowser[1] = true; }, true},
-        {"first browser unnamed", "externalBrowser1", [](CommandStates &s) {
+        {"first browser unnamed", CommandRule::ExternalBrowser1, [](CommandStates &s) {
              s.externalBrowser[1] = true; }, false},
-        {"project with files", "projectMembers", [](CommandStates &s) {
+        {"project with files", CommandRule::ProjectMembers, [](CommandStates &s) {
              s.projectMembers = true; }, true},
-        {"no update address", "updateAddress", [](CommandStates &) {}, false},
+        {"no update address", CommandRule::UpdateAddress, [](CommandStates &) {}, false},
     };
     for (const Row &r : rows) {
         CommandStates s;
         r.set(s);
-        EXPECT_EQ(s.enabled(QString::fromLatin1(r.rule)), r.on) << r.name;
+        EXPECT_EQ(s.enabled(r.rule), r.on) << r.name;
     }
 }
 
 TEST(CommandTable, EveryRowIsSound)
 {
-    const QStringList rules = CommandStates::ruleNames();
     QSet<QString> names;
     QSet<QString> menus;
     for (const Spec &s : CommandTable::rows()) {
@@ -158,7 +159,6 @@ TEST(CommandTable, EveryRowIsSound)
         if (s.kind == Kind::Command) {
             EXPECT_FALSE(names.contains(s.name)) << "twice: " << qPrintable(s.name);
             names.insert(s.name);
-            EXPECT_TRUE(rules.contains(s.rule)) << qPrintable(s.name);
             EXPECT_TRUE(s.place.isEmpty() || menus.contains(s.place)) << qPrintable(s.name);
         }
     }
@@ -167,6 +167,19 @@ TEST(CommandTable, EveryRowIsSound)
             EXPECT_TRUE(names.contains(s.name)) << qPrintable(s.name);
         }
     }
+}
+
+// The names the compiler checks against are the table's own: a name left in the list after
+// its row went would let a stale literal compile.
+TEST(CommandTable, EveryFixedNameIsARow)
+{
+    QStringList stale;
+    for (std::string_view n : CommandNames::all) {
+        const QString name = QString::fromLatin1(n.data(), qsizetype(n.size()));
+        if (!CommandTable::find(name))
+            stale.append(name);
+    }
+    EXPECT_TRUE(stale.isEmpty()) << qPrintable(stale.join(u' '));
 }
 
 TEST(CommandTable, TheMarkupCatalogueFeedsTheMenusAndButtons)
@@ -202,10 +215,10 @@ TEST(CommandTable, TheMarkupCatalogueFeedsTheMenusAndButtons)
     EXPECT_EQ(items("mnuInsertListHead").size(), 10);
     // The rules: the style sheet program needs its setting, the dialogs and the rest need a
     // document.
-    EXPECT_EQ(CommandTable::find("mnuFormatExtSA")->rule, "styleSheetTool");
-    EXPECT_EQ(CommandTable::find("mnuInsertFrame")->rule, "document");
-    EXPECT_EQ(CommandTable::find("mnuInsertPicture")->rule, "document");
-    EXPECT_EQ(CommandTable::find("tbFormSubmit")->rule, "document");
+    EXPECT_EQ(CommandTable::find("mnuFormatExtSA")->rule, CommandRule::StyleSheetTool);
+    EXPECT_EQ(CommandTable::find("mnuInsertFrame")->rule, CommandRule::Document);
+    EXPECT_EQ(CommandTable::find("mnuInsertPicture")->rule, CommandRule::Document);
+    EXPECT_EQ(CommandTable::find("tbFormSubmit")->rule, CommandRule::Document);
     // The List bar: its buttons run the list commands, separators where the menu has them.
     QStringList list;
     QStringList tips;

@@ -3,23 +3,17 @@
 // F8 / Shift+F8, a double click on a problem, fixing the page and a rule switched off.
 #include "support/TestEnv.h"
 #include "app/OutputPane.h"
-#include "app/frmMain.h"
-#include "base/AppPaths.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
-#include "documents/FileCommands.h"
-#include "documents/frmDocument.h"
 #include "editor_config/frmOptions.h"
 #include "platform/EditControl.h"
+#include "support/MainWindowTest.h"
 
 #include <QCheckBox>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -31,22 +25,14 @@ QByteArray page(const QByteArray &body)
            + body + "\n</body>\n</html>\n";
 }
 
-class MainCheck : public ::testing::Test {
+class MainCheck : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
+        MainWindowTest::SetUp();
+        start();
         m_main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
-    }
-    void TearDown() override
-    {
-        for (frmDocument *d : m_main->fileCommands()->documents())
-            d->setSave(false);
-        m_main->close();
     }
     QTreeWidget *problems() const { return m_main->outputPane()->lvProblems(); }
     QStringList rows() const
@@ -65,10 +51,6 @@ protected:
     {
         return QTest::qWaitFor([&] { return rows() == expected; }, 10000);
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
 };
 
 TEST_F(MainCheck, ProblemsAreListedMarkedAndReachedWithF8)
@@ -76,7 +58,7 @@ TEST_F(MainCheck, ProblemsAreListedMarkedAndReachedWithF8)
     const QString path = m_dir.filePath("p.html");
     TestEnv::writeAll(m_dir.filePath("a.png"), "not looked into");
     TestEnv::writeAll(path, page("<img src=\"a.png\">\n<p>ok</p>\n<center>x</center>"));
-    frmDocument *d = m_main->fileCommands()->LoadNewDoc(path);
+    frmDocument *d = files().LoadNewDoc(path);
     ASSERT_NE(d, nullptr);
     EditControl *edit = d->htmText();
     const QStringList both{"9:1 error img-alt", "11:1 error obsolete-element"};
@@ -121,7 +103,7 @@ TEST_F(MainCheck, ProblemsAreListedMarkedAndReachedWithF8)
     EXPECT_EQ(edit->problemMarkCount(), 1);
 
     // A rule switched off in the options is off in the open pages at once.
-    ASSERT_TRUE(Setting::write(m_paths->iniFile(), Key::CheckRules,
+    ASSERT_TRUE(Setting::write(ini(), Key::CheckRules,
                                QStringLiteral("-obsolete-element")));
     m_main->readOptions();
     ASSERT_TRUE(waitRows({})) << rows().join(u'\n').toStdString();

@@ -737,7 +737,7 @@ TEST_F(MainDocuments, BrowserToolbarDrivesTheActivePreview)
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(web->LocationURL().endsWith("other.htm"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_main->canBrowserBack(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_main->canBrowserBack(); }, 10000));
     m_main->commands().refreshAll();
     ASSERT_TRUE(m_main->commands().action("tbBrowserBack")->isEnabled());
     loaded.clear();

@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's editing commands on real documents: the whole-document transforms, the
 // Edit menu's rules, the "Special Character" window, go to line from the status bar, scripts.
-#include "base/AppPaths.h"
-#include "app/CommandSet.h"
 #include "app/MainMenus.h"
 #include "app/OutputPane.h"
-#include "app/frmMain.h"
 #include "base/mINI.h"
-#include "documents/FileCommands.h"
-#include "documents/frmDocument.h"
 #include "editing/FindBar.h"
 #include "editing/frmFind.h"
 #include "editor_config/frmHelp.h"
@@ -16,7 +11,7 @@
 #include "markup/frmSpecChar.h"
 #include "markup/mHTML.h"
 #include "platform/EditControl.h"
-#include "support/ScriptedPrompter.h"
+#include "support/MainWindowTest.h"
 #include "templates/frmNewFromTemplate.h"
 #include "support/TestEnv.h"
 #include "widgets/StatusPanels.h"
@@ -34,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -44,25 +38,17 @@
 
 namespace {
 
-class MainEditing : public ::testing::Test {
+class MainEditing : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
+        MainWindowTest::SetUp();
         // The program folder of the test holds the shipped entity table.
         QDir().mkpath(m_dir.filePath("config"));
         const QString table = m_dir.filePath("config/SpecChar.txt");
         QFile::copy(qEnvironmentVariable("PM_SOURCE_DIR") + "/data/config/SpecChar.txt", table);
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
-        mHTML::Configure(table, m_paths->iniFile());
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
-    }
-    void TearDown() override
-    {
-        for (frmDocument *d : m_main->fileCommands()->documents())
-            d->setSave(false);
-        m_main->close();
+        mHTML::Configure(table, ini());
+        start();
     }
     frmDocument *open(const QString &name, const QByteArray &text)
     {
@@ -88,11 +74,6 @@ protected:
         a->trigger();
         return true;
     }
-
-    QTemporaryDir m_dir;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
 };
 
 } // namespace
@@ -330,7 +311,6 @@ TEST_F(MainEditing, PositionPanelShowsItsWholeText)
     QLabel *pos = m_main->statusPanels()->label(2);
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(pos->text(), QStringLiteral("Pos: Ln 123457 (123457), Col 2000"));
-    // (QTRY_ macros report to QTest, not to this test: wait with qWaitFor instead.)
     const auto whole = [pos] {
         return QTest::qWaitFor([pos] { return pos->width() >= pos->sizeHint().width(); }, 5000);
     };

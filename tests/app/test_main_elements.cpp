@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Insert menu's link, target, frame, applet, script, footnote and style sheet commands
 // through the main window's actions into real documents.
-#include "base/AppPaths.h"
-#include "app/CommandSet.h"
-#include "app/frmMain.h"
-#include "documents/FileCommands.h"
-#include "documents/frmDocument.h"
 #include "elements/frmFootNotes.h"
 #include "elements/frmTargets.h"
 #include "markup/PrintQString.h"
 #include "platform/EditControl.h"
-#include "support/ScriptedPrompter.h"
+#include "support/MainWindowTest.h"
 #include "widgets/StatusPanels.h"
 
 #include <QAction>
@@ -22,7 +17,6 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -31,21 +25,13 @@
 
 namespace {
 
-class MainElements : public ::testing::Test {
+class MainElements : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
+        MainWindowTest::SetUp();
+        start();
         ASSERT_TRUE(QDir().mkpath(m_dir.filePath("site/sub")));
-    }
-    void TearDown() override
-    {
-        for (frmDocument *d : m_main->fileCommands()->documents())
-            d->setSave(false);
-        m_main->close();
     }
     frmDocument *open(const char *name, const QByteArray &text)
     {
@@ -54,7 +40,7 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
         f.close();
-        return m_main->fileCommands()->LoadNewDoc(page);
+        return files().LoadNewDoc(page);
     }
     QString site(const char *name) const { return m_dir.filePath(QLatin1String("site/") + name); }
     // Runs a command; whatever modal dialog it opens is handed to fill, which closes it.
@@ -73,11 +59,6 @@ protected:
         }
         a->trigger();
     }
-
-    QTemporaryDir m_dir;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
 };
 
 TEST_F(MainElements, LinksReplaceOrWrapTheSelection)

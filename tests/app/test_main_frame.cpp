@@ -403,7 +403,17 @@ TEST_F(MainFrame, NoKeyIsBoundTwiceInOneContext)
             owner.insert(key, a->objectName());
         }
     }
-    EXPECT_GE(owner.size(), 40);
+    // Keys that came with later commands reach those commands.
+    const struct {
+        const char *key;
+        CommandName command;
+    } keys[] = {{"Ctrl+F", "mnuEditFindBar"},        {"Ctrl+W", "mnuFileClose"},
+                {"Ctrl+Shift+S", "mnuFileSaveAs"},   {"F8", "mnuExtrasNextProblem"},
+                {"Shift+F8", "mnuExtrasPrevProblem"}, {"Shift+F7", "mnuExtrasSpelling"},
+                {"Ctrl+Tab", "mnuWindowNext"},       {"Ctrl+F12", "mnuViewLivePreview"},
+                {"Ctrl+Shift+W", "mnuFormatWrapTag"}};
+    for (const auto &k : keys)
+        EXPECT_EQ(owner.value(QString::fromLatin1(k.key)), k.command.toString()) << k.key;
     for (QShortcut *s : main->findChildren<QShortcut *>()) {
         const QString key = s->key().toString();
         EXPECT_FALSE(owner.contains(key))

@@ -2,59 +2,34 @@
 // Writing today's HTML through the main window: the element commands of the Format menu with
 // undo, and a page made only with the HTML5 commands, abbreviations and paired tags, checked
 // by the Nu Html Checker.
-#include "base/AppPaths.h"
-#include "app/CommandSet.h"
-#include "app/frmMain.h"
 #include "base/mINI.h"
-#include "documents/FileCommands.h"
-#include "documents/frmDocument.h"
 #include "platform/EditControl.h"
-#include "support/ScriptedPrompter.h"
+#include "support/MainWindowTest.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-class MainHtml5 : public ::testing::Test {
+class MainHtml5 : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
-        mINI::WriteINI(m_paths->iniFile(), "Editor", "TagLCase", "1");
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
-        m_doc = m_main->fileCommands()->LoadNewDoc(QString(), false, true);
+        MainWindowTest::SetUp();
+        mINI::WriteINI(ini(), "Editor", "TagLCase", "1");
+        start();
+        m_doc = files().LoadNewDoc(QString(), false, true);
         ASSERT_NE(m_doc, nullptr);
         m_edit = m_doc->htmText();
         m_edit->setExpandTabs(true);
         m_edit->setTabSize(2);
         m_edit->setLineEndingCRLF(false);
         m_edit->SetFocus();
-    }
-    void TearDown() override
-    {
-        if (!m_main) return;
-        for (frmDocument *d : m_main->fileCommands()->documents())
-            d->setSave(false);
-        m_main->close();
-    }
-    void trigger(const char *action)
-    {
-        QAction *a = m_main->commands().action(QString::fromLatin1(action));
-        ASSERT_NE(a, nullptr) << action;
-        ASSERT_TRUE(a->isEnabled()) << action;
-        a->trigger();
     }
     void type(const QString &text) { QTest::keyClicks(m_edit->focusProxy(), text); }
     void key(Qt::Key k) { QTest::keyClick(m_edit->focusProxy(), k); }
@@ -84,10 +59,6 @@ protected:
         m_edit->SetSel({r.endLine, r.endCol - n, r.endLine, r.endCol});
     }
 
-    QTemporaryDir m_dir;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
     frmDocument *m_doc = nullptr;
     EditControl *m_edit = nullptr;
 };
@@ -95,7 +66,7 @@ protected:
 TEST_F(MainHtml5, ElementCommandsSelectRemoveAndWrapWithOneUndoStep)
 {
     struct Row {
-        const char *action;
+        CommandName action;
         const char *text;       // "|" is the caret
         const char *expected;   // the text afterwards
         const char *selected;   // the selection afterwards
@@ -110,7 +81,7 @@ TEST_F(MainHtml5, ElementCommandsSelectRemoveAndWrapWithOneUndoStep)
         {"mnuFormatSelElement", "plain| text", "plain text", ""},
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(std::string(r.action) + " on " + r.text);
+        SCOPED_TRACE(std::string(r.action.text()) + " on " + r.text);
         putText(QString::fromUtf8(r.text));
         trigger(r.action);
         EXPECT_EQ(m_edit->Text(), QString::fromUtf8(r.expected));
@@ -176,21 +147,21 @@ TEST_F(MainHtml5, APageMadeWithTheseCommandsPassesTheNuHtmlChecker)
     key(Qt::Key_Return);
     type(QStringLiteral("img/photo.jpg"));
     selectBack(13);
-    trigger("mnuH5Picture");
+    trigger(QStringLiteral("mnuH5Picture"));
     caretAfterLast(QStringLiteral("</section>"));
     key(Qt::Key_Return);
     type(QStringLiteral("clips/intro.mp4"));
     selectBack(15);
-    trigger("mnuH5Video");
+    trigger(QStringLiteral("mnuH5Video"));
     caretAfterLast(QStringLiteral("</video>"));
     key(Qt::Key_Return);
     type(QStringLiteral("Today"));
     selectBack(5);
-    trigger("mnuH5Time");
+    trigger(QStringLiteral("mnuH5Time"));
     caretAfterLast(QStringLiteral("</time>"));
     type(QStringLiteral(" <p>Done: 70"));
     selectBack(2);
-    trigger("mnuH5Progress");
+    trigger(QStringLiteral("mnuH5Progress"));
     caretAfterLast(QStringLiteral("</p>"));
     key(Qt::Key_Return);
     type(QStringLiteral("form>label[for=mail]{Mail}+input:email#mail+button:submit{Send}"));

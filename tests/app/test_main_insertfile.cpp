@@ -8,7 +8,7 @@
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"
 #include "markup/PrintQString.h"
-#include "support/ScriptedPrompter.h"
+#include "support/MainWindowTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,21 +19,13 @@
 
 namespace {
 
-class MainInsertFile : public ::testing::Test {
+class MainInsertFile : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
+        MainWindowTest::SetUp();
+        start();
         ASSERT_TRUE(QDir().mkpath(m_dir.filePath("site/css")));
-    }
-    void TearDown() override
-    {
-        for (frmDocument *d : m_main->fileCommands()->documents())
-            d->setSave(false);
-        m_main->close();
     }
     frmDocument *open(const QByteArray &text)
     {
@@ -46,10 +38,6 @@ protected:
     }
     QString site(const char *name) const { return m_dir.filePath(QLatin1String("site/") + name); }
 
-    QTemporaryDir m_dir;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
 };
 
 TEST_F(MainInsertFile, DroppedFilesGoWhereTheirKindBelongs)

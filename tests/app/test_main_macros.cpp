@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Macros in the main window: recorded with real keys, played on other lines, the status bar
 // while recording, steps from a damaged macros.dat, and macros.dat across a session.
-#include "base/AppPaths.h"
 #include "app/MacroSteps.h"
-#include "app/frmMain.h"
 #include "base/mINI.h"
-#include "documents/FileCommands.h"
-#include "documents/frmDocument.h"
 #include "editor_config/EditorFiles.h"
 #include "editor_config/KeyTable.h"
 #include "platform/EditControl.h"
-#include "support/ScriptedPrompter.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 #include "widgets/StatusPanels.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -24,31 +19,22 @@
 
 namespace {
 
-class MainMacros : public ::testing::Test {
+class MainMacros : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
-        mINI::WriteINI(m_paths->iniFile(), "Editor", "TagLCase", "0");
-    }
-    void start()
-    {
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
+        MainWindowTest::SetUp();
+        mINI::WriteINI(ini(), "Editor", "TagLCase", "0");
     }
     void TearDown() override
     {
         for (int slot = 0; slot < EditControl::MacroSlots; ++slot)
             EditControl::setMacro(slot, {});
-        if (!m_main) return;
-        for (frmDocument *d : m_main->fileCommands()->documents())
-            d->setSave(false);
-        m_main->close();
+        MainWindowTest::TearDown();
     }
     frmDocument *newDocument(const QString &text)
     {
-        frmDocument *d = m_main->fileCommands()->LoadNewDoc(QString(), false, true);
+        frmDocument *d = files().LoadNewDoc(QString(), false, true);
         EXPECT_NE(d, nullptr);
         if (!d) return nullptr;
         QApplication::setActiveWindow(m_main.get());
@@ -74,11 +60,6 @@ protected:
         QLabel *panel = macroPanel();
         return panel && !panel->isHidden() && panel->text() == QLatin1String("Recording Macro");
     }
-
-    QTemporaryDir m_dir;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
 };
 
 QList<mCodeMax::MacroStep> typing(const char *text)

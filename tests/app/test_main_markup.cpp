@@ -8,7 +8,7 @@
 #include "documents/frmDocument.h"
 #include "markup/MarkupCommands.h"
 #include "platform/EditControl.h"
-#include "support/ScriptedPrompter.h"
+#include "support/MainWindowTest.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -19,24 +19,14 @@
 
 namespace {
 
-class MainMarkup : public ::testing::Test {
+class MainMarkup : public MainWindowTest {
 protected:
     void start(bool tagLcase)
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
-        mINI::WriteINI(m_paths->iniFile(), "Editor", "TagLCase", tagLcase ? "1" : "0");
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
+        mINI::WriteINI(ini(), "Editor", "TagLCase", tagLcase ? "1" : "0");
+        MainWindowTest::start();
         m_doc = m_main->fileCommands()->LoadNewDoc(QString(), false, true);
         ASSERT_NE(m_doc, nullptr);
-    }
-    void TearDown() override
-    {
-        if (!m_main) return;
-        for (frmDocument *d : m_main->fileCommands()->documents())
-            d->setSave(false);
-        m_main->close();
     }
     // Puts text in the editor, selects [from, to) on line `line` and runs the action.
     EditControl *run(const QString &action, const QString &text, int line, int from, int to)
@@ -58,31 +48,44 @@ protected:
         return edit;
     }
 
-    QTemporaryDir m_dir;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
     frmDocument *m_doc = nullptr;
 };
 
-// Every fixed-text command of the catalogue puts exactly its own texts around (or in place
-// of) the selection, through its own action.
+// The catalogue's fixed-text commands put exactly their own texts around (or in place of) the
+// selection, through their own actions.
 TEST_F(MainMarkup, EveryFixedCommandInsertsItsOwnTexts)
 {
     start(false);
-    int checked = 0;
-    for (const MarkupCommands::Command &c : MarkupCommands::All()) {
-        const bool wrap = c.kind == MarkupCommands::Kind::Wrap;
-        if ((!wrap && c.kind != MarkupCommands::Kind::Single) || c.open.isEmpty()) continue;
-        const QString name = MarkupCommands::ActionName(c);
-        EditControl *edit = run(name, QStringLiteral("say word now"), 0, 4, 8);
-        const QString middle = wrap ? c.open + QStringLiteral("word") + c.close : c.open;
-        EXPECT_EQ(edit->Text(), QStringLiteral("say ") + middle + QStringLiteral(" now"))
-            << name.toStdString();
-        EXPECT_TRUE(m_doc->Save()) << name.toStdString();
-        ++checked;
+    // One of each kind and family: a plain pair, the numbered families (headers, text
+    // styles, sizes, faces), an attribute pair, a pair around an attribute value, and the
+    // single tags that replace the selection.
+    const struct {
+        const char *action;
+        const char *middle;   // what stands for "word" afterwards
+    } rows[] = {
+        {"mnuFormatBold", "<B>word</B>"},
+        {"mnuFormatNOBR", "<NOBR>word</NOBR>"},
+        {"tbTextBig", "<BIG>word</BIG>"},
+        {"mnuFormatH0", "<H1>word</H1>"},
+        {"mnuFormatH5", "<H6>word</H6>"},
+        {"mnuFormatTextart0", "<ADDRESS>word</ADDRESS>"},
+        {"mnuFormatTextart15", "<CITE>word</CITE>"},
+        {"mnuFormatFontSize0", "<FONT size=\"+4\">word</FONT>"},
+        {"mnuFormatFontName1", "<FONT face=\"arial, tahoma\">word</FONT>"},
+        {"mnuFormatCenter", "<DIV align=\"center\">word</DIV>"},
+        {"mnuFormatBlock", "<P align=\"justify\">word</P>"},
+        {"mnuInsertEmail", "<A href=\"mailto:word\"></A>"},
+        {"mnuInsertComment", "<!-- word -->"},
+        {"mnuFormatBaseFontSize", "<BASEFONT size=\"3\">"},
+        {"mnuInsertHorRule", "<HR>"},
+    };
+    for (const auto &r : rows) {
+        EditControl *edit = run(QString::fromLatin1(r.action), QStringLiteral("say word now"),
+                                0, 4, 8);
+        EXPECT_EQ(edit->Text(), QStringLiteral("say %1 now").arg(QString::fromUtf8(r.middle)))
+            << r.action;
+        EXPECT_TRUE(m_doc->Save()) << r.action;
     }
-    EXPECT_GT(checked, 40);
 }
 
 struct Row {

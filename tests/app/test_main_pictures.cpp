@@ -7,7 +7,7 @@
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
 #include "platform/EditControl.h"
-#include "support/ScriptedPrompter.h"
+#include "support/MainWindowTest.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,14 +21,12 @@
 
 namespace {
 
-class MainPictures : public ::testing::Test {
+class MainPictures : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
+        MainWindowTest::SetUp();
+        start();
         ASSERT_TRUE(QDir().mkpath(m_dir.filePath("site/img")));
         m_page = m_dir.filePath("site/page.htm");
         QFile page(m_page);
@@ -41,12 +39,6 @@ protected:
         QImage image(37, 21, QImage::Format_RGB32);
         image.fill(Qt::red);
         ASSERT_TRUE(image.save(m_picture));
-    }
-    void TearDown() override
-    {
-        for (frmDocument *d : m_main->fileCommands()->documents())
-            d->setSave(false);
-        m_main->close();
     }
     QString insert(int caret)
     {
@@ -61,10 +53,6 @@ protected:
         return edit->Text();
     }
 
-    QTemporaryDir m_dir;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
     frmDocument *m_doc = nullptr;
     QString m_page;
     QString m_picture;

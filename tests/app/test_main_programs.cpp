@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's external programs, clipboard window and work log, through the menus.
-#include "support/ScriptedPrompter.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 #include "base/AppPaths.h"
 #include "app/CommandSet.h"
@@ -30,37 +30,11 @@ namespace {
 
 const QString helper = QStringLiteral(PM_CONSOLE_HELPER);
 
-class MainPrograms : public ::testing::Test {
+class MainPrograms : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
-    }
-    void start()
-    {
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
-    }
-    void TearDown() override
-    {
-        if (!m_main) return;
-        for (frmDocument *d : files().documents()) d->setSave(false);
-        m_main->close();
-    }
-    FileCommands &files() { return *m_main->fileCommands(); }
-    QString ini() const { return m_paths->iniFile(); }
     void write(const QString &section, const QString &key, const QString &value)
     {
         mINI::WriteINI(ini(), section, key, value);
-    }
-    void trigger(const char *name)
-    {
-        QAction *a = m_main->commands().action(QLatin1String(name));
-        ASSERT_NE(a, nullptr);
-        m_main->commands().refreshAction(a);
-        ASSERT_TRUE(a->isEnabled()) << name;
-        a->trigger();
     }
     // A page in a folder and with a name that a shell would split and misread.
     QString page(const QString &name)
@@ -70,11 +44,6 @@ protected:
         TestEnv::writeAll(path, "<p>saved</p>\r\n");
         return path;
     }
-
-    QTemporaryDir m_dir;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
 };
 
 } // namespace

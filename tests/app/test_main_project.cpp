@@ -1,40 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's project: the Project menu, .pmp files through the document loader, an
 // unreadable file that changes nothing, missing members, the questions before losing changes.
-#include "base/AppPaths.h"
-#include "app/CommandSet.h"
-#include "app/frmMain.h"
-#include "documents/FileCommands.h"
-#include "documents/frmDocument.h"
-#include "support/ScriptedPrompter.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-class MainProject : public ::testing::Test {
+class MainProject : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
+        MainWindowTest::SetUp();
+        start();
         for (const char *name : {"a.htm", "b.htm", "c.htm"})
             TestEnv::writeAll(path(name), "<p>x</p>\n");
     }
-    void TearDown() override
-    {
-        m_main->close();
-    }
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    FileCommands &files() { return *m_main->fileCommands(); }
     bool enabled(const QString &name)
     {
         QAction *a = m_main->commands().action(name);
@@ -50,11 +35,6 @@ protected:
         m_prompter.answer(path("site.pmp"));
         run("mnuProjectSave");  // no name yet: acts as "Save as..."
     }
-
-    QTemporaryDir m_dir;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
 };
 
 TEST_F(MainProject, ThreePagesSavedAndLoadedBackThroughTheLoader)

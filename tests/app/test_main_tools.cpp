@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // External tools through the main window: the Tools menu, console output in the output pane,
 // the one-at-a-time lock, start failures, saving first and jumping to a reported line.
-#include "support/ScriptedPrompter.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 #include "markup/PrintQString.h"
-#include "base/AppPaths.h"
 #include "app/OutputPane.h"
 #include "app/ToolsWiring.h"
-#include "app/frmMain.h"
-#include "documents/FileCommands.h"
-#include "documents/frmDocument.h"
 #include "platform/EditControl.h"
 #include "tools/StdShell.h"
 #include "tools/ToolDef.h"
@@ -17,9 +13,8 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
@@ -35,23 +30,14 @@ QString quoted(const QString &s)
     return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
 
-class MainTools : public ::testing::Test {
+class MainTools : public MainWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
-    void TearDown() override
-    {
-        if (!m_main) return;
-        for (frmDocument *d : files().documents()) d->setSave(false);
-        m_main->close();
-    }
     // Writes tooldef.ini and starts the main window, which builds the Tools menu from it.
     void start(const QList<ToolDef> &tools)
     {
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
         ASSERT_TRUE(ToolFile::SaveTools(m_paths->profileFile(QStringLiteral("tooldef.ini")),
                                         tools));
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
+        MainWindowTest::start();
         m_tools = m_main->findChild<ToolsWiring *>();
         ASSERT_NE(m_tools, nullptr);
         ASSERT_EQ(m_tools->toolItems().size(), tools.size());
@@ -66,7 +52,6 @@ protected:
         t.DosFormat = false;
         return t;
     }
-    FileCommands &files() { return *m_main->fileCommands(); }
     QString page(const QString &name, const QByteArray &text = "one\ntwo\nthree\nfour\n")
     {
         const QString path = m_dir.filePath(name);
@@ -77,10 +62,7 @@ protected:
     void run(int index) { m_tools->toolItems().at(index)->trigger(); }
     bool waitIdle(int ms = 10000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (m_tools->ToolRunning() && t.elapsed() < ms) QTest::qWait(20);
-        return !m_tools->ToolRunning();
+        return QTest::qWaitFor([this] { return !m_tools->ToolRunning(); }, ms);
     }
     void doubleClickLine(int block)
     {
@@ -88,14 +70,12 @@ protected:
         out()->setTextCursor(c);
         const QPoint p = out()->cursorRect(c).center() + QPoint(4, 0);
         QTest::mouseDClick(out()->viewport(), Qt::LeftButton, {}, p);
-        QTest::qWait(50);
+        // The jump is queued after the click: deliver it.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
     ToolsWiring *m_tools = nullptr;
-    ScriptedPrompter m_prompter;
 };
 
 } // namespace

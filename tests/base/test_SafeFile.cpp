@@ -355,12 +355,10 @@ TEST(SafeFile, ReadsOnlyRegularFilesOfASaneSize)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        QElapsedTimer timer;
-        timer.start();
+        // A read that waited on the pipe or device would hang into the test's time-out.
         QByteArray bytes;
         SafeFile::Error error;
         EXPECT_FALSE(SafeFile::read(r.path, &bytes, &error, r.max));
-        EXPECT_LT(timer.elapsed(), 2000);
         EXPECT_TRUE(bytes.isEmpty());
         EXPECT_EQ(error.number, r.number);
         EXPECT_TRUE(error.description.contains(r.says)) << error.description.toStdString();

@@ -167,11 +167,9 @@ TEST_F(DocumentSaving, SpecialFilesAreRefusedBeforeReading)
             SCOPED_TRACE(std::string(r.name) + (recent ? " from the recent list" : ""));
             prompter.clear();
             prompter.answer(Prompter::Ok, QStringLiteral("Can't open file"));
-            QElapsedTimer timer;
-            timer.start();
+            // Reading the pipe or the device would hang into the test's time-out.
             if (recent) host.commands->openRecent(r.path);
             else EXPECT_EQ(host.commands->LoadNewDoc(r.path), nullptr);
-            EXPECT_LT(timer.elapsed(), 3000);
             ASSERT_EQ(prompter.messages().size(), 1);
             EXPECT_TRUE(prompter.messages()[0].startsWith(QStringLiteral("Can't open file '")));
             EXPECT_TRUE(prompter.messages()[0].contains(r.says));

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -160,21 +161,41 @@ INSTANTIATE_TEST_SUITE_P(
                    "File:"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Root writes into read-only folders; run as root, the check runs in a child process that
+// gives up root first (as the user "nobody"), so it runs everywhere.
 TEST(WorkLog, ReadOnlyProgramFolderLogsToProfile)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     QTemporaryDir tmp;
     const QString prog = tmp.path() + "/prog/";
     const QString prof = tmp.path() + "/prof/";
     QDir().mkpath(prog);
     QDir().mkpath(prof);
+    chmod(QFile::encodeName(tmp.path()).constData(), 0755);
     chmod(QFile::encodeName(prog).constData(), 0555);
-    const WorkLog::Settings single = WorkLog::read(tmp.path() + "/none.ini", prog);
-    EXPECT_EQ(WorkLog::targetFor(single, "/x/a.htm", "", prog, prof).file, prof + "pmlog.txt");
-    WorkLog::Settings perDoc = single;
-    perDoc.option = 1;
-    EXPECT_EQ(WorkLog::targetFor(perDoc, "/x/a.htm", "", prog, prof).file,
-              prof + "pmlog_a.txt");
+    const auto targets = [&] {
+        const WorkLog::Settings single = WorkLog::read(tmp.path() + "/none.ini", prog);
+        WorkLog::Settings perDoc = single;
+        perDoc.option = 1;
+        return QStringList({WorkLog::targetFor(single, "/x/a.htm", "", prog, prof).file,
+                            WorkLog::targetFor(perDoc, "/x/a.htm", "", prog, prof).file});
+    };
+    const QStringList expected({prof + "pmlog.txt", prof + "pmlog_a.txt"});
+    if (geteuid() != 0) {
+        EXPECT_EQ(targets(), expected);
+    } else {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const uid_t nobody = 65534;
+            if (setgid(nobody) != 0 || setuid(nobody) != 0)
+                _exit(2);
+            _exit(targets() == expected ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: other targets, 2: root could not be given up";
+    }
     chmod(QFile::encodeName(prog).constData(), 0755);
 }
 

@@ -173,29 +173,34 @@ TEST(IntelliSenseKeys, DecisionTable)
 {
     using A = IntelliSenseKeys::Action;
     const auto N = Qt::NoModifier;
-    struct Script { const char *name; int mode; bool intelliOn; std::vector<Step> steps; };
+    struct Script {
+        const char *name;
+        FileTypes::Mode mode;
+        bool intelliOn;
+        std::vector<Step> steps;
+    };
     const Script scripts[] = {
-        {"lt opens, typing refreshes, Tab inserts and is kept", 0, true,
+        {"lt opens, typing refreshes, Tab inserts and is kept", FileTypes::ModeHTML, true,
          {{Step::Press, 0, N, "<", A::Show, false, true},
           {Step::Up, Qt::Key_Less, N, "", A::Refresh, false, true},
           {Step::Press, 0, N, "t", A::None, false, true},
           {Step::Down, Qt::Key_Tab, N, "", A::Insert, true, false},
           {Step::Up, Qt::Key_Tab, N, "", A::None, false, false}}},
-        {"Enter inserts like Tab and is kept", 0, true,
+        {"Enter inserts like Tab and is kept", FileTypes::ModeHTML, true,
          {{Step::Press, 0, N, "<", A::Show, false, true},
           {Step::Down, Qt::Key_Return, N, "", A::Insert, true, false}}},
-        {"keypad Enter too", 0, true,
+        {"keypad Enter too", FileTypes::ModeHTML, true,
          {{Step::Press, 0, N, "<", A::Show, false, true},
           {Step::Down, Qt::Key_Enter, Qt::KeypadModifier, "", A::Insert, true, false}}},
-        {"Escape hides and goes on", 0, true,
+        {"Escape hides and goes on", FileTypes::ModeHTML, true,
          {{Step::Press, 0, N, "<", A::Show, false, true},
           {Step::Down, Qt::Key_Escape, N, "", A::Hide, false, false}}},
-        {"slash and gt hide", 0, true,
+        {"slash and gt hide", FileTypes::ModeHTML, true,
          {{Step::Press, 0, N, "<", A::Show, false, true},
           {Step::Press, 0, N, "/", A::Hide, false, false},
           {Step::Press, 0, N, "<", A::Show, false, true},
           {Step::Press, 0, N, ">", A::Hide, false, false}}},
-        {"arrows move the list, their release does not filter", 0, true,
+        {"arrows move the list, their release does not filter", FileTypes::ModeHTML, true,
          {{Step::Press, 0, N, "<", A::Show, false, true},
           {Step::Down, Qt::Key_Down, N, "", A::SelectNext, true, true},
           {Step::Up, Qt::Key_Down, N, "", A::None, false, true},
@@ -204,21 +209,22 @@ TEST(IntelliSenseKeys, DecisionTable)
           {Step::Down, Qt::Key_Up, N, "", A::SelectPrev, true, true},
           {Step::Down, Qt::Key_A, N, "", A::None, false, true},
           {Step::Up, Qt::Key_A, N, "", A::Refresh, false, true}}},
-        {"keys without a list go on", 0, true,
+        {"keys without a list go on", FileTypes::ModeHTML, true,
          {{Step::Down, Qt::Key_Tab, N, "", A::None, false, false},
           {Step::Down, Qt::Key_Return, N, "", A::None, false, false},
           {Step::Down, Qt::Key_Down, N, "", A::None, false, false},
           {Step::Up, Qt::Key_A, N, "", A::None, false, false}}},
-        {"modifiers leave the list alone", 0, true,
+        {"modifiers leave the list alone", FileTypes::ModeHTML, true,
          {{Step::Press, 0, N, "<", A::Show, false, true},
           {Step::Down, Qt::Key_Tab, Qt::ShiftModifier, "", A::None, false, true},
           {Step::Down, Qt::Key_Tab, Qt::ControlModifier, "", A::None, false, true}}},
-        {"style sheet: no list", 7, true, {{Step::Press, 0, N, "<", A::None, false, false}}},
-        {"IntelliSense off: no list", 0, false,
+        {"style sheet: no list", FileTypes::ModeCSS, true,
          {{Step::Press, 0, N, "<", A::None, false, false}}},
-        {"typed umlaut becomes its entity", 0, true,
+        {"IntelliSense off: no list", FileTypes::ModeHTML, false,
+         {{Step::Press, 0, N, "<", A::None, false, false}}},
+        {"typed umlaut becomes its entity", FileTypes::ModeHTML, true,
          {{Step::Press, 0, N, "\xc3\xa4", A::InsertEntity, true, false}}},
-        {"umlaut in a script document is typed", 2, true,
+        {"umlaut in a script document is typed", FileTypes::ModeJava, true,
          {{Step::Press, 0, N, "\xc3\xa4", A::None, false, false}}},
     };
     for (const Script &s : scripts) {
@@ -245,7 +251,7 @@ TEST(IntelliSenseKeys, DecisionTable)
 TEST(IntelliSenseKeys, EntityTextAndRefresh)
 {
     IntelliSenseKeys keys;
-    keys.setMode(0);
+    keys.setMode(FileTypes::ModeHTML);
     EXPECT_EQ(keys.keyPress(QStringLiteral("\u00e4")).entity, "&auml;");
     keys.setConvSpecChar(false);
     EXPECT_EQ(keys.keyPress(QStringLiteral("\u00e4")).action, IntelliSenseKeys::Action::None);
@@ -264,12 +270,12 @@ TEST(IntelliSenseKeys, EntityTextAndRefresh)
 
 TEST(IntelliSenseKeys, CtrlArmsLinkFollowingInHtmlAndStyleSheetsOnly)
 {
-    struct Row { const char *name; int mode; Qt::KeyboardModifiers mods; bool armed; };
+    struct Row { const char *name; FileTypes::Mode mode; Qt::KeyboardModifiers mods; bool armed; };
     const Row rows[] = {
-        {"html", 0, Qt::ControlModifier, true},
-        {"style sheet", 7, Qt::ControlModifier, true},
-        {"script", 2, Qt::ControlModifier, false},
-        {"ctrl shift", 0, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {"html", FileTypes::ModeHTML, Qt::ControlModifier, true},
+        {"style sheet", FileTypes::ModeCSS, Qt::ControlModifier, true},
+        {"script", FileTypes::ModeJava, Qt::ControlModifier, false},
+        {"ctrl shift", FileTypes::ModeHTML, Qt::ControlModifier | Qt::ShiftModifier, false},
     };
     for (const Row &r : rows) {
         IntelliSenseKeys keys;
@@ -280,7 +286,7 @@ TEST(IntelliSenseKeys, CtrlArmsLinkFollowingInHtmlAndStyleSheetsOnly)
         EXPECT_FALSE(keys.ctrlClick()) << r.name;
     }
     IntelliSenseKeys keys;
-    keys.setMode(0);
+    keys.setMode(FileTypes::ModeHTML);
     keys.keyDown(Qt::Key_Control, Qt::ControlModifier);
     keys.keyDown(Qt::Key_A, Qt::NoModifier);
     EXPECT_FALSE(keys.ctrlClick()) << "a plain key clears it";

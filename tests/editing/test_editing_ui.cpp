@@ -48,7 +48,7 @@ protected:
             edit.setSelText(text);
         };
         c.showSource = [this] { ++sourceShown; };
-        c.mode = [] { return 0; };
+        c.mode = [] { return FileTypes::ModeHTML; };
         c.hasLink = [] { return false; };
         c.hasHelp = [] { return true; };
         commands = std::make_unique<EditCommands>(c);
@@ -86,7 +86,7 @@ protected:
         CommandStates s;
         s.documentOpen = document;
         s.edit = commands->state();
-        return s.enabled(spec->rule).value_or(false);
+        return s.enabled(spec->rule);
     }
 
     QTemporaryDir dir;

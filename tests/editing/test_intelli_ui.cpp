@@ -109,7 +109,7 @@ protected:
     QTemporaryDir dir;
     QString tags;
     QString ini;
-    int mode = 0;
+    FileTypes::Mode mode = FileTypes::ModeHTML;
     bool tagLcase = false;
     bool engineFails = false;
     InsertApplier applier{[this] { return tagLcase; }};
@@ -236,7 +236,7 @@ TEST_F(IntelliTest, AFailingInsertionGoesToTheErrorDialogAndTheListCloses)
 
 TEST_F(IntelliTest, OnlyHtmlDocumentsOpenTheList)
 {
-    mode = 7;
+    mode = FileTypes::ModeCSS;
     type(QStringLiteral("<ta"));
     EXPECT_FALSE(listVisible());
     key(Qt::Key_Tab);
@@ -249,14 +249,14 @@ TEST_F(IntelliTest, TypedUmlautBecomesAnEntityInHtmlOnly)
     typeUmlaut(keys());
     EXPECT_EQ(edit->Text(), "&auml;");
     edit->setText(QString());
-    mode = 2;
+    mode = FileTypes::ModeJava;
     typeUmlaut(keys());
     EXPECT_EQ(edit->Text(), "\u00e4");
 
     // Editor/ConvSpChar 0 types it as it is, also in HTML.
     mINI::WriteINI(ini, "Editor", "ConvSpChar", "0");
     intelli = makeIntelli(edit.get());
-    mode = 0;
+    mode = FileTypes::ModeHTML;
     edit->setText(QString());
     typeUmlaut(keys());
     EXPECT_EQ(edit->Text(), "\u00e4");

@@ -2,16 +2,11 @@
 // The wizards and element dialogs through the main window: what they insert into a real
 // document, in one undo step, with the user's settings left alone.
 #include "markup/PrintQString.h"
-#include "base/AppPaths.h"
-#include "app/CommandSet.h"
 #include "app/MainToolbars.h"
-#include "app/frmMain.h"
 #include "base/mINI.h"
-#include "documents/FileCommands.h"
-#include "documents/frmDocument.h"
 #include "markup/mHTML.h"
 #include "platform/EditControl.h"
-#include "support/ScriptedPrompter.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
@@ -24,7 +19,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -52,26 +46,18 @@ void click(QWidget *dialog, const char *name)
     b->click();
 }
 
-class MainWizards : public ::testing::Test {
+class MainWizards : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
+        MainWindowTest::SetUp();
         QDir().mkpath(m_dir.filePath("config"));
         for (const char *f : {"SpecChar.txt", "type.txt", "lang.txt", "doctype.txt", "metae.txt",
                               "metan.txt"})
             QFile::copy(TestEnv::programDir() + "/config/" + f,
                         m_dir.filePath(QStringLiteral("config/") + f));
-        m_paths = std::make_unique<AppPaths>(m_dir.path() + "/", QStringLiteral("tester"));
-        mHTML::Configure(m_dir.filePath("config/SpecChar.txt"), m_paths->iniFile());
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
-    }
-    void TearDown() override
-    {
-        for (frmDocument *d : m_main->fileCommands()->documents())
-            d->setSave(false);
-        m_main->close();
+        mHTML::Configure(m_dir.filePath("config/SpecChar.txt"), ini());
+        start();
     }
     frmDocument *open(const QString &name, const QByteArray &text)
     {
@@ -105,11 +91,6 @@ protected:
         mINI::WriteINI(m_paths->iniFile(), "Editor", "TagLCase", on ? "1" : "0");
         m_main->readOptions();
     }
-
-    QTemporaryDir m_dir;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
 };
 
 } // namespace

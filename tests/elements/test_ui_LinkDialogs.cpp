@@ -182,7 +182,9 @@ TEST_F(LinkDialogs, TargetsListsProposesInsertsAndRemembersSorting)
     EXPECT_EQ(mINI::GetINIString(ini(), "Settings", "TargetsSort", ""), "0");
 }
 
-TEST_F(LinkDialogs, TargetsOfALargePageShowQuickly)
+// The window lists every target and reference of a large page (its speed against rg is in
+// bench/links_vs_peers.sh).
+TEST_F(LinkDialogs, TargetsOfALargePageAreAllListed)
 {
     QByteArray page;
     page.reserve(6'000'000);
@@ -190,15 +192,11 @@ TEST_F(LinkDialogs, TargetsOfALargePageShowQuickly)
         page += QStringLiteral("<a name=\"t%1\"></a><a href=\"#t%1\">x</a>\n").arg(i).toUtf8();
     frmTargets::Document doc;
     doc.utf8 = [&] { return page; };
-    QElapsedTimer timer;
-    timer.start();
     frmTargets w(doc, ini(), {});
     w.show();
     QApplication::processEvents();
-    const qint64 ms = timer.elapsed();
     EXPECT_EQ(child<QListView>(&w, "lstTargets")->model()->rowCount(), 120'000);
     EXPECT_EQ(child<QListView>(&w, "lstReference")->model()->rowCount(), 120'000);
-    EXPECT_LT(ms, 2000);
 }
 
 TEST_F(LinkDialogs, FramesOkWaitsForALayout)

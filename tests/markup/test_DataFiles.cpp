@@ -61,10 +61,19 @@ TEST(ShippedSpecChar, AmpersandFirstEveryLineValidAndLatin1RoundTrips)
 TEST(ShippedLists, PickerAndSnippetEntriesAreWellFormed)
 {
     const QRegularExpression openTag("^<([A-Z][A-Z0-9]*)[ >]");
-    for (const char *file : {"Tags.txt", "braces.txt", "tags.txt"}) {
+    // Each file with one entry it must hold: comments are skipped and pairs kept whole.
+    const struct {
+        const char *file;
+        const char *entry;
+    } files[] = {{"Tags.txt", "<A href=\"\">    </A>"},
+                 {"braces.txt", "(    )"},
+                 {"tags.txt", "<!DOCTYPE html>"}};
+    for (const auto &[file, expected] : files) {
         const auto list = mMain::ReadListFile(source(QStringLiteral("data/config/") + file));
         ASSERT_TRUE(list.found) << file;
-        EXPECT_GT(list.entries.size(), 10) << file;
+        EXPECT_TRUE(list.entries.contains(QString::fromUtf8(expected))) << file;
+        for (const QString &entry : list.entries)
+            EXPECT_FALSE(entry.startsWith(QStringLiteral("//"))) << file;
         for (const QString &entry : list.entries) {
             const auto e = InsertEngine::SplitPickerEntry(entry);
             EXPECT_FALSE(e.open.isEmpty()) << file << ": " << qPrintable(entry);

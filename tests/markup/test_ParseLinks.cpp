@@ -46,11 +46,12 @@ QList<Link> parseUtf8(const QByteArray &utf8, const QString &attribute = {})
 
 std::string show(const QList<Link> &links)
 {
-    std::string s;
+    // Joined as a QString: GCC 12 at -O3 warns (-Wrestrict) on "[" + std::string, wrongly.
+    QString s;
     for (const Link &l : links)
-        s += "[" + l.caption.toStdString() + " | " + l.address.toStdString() + " | "
-             + l.kind.toStdString() + "] ";
-    return s;
+        s += QLatin1Char('[') + l.caption + QLatin1String(" | ") + l.address
+             + QLatin1String(" | ") + l.kind + QLatin1String("] ");
+    return s.toStdString();
 }
 
 TEST(URLType, KindsByTheStartOfTheAddress)

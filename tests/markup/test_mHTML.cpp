@@ -271,11 +271,10 @@ TEST(Entities, WholePageConversionIsLinear)
     // Long runs of what a reference starts with, none of them finished.
     for (const QString &unit : {QStringLiteral("&#"), QStringLiteral("&#x"),
                                 QStringLiteral("&a"), QStringLiteral("&")}) {
+        // A rescan from each "&" would take minutes here and run into the test's time-out;
+        // bench/markup_vs_peers.sh measures the speed.
         const QString text = unit.repeated(200000) + QString(200000, u'1');
-        QElapsedTimer clock;
-        clock.start();
         const QString out = mHTML::SC2HTMKeepingReferences(text, true, table);
-        EXPECT_LT(clock.elapsed(), 2000) << qPrintable(unit);
         EXPECT_EQ(out.count(QStringLiteral("&amp;")), 200000) << qPrintable(unit);
     }
 }

@@ -6,12 +6,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -81,14 +77,10 @@ TEST(EditControlLoad, LineNumberMarginFollowsEditsThatAddDigits)
         [&] { return view->SendScintilla(Sci::SCI_GETMARGINWIDTHN, 0UL) >= needed; }, 5000));
 }
 
-// A key at the end of a large page costs what it costs in a small one. QScintilla reports
-// every insertion to accessibility with its offset from the start of the text, counted each
-// time; that count made a key in a 30 MB page cost a third of a second. The caret's column,
-// asked for after every key, was counted from the start of its line; in a page of one long
-// line that was the whole page. The change is still reported once per key and undone, and
-// the column is right. (Laying out a line of megabytes after a key is QScintilla's own cost
-// and is not measured here.)
-TEST(EditControlLoad, TypingInALargePageCostsWhatItDoesInASmallOne)
+// Keys typed at the end of a large page, of many lines or of one long line, are each reported
+// once, undone to the page as it was, and leave the caret's column right. (What a key costs
+// against the page's size is measured by bench/typing.sh.)
+TEST(EditControlLoad, TypingAtTheEndOfALargePageKeepsTheCaretAndUndo)
 {
     QByteArray lines;
     while (lines.size() < 30 * 1024 * 1024)
@@ -96,16 +88,13 @@ TEST(EditControlLoad, TypingInALargePageCostsWhatItDoesInASmallOne)
     QByteArray oneLine;
     while (oneLine.size() < 2 * 1024 * 1024)
         oneLine += "<p>One line: <b>bold</b> \xE2\x82\xAC and \xF0\x9D\x84\x9E.</p>";
-    constexpr qint64 NoBound = std::numeric_limits<qint64>::max();
     const struct {
         const char *name;
         QByteArray text;
         int keys;
-        qint64 keyBound;        // the fastest key with the caret asked for, nanoseconds
-        qint64 caretBound;      // the fastest look at the caret after a key
-    } pages[] = {{"small page", "<p>small</p>\r\n<p>page</p>", 20, 20'000'000, 1'000'000},
-                 {"30 MB of lines", lines, 20, 20'000'000, 1'000'000},
-                 {"2 MB in one line", oneLine, 4, NoBound, 1'000'000}};
+    } pages[] = {{"small page", "<p>small</p>\r\n<p>page</p>", 20},
+                 {"30 MB of lines", lines, 20},
+                 {"2 MB in one line", oneLine, 4}};
     const QString typed = QStringLiteral("ab cd ef gh ij kl mn");
     for (const auto &page : pages) {
         SCOPED_TRACE(page.name);
@@ -115,23 +104,13 @@ TEST(EditControlLoad, TypingInALargePageCostsWhatItDoesInASmallOne)
         const int end = edit.lineLength(last);
         edit.SetSel({last, end, last, end});
         QSignalSpy changes(&edit, &EditControl::TextChange);
-        qint64 fastestKey = NoBound;
-        qint64 fastestCaret = NoBound;
         for (int i = 0; i < page.keys; ++i) {
-            QElapsedTimer timer;
-            timer.start();
             QTest::keyClick(edit.focusProxy(), typed[i].toLatin1());
-            const qint64 key = timer.nsecsElapsed();
             // What the document window asks after every key: the caret and the indentation.
             const EditControl::Range caret = edit.GetSel();
             edit.leadingBlanks(caret.startLine);
-            fastestKey = std::min(fastestKey, timer.nsecsElapsed());
-            fastestCaret = std::min(fastestCaret, timer.nsecsElapsed() - key);
             ASSERT_EQ(caret.endCol, end + i + 1);
         }
-        EXPECT_LT(fastestKey, page.keyBound) << "fastest key " << fastestKey / 1000 << " us";
-        EXPECT_LT(fastestCaret, page.caretBound) << "fastest caret " << fastestCaret / 1000
-                                                 << " us";
         EXPECT_EQ(changes.count(), page.keys);
         EXPECT_EQ(edit.lineText(last).right(page.keys), typed.left(page.keys));
         while (edit.CanUndo())

@@ -93,9 +93,7 @@ public:
     // Waits until a request line contains text.
     bool waitFor(const QString &text)
     {
-        for (int i = 0; i < LoadTimeout / 50 && !received().contains(text); ++i)
-            QTest::qWait(50);
-        return received().contains(text);
+        return QTest::qWaitFor([&] { return received().contains(text); }, LoadTimeout);
     }
     QStringList lines;
     int connections = 0;
@@ -281,8 +279,8 @@ TEST(PreviewBrowser, OfflineRefusesWebSockets)
     QSignalSpy title(&browser, &PreviewBrowser::TitleChange);
     browser.Navigate(page);
     const auto shown = [&] { return title.isEmpty() ? QString() : title.last().at(0).toString(); };
-    for (int i = 0; i < LoadTimeout / 50 && shown() != u"refused" && shown() != u"open"; ++i)
-        QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == u"refused" || shown() == u"open"; },
+                                LoadTimeout));
     EXPECT_EQ(shown(), QStringLiteral("refused"));
     EXPECT_EQ(server.connections, 0);
     EXPECT_FALSE(server.hasPendingConnections());

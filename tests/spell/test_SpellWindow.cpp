@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling in the real main window: underlines, the spelling menu, the word list across a
 // restart and Extras > "Check Spelling...".
-#include "app/CommandSet.h"
-#include "app/frmMain.h"
 #include "base/AppPaths.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
-#include "documents/FileCommands.h"
-#include "documents/frmDocument.h"
 #include "platform/EditControl.h"
 #include "platform/EditIndicators.h"
 #include "spell/frmSpelling.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -30,7 +26,7 @@
 
 namespace {
 
-class SpellWindow : public ::testing::Test {
+class SpellWindow : public MainWindowTest {
 protected:
     // enchant keeps word lists of its own in its configuration folder: not the user's.
     static void SetUpTestSuite()
@@ -40,28 +36,24 @@ protected:
     }
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
+        MainWindowTest::SetUp();
         m_page = m_dir.filePath(QStringLiteral("page.htm"));
         TestEnv::writeAll(m_page, "<p>This is teh text about Pennimore.</p>\n");
-        m_paths = std::make_unique<AppPaths>(m_dir.path(), QStringLiteral("tester"));
         // Each start opens the page itself: no session brings it back first.
-        Setting::writeFlag(m_paths->iniFile(), Key::SessionRestore, false);
+        Setting::writeFlag(ini(), Key::SessionRestore, false);
         start();
     }
-    void TearDown() override { stop(); }
 
     void start()
     {
-        m_main = std::make_unique<frmMain>(*m_paths);
-        m_main->MDIForm_Load({});
-        m_doc = m_main->fileCommands()->LoadNewDoc(m_page);
+        MainWindowTest::start();
+        m_doc = files().LoadNewDoc(m_page);
         ASSERT_NE(m_doc, nullptr);
         m_doc->htmText()->SetFocus();
     }
     void stop()
     {
-        for (frmDocument *d : m_main->fileCommands()->documents()) d->setSave(false);
-        m_main->close();
+        MainWindowTest::TearDown();
         m_main.reset();
     }
 
@@ -102,10 +94,7 @@ protected:
         EXPECT_TRUE(picked) << item.toStdString();
     }
 
-    QTemporaryDir m_dir;
     QString m_page;
-    std::unique_ptr<AppPaths> m_paths;
-    std::unique_ptr<frmMain> m_main;
     frmDocument *m_doc = nullptr;
 };
 
@@ -166,7 +155,7 @@ TEST_F(SpellWindow, CheckSpellingWalksThePageFromTheCaret)
         QTest::mouseClick(button("Close"), Qt::LeftButton);
     });
     poll->start(10);
-    m_main->commands().action(QStringLiteral("mnuExtrasSpelling"))->trigger();
+    trigger("mnuExtrasSpelling");
     ASSERT_EQ(seen.size(), 4);
     EXPECT_TRUE(seen[0].contains("Helo"));
     EXPECT_TRUE(seen[1].contains("teh"));

@@ -29,8 +29,8 @@ void ScriptedPrompter::failOnUnused(const char *where)
     for (const Scripted &s : std::as_const(m_answers))
         ADD_FAILURE() << "scripted answer left unused " << where << ": "
                       << s.value.toString().toStdString()
-                      << (s.expected.isEmpty() ? std::string()
-                                               : " for \"" + s.expected.toStdString() + '"');
+                      << (s.expected.isEmpty() ? QString() : " for \"" + s.expected + '"')
+                             .toStdString();
 }
 
 QStringList ScriptedPrompter::messages() const

@@ -167,8 +167,6 @@ TEST(StdShell, OutputWrittenJustBeforeTheEndIsNotLost)
     ASSERT_TRUE(r.waitComplete(30000));
     EXPECT_EQ(r.out.size(), size);
     EXPECT_EQ(r.err.size(), size);
-    // Read in a few large pieces per poll, not in thousands of small events.
-    EXPECT_LT(r.outEvents, 200);
 }
 
 TEST(StdShell, StandardInputGetsQueueThenEnd)

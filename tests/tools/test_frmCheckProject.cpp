@@ -44,7 +44,8 @@ TEST_F(CheckProjectWindow, ListsTheBrokenLinksAndOpensTheirLine)
                          [&](const QString &page, int line) { opened.append({page, line}); });
     form.show();
     form.start();
-    QTRY_COMPARE(form.cmdCancel()->text(), QStringLiteral("Close"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&form] { return form.cmdCancel()->text() == QStringLiteral("Close"); }, 30000));
     EXPECT_FALSE(form.running());
     EXPECT_EQ(form.progress()->value(), 2);
     EXPECT_EQ(form.progress()->maximum(), 2);
@@ -93,7 +94,8 @@ TEST_F(CheckProjectWindow, CancelStopsTheRunAndClosingWaitsForTheWorker)
         form.start();
         EXPECT_TRUE(form.running());
         QTest::mouseClick(form.cmdCancel(), Qt::LeftButton);
-        QTRY_COMPARE(form.cmdCancel()->text(), QStringLiteral("Close"));
+        ASSERT_TRUE(QTest::qWaitFor(
+        [&form] { return form.cmdCancel()->text() == QStringLiteral("Close"); }, 30000));
         EXPECT_TRUE(form.lblStatus()->text().startsWith(QStringLiteral("Cancelled after ")))
             << form.lblStatus()->text().toStdString();
         EXPECT_LT(form.progress()->value(), 20000);
