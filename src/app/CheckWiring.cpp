@@ -7,6 +7,7 @@
 #include "base/AppPaths.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
+#include "base/SettingsChanges.h"
 #include "check/LiveCheck.h"
 #include "documents/FileCommands.h"
 #include "documents/frmDocument.h"
@@ -36,6 +37,8 @@ CheckWiring::CheckWiring(MainContext &main, FileCommands &files)
     : QObject(main.window()), m_main(main), m_files(files)
 {
     readSettings();
+    SettingsChanges::watch(this, main.appPaths().iniFile(), {Key::CheckLive, Key::CheckRules},
+                           [this] { readSettings(); });
     m_handlers.insert("mnuExtrasNextProblem", [this] { gotoProblem(false); });
     m_handlers.insert("mnuExtrasPrevProblem", [this] { gotoProblem(true); });
     // A window is activated before its file is loaded into it: what it holds is known once

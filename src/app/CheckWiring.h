@@ -22,7 +22,7 @@ public:
     const CommandSet::Handlers &handlers() const { return m_handlers; }
 
     // The rules switched on in the settings ([Check] Rules) and whether pages are checked
-    // while typed ([Check] Live); read again after the options dialog.
+    // while typed ([Check] Live); read again when the options dialog changes them.
     void readSettings();
     // Selects the next (previous) problem of the active page, wrapping around.
     void gotoProblem(bool backwards);

@@ -28,10 +28,8 @@ ConfigWiring::ConfigWiring(MainContext &main) : QObject(main.window()), m_main(m
     auto active = [&main]() -> frmDocument * {
         return main.fileCommands() ? main.fileCommands()->activeDocument() : nullptr;
     };
-    c.insert("mnuViewOptions", [&main, &paths] {
-        frmOptions::mnuViewOptions_Click(paths, main.window());
-        main.readOptions();
-    });
+    c.insert("mnuViewOptions",
+             [&main, &paths] { frmOptions::mnuViewOptions_Click(paths, main.window()); });
     c.insert("mnuViewEditOptions", [active, &paths] {
         if (frmDocument *d = active())
             mCodeMax::mnuViewEditOptions_Click(d->htmText(), paths);

@@ -32,8 +32,6 @@ class MainContext {
 public:
     // What only the frame can do; each is set by the window that builds the context.
     struct FrameHooks {
-        // Re-reads what the options dialog may have changed.
-        std::function<void()> readOptions;
         // What the commands' enabling rules read, now.
         std::function<CommandStates()> currentStates;
         // Asks whether to save a changed project; false when the user cancels.
@@ -108,7 +106,6 @@ public:
     bool LogStatBar = true;
 
     // --- The frame -----------------------------------------------------------------------
-    void readOptions() const { m_parts.frame.readOptions(); }
     CommandStates currentStates() const { return m_parts.frame.currentStates(); }
     // Opens the program's help file at a context number (its anchor "ctx" + number).
     void showHelpContext(int context) const;

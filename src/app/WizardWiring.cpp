@@ -127,7 +127,7 @@ void WizardWiring::metaTags()
     MetaTags::Context context;
     context.userName = Setting::text(ini, Key::PersName);
     context.email = Setting::text(ini, Key::PersEmail);
-    context.homepage = mINI::GetINIString(ini, "Pers", "Homepage", "http://");
+    context.homepage = Setting::text(ini, Key::PersHomepageOrScheme);
     context.version = ElementText::VersionText(QCoreApplication::applicationVersion());
     context.year = QDate::currentDate().year();
     QStringList lines;

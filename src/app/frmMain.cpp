@@ -36,6 +36,7 @@
 #include "base/mINI.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
+#include "base/SettingsChanges.h"
 #include "base/Twips.h"
 #include "documents/FileCommands.h"
 #include "documents/Session.h"
@@ -135,7 +136,7 @@ void frmMain::buildFrame()
     m_context = std::make_unique<MainContext>(MainContext::Parts{
         m_paths, m_workspace, this, m_mdi, m_commands, m_menus, m_toolbars, m_windowBar, m_status,
         m_output, *this,
-        {[this] { readOptions(); }, [this] { return currentStates(); },
+        {[this] { return currentStates(); },
          [this] { return askSaveProject(); }, [this] { ClearProject(); }}});
     MainContext &context = *m_context;
     m_view = new ViewCommands(context);
@@ -302,7 +303,13 @@ void frmMain::MDIForm_Load(const QStringList &files)
             if (!layout.barVisible("WinBar"))
                 m_windowBar->hide();
         }),
-        guarded([&] { readOptions(); }),
+        guarded([&] {
+            readOptions();
+            // The options dialog announces the keys it changed; these two are kept here.
+            SettingsChanges::watch(this, m_paths.iniFile(),
+                                   {Key::EditorTagLCase, Key::SettingsCboLines},
+                                   [this] { readOptions(); });
+        }),
         guarded([&] {
             if (!layout.barVisible("StatBar"))
                 m_status->hide();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The default of Server/Address, shared by the options dialog and the preview.
+// The default of Server/Address, for code that shows or reaches the local web server.
 #pragma once
 
 #include "base/SettingKeys.h"

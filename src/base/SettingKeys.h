@@ -54,6 +54,9 @@
     X(SettingsCboLines, "Settings", "CboLines", "20", Int)                                \
     X(SettingsSofortTags, "Settings", "SofortTags", "0", Check)                           \
     X(SettingsOutputHeight, "Settings", "OutputHeight", "1700", Int)                      \
+    X(SettingsRefSort, "Settings", "RefSort", "0", Check)                                 \
+    X(SettingsTargetsSort, "Settings", "TargetsSort", "0", Check)                         \
+    X(SettingsFooterOpt, "Settings", "FooterOpt", "0", Int)                               \
     X(PersName, "Pers", "Name", "", Text)                                                 \
     X(PersEmail, "Pers", "Email", "", Text)                                               \
     X(PersHomepage, "Pers", "Homepage", "", Text)                                         \
@@ -103,6 +106,8 @@
     X(WindowsFindTop, "Windows", "FindTop", "", Int)                                      \
     X(WindowsNewWidth, "Windows", "NewWidth", "4800", Int)                                \
     X(WindowsNewHeight, "Windows", "NewHeight", "3750", Int)                              \
+    X(WindowsFootNotesLeft, "Windows", "FootNotesLeft", "500", Int)                       \
+    X(WindowsFootNotesTop, "Windows", "FootNotesTop", "500", Int)                         \
     X(ClipboardShow, "Clipboard", "Show", "0", Check)                                     \
     X(ClipboardLeft, "Clipboard", "Left", "500", Int)                                     \
     X(ClipboardTop, "Clipboard", "Top", "500", Int)                                       \
@@ -136,6 +141,12 @@ namespace Key {
     inline constexpr SettingKey id{section, name, def, SettingType::type};
 PM_SETTING_KEYS(PM_SETTING_DECLARE)
 #undef PM_SETTING_DECLARE
+
+// Two readers offer another value for an absent key: the options dialog shows "Folder from
+// Document" checked, where the work log keeps per-document logs in the log folder; the
+// refresh meta tag sends visitors to a home page that starts with the scheme.
+inline constexpr SettingKey LogDocFolderOffered = LogDocFolder.withDefault("1");
+inline constexpr SettingKey PersHomepageOrScheme = PersHomepage.withDefault("http://");
 
 // Every declared key, in the order above.
 std::span<const SettingKey> all();

@@ -19,6 +19,7 @@ pm_logic_library(pm_base
     ${CMAKE_CURRENT_LIST_DIR}/FileTypeMode.h ${CMAKE_CURRENT_LIST_DIR}/CommandNames.h
     ${CMAKE_CURRENT_LIST_DIR}/Setting.h ${CMAKE_CURRENT_LIST_DIR}/Setting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsGroup.h ${CMAKE_CURRENT_LIST_DIR}/SettingsGroup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SettingsChanges.h ${CMAKE_CURRENT_LIST_DIR}/SettingsChanges.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SystemColor.h ${CMAKE_CURRENT_LIST_DIR}/SystemColor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Twips.h ${CMAKE_CURRENT_LIST_DIR}/Twips.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ErrorText.h ${CMAKE_CURRENT_LIST_DIR}/ErrorText.cpp)

@@ -7,5 +7,5 @@ pm_logic_library(pm_editor_config
     ${CMAKE_CURRENT_LIST_DIR}/EditorFiles.h ${CMAKE_CURRENT_LIST_DIR}/EditorFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HelpFiles.h ${CMAKE_CURRENT_LIST_DIR}/HelpFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HelpRequest.h ${CMAKE_CURRENT_LIST_DIR}/HelpRequest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/OptionsData.h ${CMAKE_CURRENT_LIST_DIR}/OptionsData.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OptionsBinding.h ${CMAKE_CURRENT_LIST_DIR}/OptionsBinding.cpp
   DEPS pm_base)

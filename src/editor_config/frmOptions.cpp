@@ -48,6 +48,68 @@ QCheckBox *check(const QString &name, const QString &caption)
 
 QLineEdit *edit(const QString &name) { return named(new QLineEdit, name); }
 
+QStringList startOptionNames()
+{
+    return {QStringLiteral("Do nothing"),
+            QStringLiteral("Show 'Open' Dialog"),
+            QStringLiteral("Show 'New from Template' Dialog"),
+            QStringLiteral("Load new Default Template"),
+            QStringLiteral("Open last File")};
+}
+
+// Entries of the explorer's default file type list, by position.
+QStringList defaultExtNames()
+{
+    return {QStringLiteral("Pennimore Projects (*.pmp)"),
+            QStringLiteral("HTML Files (*.htm;*.html;*.shtml)"),
+            QStringLiteral("Active Server Pages (*.asp)"),
+            QStringLiteral("Cascading Style Sheets (*.css)"),
+            QStringLiteral("Java Files (*.java)"),
+            QStringLiteral("Java Scripts (*.js)"),
+            QStringLiteral("Perl Files (*.pl;*.cgi;*.cf)"),
+            QStringLiteral("VB (*.bas;*.frm;*.cls;*.ctl;*.dsr;*.pag;*.dob)"),
+            QStringLiteral("VB Scripts (*.vbs)"),
+            QStringLiteral("C/C++ Files (*.c;*.cpp;*.cxx;*.h;*.hpp;*.hxx)"),
+            QStringLiteral("Pascal Files (*.pas;*.pp)"),
+            QStringLiteral("SQL Files (*.sql)"),
+            QStringLiteral("Textfiles (*.txt)"),
+            QStringLiteral("Picture Files (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.dib)"),
+            QStringLiteral("All Files  (*.*)")};
+}
+
+// Adds a field made from its binding row at the end of its page: a check box on a row of its
+// own, a text box under its caption, any other box beside it.
+void addToPage(QWidget *page, const QString &caption, QWidget *field)
+{
+    if (auto *form = qobject_cast<QFormLayout *>(page->layout())) {
+        if (qobject_cast<QCheckBox *>(field)) {
+            form->addRow(field);
+        } else if (qobject_cast<QLineEdit *>(field)) {
+            form->addRow(new QLabel(caption));
+            form->addRow(field);
+        } else {
+            form->addRow(caption, field);
+        }
+        return;
+    }
+    auto *box = qobject_cast<QBoxLayout *>(page->layout());
+    if (!box)
+        return;
+    // Before the stretch that ends a page of stacked rows.
+    int at = box->count();
+    if (at > 0 && box->itemAt(at - 1)->spacerItem())
+        --at;
+    if (!qobject_cast<QCheckBox *>(field)) {
+        auto *row = new QWidget;
+        auto *l = new QHBoxLayout(row);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel(caption));
+        l->addWidget(field, 1);
+        field = row;
+    }
+    box->insertWidget(at, field);
+}
+
 // A path box with its browse button in one row.
 QWidget *withButton(QWidget *box, QPushButton *button)
 {
@@ -75,6 +137,7 @@ frmOptions::frmOptions(const AppPaths &paths, QWidget *parent)
     m_tabs->addTab(explorerPage(), QStringLiteral("Explorer"));
     m_tabs->addTab(serverPage(), QStringLiteral("HTTP Server"));
     m_tabs->addTab(checkPage(), QStringLiteral("Page Check"));
+    completeFields();
 
     auto *buttons = new QDialogButtonBox;
     auto *ok = named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole),
@@ -108,7 +171,7 @@ frmOptions::frmOptions(const AppPaths &paths, QWidget *parent)
     connect(prev2, &QShortcut::activated, this, [this] { switchPage(-1); });
     mHelpView::InstallF1(this, mHelp::CtxOptions);
 
-    setData(mOptions::readOptions(m_iniFile, m_programDir));
+    setValues(mOptions::read(m_iniFile, m_programDir));
 }
 
 void frmOptions::mnuViewOptions_Click(const AppPaths &paths, QWidget *parent)
@@ -134,41 +197,36 @@ QWidget *frmOptions::generalPage()
 {
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);
-    m_spnRecent = named(new QSpinBox, QStringLiteral("spnRecent"));
-    m_spnRecent->setRange(1, mOptions::RecentShownMax);
-    form->addRow(QStringLiteral("Count Recent Files:"), m_spnRecent);
+    auto *spnRecent = named(new QSpinBox, QStringLiteral("spnRecent"));
+    form->addRow(QStringLiteral("Count Recent Files:"), spnRecent);
 
     auto *start = named(new QGroupBox(QStringLiteral("At Startup")), QStringLiteral("fraStart"));
     auto *startLayout = new QVBoxLayout(start);
-    const QStringList names = mOptions::startOptionNames();
+    const QStringList names = startOptionNames();
     for (int i = 0; i < 5; ++i) {
         m_optStart[i] = named(new QRadioButton(names[i]), QStringLiteral("optStart%1").arg(i));
         startLayout->addWidget(m_optStart[i]);
     }
     form->addRow(start);
 
-    m_txtDateFormat = edit(QStringLiteral("txtDateFormat"));
-    m_txtTimeFormat = edit(QStringLiteral("txtTimeFormat"));
-    form->addRow(QStringLiteral("Dateformat:"), m_txtDateFormat);
-    form->addRow(QStringLiteral("Timeformat:"), m_txtTimeFormat);
+    auto *txtDateFormat = edit(QStringLiteral("txtDateFormat"));
+    auto *txtTimeFormat = edit(QStringLiteral("txtTimeFormat"));
+    form->addRow(QStringLiteral("Dateformat:"), txtDateFormat);
+    form->addRow(QStringLiteral("Timeformat:"), txtTimeFormat);
     form->addRow(new QLabel(QStringLiteral("Note: use 'n' for Minutes, 'm' is reserved for "
                                            "Month.")));
-    m_chkWebOffline = check(QStringLiteral("chkWebOffline"),
+    auto *chkWebOffline = check(QStringLiteral("chkWebOffline"),
                             QStringLiteral("Webbrowser as default Offline"));
-    m_chkBackup = check(QStringLiteral("chkBackup"),
+    auto *chkBackup = check(QStringLiteral("chkBackup"),
                         QStringLiteral("Backup file (*.bak) from Original File"));
-    form->addRow(m_chkWebOffline);
-    form->addRow(m_chkBackup);
-    m_spnTagLines = named(new QSpinBox, QStringLiteral("spnTagLines"));
-    m_spnTagLines->setRange(10, 100);
-    form->addRow(QStringLiteral("Count of visible lines in  ComboBox \"Tags\":"), m_spnTagLines);
-    m_txtSC = edit(QStringLiteral("txtSC"));
+    form->addRow(chkWebOffline);
+    form->addRow(chkBackup);
+    auto *spnTagLines = named(new QSpinBox, QStringLiteral("spnTagLines"));
+    form->addRow(QStringLiteral("Count of visible lines in  ComboBox \"Tags\":"), spnTagLines);
+    auto *txtSC = edit(QStringLiteral("txtSC"));
     form->addRow(new QLabel(
         QStringLiteral("Excepted Characters from Converting from/into HTML Code:")));
-    form->addRow(m_txtSC);
-    m_txtGraphExt = edit(QStringLiteral("txtGraphExt"));
-    form->addRow(new QLabel(QStringLiteral("With a Graphicsprogram associated Filetypes:")));
-    form->addRow(m_txtGraphExt);
+    form->addRow(txtSC);
     return page;
 }
 
@@ -194,8 +252,8 @@ QWidget *frmOptions::logPage()
                         QStringLiteral("optLog1"));
     m_txtLogfile = edit(QStringLiteral("txtLogfile"));
     m_txtLogFolder = edit(QStringLiteral("txtLogFolder"));
-    m_chkDocFolder = check(QStringLiteral("chkDocFolder"), QStringLiteral("Folder from Document"));
-    m_txtlogPrefix = edit(QStringLiteral("txtlogPrefix"));
+    auto *chkDocFolder = check(QStringLiteral("chkDocFolder"), QStringLiteral("Folder from Document"));
+    auto *txtlogPrefix = edit(QStringLiteral("txtlogPrefix"));
     auto *browseFile = browseButton(QStringLiteral("cmdBrowseLogfile"));
     auto *browseFolder = browseButton(QStringLiteral("cmdBrowseLogFolder"));
     grid->addWidget(m_optLog[0], 0, 0, 1, 3);
@@ -204,9 +262,9 @@ QWidget *frmOptions::logPage()
     grid->addWidget(m_optLog[1], 2, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Folder:")), 3, 0);
     grid->addWidget(withButton(m_txtLogFolder, browseFolder), 3, 1, 1, 2);
-    grid->addWidget(m_chkDocFolder, 4, 1, 1, 2);
+    grid->addWidget(chkDocFolder, 4, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Prefix:")), 5, 0);
-    grid->addWidget(m_txtlogPrefix, 5, 1);
+    grid->addWidget(txtlogPrefix, 5, 1);
     // "&" shown as it is, not as a mnemonic.
     grid->addWidget(new QLabel(QStringLiteral("& Name from the Document")), 5, 2);
     form->addRow(options);
@@ -215,7 +273,8 @@ QWidget *frmOptions::logPage()
         Prompter::FileRequest req;
         req.title = QStringLiteral("Logdatei");
         req.filter = QStringLiteral("Textfiles (*.txt);;All Files (*)");
-        req.fileName = mOptions::readOptions(m_iniFile, m_programDir).logFile;
+        req.fileName = mOptions::read(*mOptions::binding(QStringLiteral("txtLogfile")),
+                                      m_iniFile, m_programDir).toString();
         const QString file = Prompter::instance().saveFile(req);
         if (!file.isEmpty()) m_txtLogfile->setText(file);
     });
@@ -231,26 +290,26 @@ QWidget *frmOptions::miscPage()
 {
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);
-    m_chkTooltip = check(QStringLiteral("chkTooltip"),
+    auto *chkTooltip = check(QStringLiteral("chkTooltip"),
                          QStringLiteral("Tooltips for Files if this file exists"));
-    m_chkIntelliSense = check(QStringLiteral("chkIntelliSense"), QStringLiteral("IntelliSense"));
-    m_chkCpecChar = check(QStringLiteral("chkCpecChar"),
+    auto *chkIntelliSense = check(QStringLiteral("chkIntelliSense"), QStringLiteral("IntelliSense"));
+    auto *chkCpecChar = check(QStringLiteral("chkCpecChar"),
                           QStringLiteral("Convert Special Characters automatically into HTML "
                                          "Code"));
-    m_chkNewLine = check(QStringLiteral("chkNewLine"),
+    auto *chkNewLine = check(QStringLiteral("chkNewLine"),
                          QStringLiteral("Jump into next line after inserting <BR>"));
-    m_chkLowerCFile = check(QStringLiteral("chkLowerCFile"),
+    auto *chkLowerCFile = check(QStringLiteral("chkLowerCFile"),
                             QStringLiteral("Insert Filenames in lower case (not recommended)"));
-    m_chkPicDim = check(QStringLiteral("chkPicDim"),
+    auto *chkPicDim = check(QStringLiteral("chkPicDim"),
                         QStringLiteral("Insert Height and Width from Pictures"));
-    m_chkAlt = check(QStringLiteral("chkAlt"),
+    auto *chkAlt = check(QStringLiteral("chkAlt"),
                      QStringLiteral("Insert Alttext (filename - size) for Pictures (e.g. "
                                     "'picture.jpg - 10 kb')"));
-    m_chkTagLCase = check(QStringLiteral("chkTagLCase"),
+    auto *chkTagLCase = check(QStringLiteral("chkTagLCase"),
                           QStringLiteral("Insert HTML Tags in lower case"));
-    m_chkRuler = check(QStringLiteral("chkRuler"), QStringLiteral("Show Ruler"));
-    for (QCheckBox *c : {m_chkTooltip, m_chkIntelliSense, m_chkCpecChar, m_chkNewLine,
-                         m_chkLowerCFile, m_chkPicDim, m_chkAlt, m_chkTagLCase, m_chkRuler})
+    auto *chkRuler = check(QStringLiteral("chkRuler"), QStringLiteral("Show Ruler"));
+    for (QCheckBox *c : {chkTooltip, chkIntelliSense, chkCpecChar, chkNewLine,
+                         chkLowerCFile, chkPicDim, chkAlt, chkTagLCase, chkRuler})
         form->addRow(c);
     const QString captions[2] = {QStringLiteral("Backcolor:"), QStringLiteral("Forecolor:")};
     for (int i = 0; i < 2; ++i) {
@@ -286,10 +345,10 @@ QWidget *frmOptions::personalPage()
                                            "because some Wizards use this data."));
     note->setWordWrap(true);
     form->addRow(note);
-    m_txtPersName = edit(QStringLiteral("txtPersName"));
+    auto *txtPersName = edit(QStringLiteral("txtPersName"));
     m_txtEmail = edit(QStringLiteral("txtEmail"));
     m_txtHomepage = edit(QStringLiteral("txtHomepage"));
-    form->addRow(QStringLiteral("Name:"), m_txtPersName);
+    form->addRow(QStringLiteral("Name:"), txtPersName);
     auto *goMail = named(new QPushButton(QStringLiteral("Go")), QStringLiteral("cmdGoEmail"));
     auto *goHome = named(new QPushButton(QStringLiteral("Go")), QStringLiteral("cmdGoHomepage"));
     form->addRow(QStringLiteral("Email Address:"), withButton(m_txtEmail, goMail));
@@ -370,18 +429,18 @@ QWidget *frmOptions::explorerPage()
     m_chkExLastType = check(QStringLiteral("chkExLastType"),
                             QStringLiteral("Last used Filetype"));
     m_cboDefExt = named(new QComboBox, QStringLiteral("cboDefExt"));
-    m_cboDefExt->addItems(mOptions::defaultExtNames());
+    m_cboDefExt->addItems(defaultExtNames());
     tl->addWidget(m_chkExLastType);
     tl->addWidget(m_cboDefExt);
     layout->addWidget(type);
     connect(m_chkExLastType, &QCheckBox::toggled, this, &frmOptions::updateEnabling);
 
-    m_chkExAction = check(QStringLiteral("chkExAction"), QStringLiteral("With singleclick"));
+    auto *chkExAction = check(QStringLiteral("chkExAction"), QStringLiteral("With singleclick"));
     m_optExAction[0] = named(new QRadioButton(QStringLiteral("Open selected file")),
                              QStringLiteral("optExAction0"));
     m_optExAction[1] = named(new QRadioButton(QStringLiteral("Insert selected file")),
                              QStringLiteral("optExAction1"));
-    layout->addWidget(m_chkExAction);
+    layout->addWidget(chkExAction);
     layout->addWidget(m_optExAction[0]);
     layout->addWidget(m_optExAction[1]);
     layout->addStretch();
@@ -398,15 +457,15 @@ QWidget *frmOptions::serverPage()
     auto *form = new QFormLayout(own);
     form->addRow(new QLabel(QStringLiteral("This works only with already saved files.")));
     form->addRow(new QLabel(QStringLiteral("Only used when no Project is opened.")));
-    m_chkReplaceRoot = check(QStringLiteral("chkReplaceRoot"),
+    auto *chkReplaceRoot = check(QStringLiteral("chkReplaceRoot"),
                              QStringLiteral("Replace the Root Directory with the HTTP Address"));
-    form->addRow(m_chkReplaceRoot);
+    form->addRow(chkReplaceRoot);
     for (int i = 0; i < 2; ++i) m_txtRootDir[i] = edit(QStringLiteral("txtRootDir%1").arg(i));
     auto *browseRoot = browseButton(QStringLiteral("cmdBrowseRoot0"));
     form->addRow(QStringLiteral("Root Directory from your Homepage:"),
                  withButton(m_txtRootDir[0], browseRoot));
-    m_txtDomain = edit(QStringLiteral("txtDomain"));
-    form->addRow(QStringLiteral("Address (with \"http://\"):"), m_txtDomain);
+    auto *txtDomain = edit(QStringLiteral("txtDomain"));
+    form->addRow(QStringLiteral("Address (with \"http://\"):"), txtDomain);
     layout->addWidget(own);
 
     auto *tiny = named(new QGroupBox(QStringLiteral("TinyWeb HTTP Server")),
@@ -436,75 +495,14 @@ QWidget *frmOptions::serverPage()
     return page;
 }
 
-mOptions::OptionsData frmOptions::data() const
-{
-    mOptions::OptionsData d;
-    d.recentShown = m_spnRecent->value();
-    for (int i = 0; i < 5; ++i)
-        if (m_optStart[i]->isChecked()) d.start = i;
-    d.dateFormat = m_txtDateFormat->text();
-    d.timeFormat = m_txtTimeFormat->text();
-    d.webOffline = m_chkWebOffline->isChecked();
-    d.backup = m_chkBackup->isChecked();
-    d.tagLines = m_spnTagLines->value();
-    d.scExcept = m_txtSC->text();
-    d.graphExt = m_txtGraphExt->text();
-    d.enLog = m_chkEnLog->isChecked();
-    d.logStat = m_chkLogStat->isChecked();
-    d.logOption = m_optLog[0]->isChecked() ? 0 : 1;
-    d.logFile = m_txtLogfile->text();
-    d.logFolder = m_txtLogFolder->text();
-    d.docFolder = m_chkDocFolder->isChecked();
-    d.logPrefix = m_txtlogPrefix->text();
-    d.tooltip = m_chkTooltip->isChecked();
-    d.intelliSense = m_chkIntelliSense->isChecked();
-    d.specChar = m_chkCpecChar->isChecked();
-    d.newLine = m_chkNewLine->isChecked();
-    d.lowerCFile = m_chkLowerCFile->isChecked();
-    d.picDim = m_chkPicDim->isChecked();
-    d.alt = m_chkAlt->isChecked();
-    d.tagLCase = m_chkTagLCase->isChecked();
-    d.ruler = m_chkRuler->isChecked();
-    d.rulerBackColor = m_rulerColor[0];
-    d.rulerForeColor = m_rulerColor[1];
-    d.persName = m_txtPersName->text();
-    d.email = m_txtEmail->text();
-    d.homepage = m_txtHomepage->text();
-    for (int i = 0; i < mOptions::ProgramRows; ++i)
-        d.programs[i] = {m_txtBrowserName[i]->text(), m_txtBrowser[i]->text()};
-    d.exPrevPath = m_chkExPrevPath->isChecked();
-    d.exDefPath = m_txtExDefPath->text();
-    d.exLastType = m_chkExLastType->isChecked();
-    d.defExt = m_cboDefExt->currentIndex();
-    d.exAction = m_chkExAction->isChecked();
-    d.exOption = m_optExAction[1]->isChecked() ? 1 : 0;
-    d.replaceRoot = m_chkReplaceRoot->isChecked();
-    d.rootDir = m_txtRootDir[0]->text();
-    d.domain = m_txtDomain->text();
-    d.logDir = m_txtRootDir[1]->text();
-    d.port = m_txtPort->text();
-    d.ip = m_txtIP->text();
-    d.checkLive = m_chkCheckLive->isChecked();
-    pagecheck::RuleSet rules = pagecheck::RuleSet::none();
-    for (int c = 0; c < m_lvCheckRules->topLevelItemCount(); ++c) {
-        const QTreeWidgetItem *category = m_lvCheckRules->topLevelItem(c);
-        for (int r = 0; r < category->childCount(); ++r) {
-            const QTreeWidgetItem *rule = category->child(r);
-            rules.setEnabled(rule->text(0), rule->checkState(0) == Qt::Checked);
-        }
-    }
-    d.checkRules = rules.toList();
-    return d;
-}
-
 QWidget *frmOptions::checkPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    m_chkCheckLive = check(QStringLiteral("chkCheckLive"),
+    auto *chkCheckLive = check(QStringLiteral("chkCheckLive"),
                            QStringLiteral("Check pages while typing (problems in the margin, "
                                           "the Problems tab and F8)"));
-    layout->addWidget(m_chkCheckLive);
+    layout->addWidget(chkCheckLive);
     layout->addWidget(new QLabel(QStringLiteral("Rules of the page check and of Check "
                                                 "Project:")));
     m_lvCheckRules = named(new QTreeWidget, QStringLiteral("lvCheckRules"));
@@ -532,65 +530,137 @@ QWidget *frmOptions::checkPage()
     return page;
 }
 
-void frmOptions::setData(const mOptions::OptionsData &d)
+void frmOptions::completeFields()
 {
-    m_spnRecent->setValue(d.recentShown);
-    m_optStart[qBound(0, d.start, 4)]->setChecked(true);
-    m_txtDateFormat->setText(d.dateFormat);
-    m_txtTimeFormat->setText(d.timeFormat);
-    m_chkWebOffline->setChecked(d.webOffline);
-    m_chkBackup->setChecked(d.backup);
-    m_spnTagLines->setValue(d.tagLines);
-    m_txtSC->setText(d.scExcept);
-    m_txtGraphExt->setText(d.graphExt);
-    m_chkEnLog->setChecked(d.enLog);
-    m_chkLogStat->setChecked(d.logStat);
-    m_optLog[d.logOption == 0 ? 0 : 1]->setChecked(true);
-    m_txtLogfile->setText(d.logFile);
-    m_txtLogFolder->setText(d.logFolder);
-    m_chkDocFolder->setChecked(d.docFolder);
-    m_txtlogPrefix->setText(d.logPrefix);
-    m_chkTooltip->setChecked(d.tooltip);
-    m_chkIntelliSense->setChecked(d.intelliSense);
-    m_chkCpecChar->setChecked(d.specChar);
-    m_chkNewLine->setChecked(d.newLine);
-    m_chkLowerCFile->setChecked(d.lowerCFile);
-    m_chkPicDim->setChecked(d.picDim);
-    m_chkAlt->setChecked(d.alt);
-    m_chkTagLCase->setChecked(d.tagLCase);
-    m_chkRuler->setChecked(d.ruler);
-    m_rulerColor = {d.rulerBackColor, d.rulerForeColor};
-    showRulerColor(0);
-    showRulerColor(1);
-    m_txtPersName->setText(d.persName);
-    m_txtEmail->setText(d.email);
-    m_txtHomepage->setText(d.homepage);
-    for (int i = 0; i < mOptions::ProgramRows; ++i) {
-        m_txtBrowserName[i]->setText(d.programs[i].name);
-        m_txtBrowser[i]->setText(d.programs[i].path);
-    }
-    m_chkExPrevPath->setChecked(d.exPrevPath);
-    m_txtExDefPath->setText(d.exDefPath);
-    m_chkExLastType->setChecked(d.exLastType);
-    m_cboDefExt->setCurrentIndex(qBound(0, d.defExt, m_cboDefExt->count() - 1));
-    m_chkExAction->setChecked(d.exAction);
-    m_optExAction[d.exOption == 0 ? 0 : 1]->setChecked(true);
-    m_chkReplaceRoot->setChecked(d.replaceRoot);
-    m_txtRootDir[0]->setText(d.rootDir);
-    m_txtDomain->setText(d.domain);
-    m_txtRootDir[1]->setText(d.logDir);
-    m_txtPort->setText(d.port);
-    m_txtIP->setText(d.ip);
-    m_chkCheckLive->setChecked(d.checkLive);
-    pagecheck::RuleSet rules = pagecheck::RuleSet::defaults();
-    if (!rules.apply(d.checkRules, nullptr))
-        rules = pagecheck::RuleSet::defaults();
-    for (int c = 0; c < m_lvCheckRules->topLevelItemCount(); ++c) {
-        QTreeWidgetItem *category = m_lvCheckRules->topLevelItem(c);
-        for (int r = 0; r < category->childCount(); ++r) {
-            QTreeWidgetItem *rule = category->child(r);
-            rule->setCheckState(0, rules.enabled(rule->text(0)) ? Qt::Checked : Qt::Unchecked);
+    for (const mOptions::Binding &b : mOptions::bindings()) {
+        const QString name = QLatin1String(b.field);
+        // The pages are not in the dialog's layout yet: they are the tab widget's.
+        QWidget *field = m_tabs->findChild<QWidget *>(name);
+        if (!field && b.caption) {
+            const QString caption = QLatin1String(b.caption);
+            switch (b.kind) {
+            case mOptions::Field::Check: field = check(name, caption); break;
+            case mOptions::Field::Text:
+            case mOptions::Field::Path: field = edit(name); break;
+            case mOptions::Field::Number:
+            case mOptions::Field::ShownPlusOne:
+                field = named(new QSpinBox, name);
+                break;
+            default: break;   // radio groups, lists and swatches are laid out by their page
+            }
+            if (field)
+                addToPage(m_tabs->widget(int(b.page)), caption, field);
         }
+        if (auto *spin = qobject_cast<QSpinBox *>(field); spin && b.max > b.min)
+            spin->setRange(b.min, b.max);
+    }
+}
+
+QVariant frmOptions::value(const mOptions::Binding &b) const
+{
+    using mOptions::Field;
+    const QString name = QLatin1String(b.field);
+    switch (b.kind) {
+    case Field::Check: return findChild<QCheckBox *>(name)->isChecked();
+    case Field::Text:
+    case Field::Path: return findChild<QLineEdit *>(name)->text();
+    case Field::Number:
+    case Field::ShownPlusOne: return findChild<QSpinBox *>(name)->value();
+    case Field::Index: return findChild<QComboBox *>(name)->currentIndex();
+    case Field::Choice:
+    case Field::Either:
+        for (int i = 0;; ++i) {
+            const auto *option = findChild<QRadioButton *>(name + QString::number(i));
+            if (!option)
+                return 0;
+            if (option->isChecked())
+                return i;
+        }
+    case Field::Color:
+        for (int i = 0; i < 2; ++i) {
+            if (m_lblRulerColor[i]->objectName() == name)
+                return m_rulerColor[i];
+        }
+        return 0;
+    case Field::Rules: {
+        pagecheck::RuleSet rules = pagecheck::RuleSet::none();
+        for (int c = 0; c < m_lvCheckRules->topLevelItemCount(); ++c) {
+            const QTreeWidgetItem *category = m_lvCheckRules->topLevelItem(c);
+            for (int r = 0; r < category->childCount(); ++r) {
+                const QTreeWidgetItem *rule = category->child(r);
+                rules.setEnabled(rule->text(0), rule->checkState(0) == Qt::Checked);
+            }
+        }
+        return rules.toList();
+    }
+    }
+    return {};
+}
+
+void frmOptions::setValue(const mOptions::Binding &b, const QVariant &value)
+{
+    using mOptions::Field;
+    const QString name = QLatin1String(b.field);
+    switch (b.kind) {
+    case Field::Check: findChild<QCheckBox *>(name)->setChecked(value.toBool()); break;
+    case Field::Text:
+    case Field::Path: findChild<QLineEdit *>(name)->setText(value.toString()); break;
+    case Field::Number:
+    case Field::ShownPlusOne: findChild<QSpinBox *>(name)->setValue(value.toInt()); break;
+    case Field::Index: {
+        auto *box = findChild<QComboBox *>(name);
+        box->setCurrentIndex(qBound(0, value.toInt(), box->count() - 1));
+        break;
+    }
+    case Field::Choice:
+    case Field::Either: {
+        // A number past the options chooses the nearest one.
+        QList<QRadioButton *> options;
+        while (auto *o = findChild<QRadioButton *>(name + QString::number(options.size())))
+            options.append(o);
+        if (!options.isEmpty())
+            options[qBound(0, value.toInt(), int(options.size()) - 1)]->setChecked(true);
+        break;
+    }
+    case Field::Color:
+        for (int i = 0; i < 2; ++i) {
+            if (m_lblRulerColor[i]->objectName() == name) {
+                m_rulerColor[i] = value.toInt();
+                showRulerColor(i);
+            }
+        }
+        break;
+    case Field::Rules: {
+        pagecheck::RuleSet rules = pagecheck::RuleSet::defaults();
+        if (!rules.apply(value.toString(), nullptr))
+            rules = pagecheck::RuleSet::defaults();
+        for (int c = 0; c < m_lvCheckRules->topLevelItemCount(); ++c) {
+            QTreeWidgetItem *category = m_lvCheckRules->topLevelItem(c);
+            for (int r = 0; r < category->childCount(); ++r) {
+                QTreeWidgetItem *rule = category->child(r);
+                rule->setCheckState(0, rules.enabled(rule->text(0)) ? Qt::Checked
+                                                                    : Qt::Unchecked);
+            }
+        }
+        break;
+    }
+    }
+}
+
+mOptions::Values frmOptions::values() const
+{
+    mOptions::Values v;
+    for (const mOptions::Binding &b : mOptions::bindings())
+        v.insert(QLatin1String(b.field), value(b));
+    return v;
+}
+
+void frmOptions::setValues(const mOptions::Values &values)
+{
+    for (const mOptions::Binding &b : mOptions::bindings()) {
+        const auto it = values.constFind(QLatin1String(b.field));
+        if (it != values.constEnd())
+            setValue(b, *it);
     }
     updateEnabling();
 }
@@ -620,7 +690,7 @@ bool frmOptions::cmdApply_Click()
 {
     Hourglass busy;
     try {
-        if (mOptions::applyOptions(m_iniFile, data()) == mOptions::ApplyResult::Applied)
+        if (mOptions::apply(m_iniFile, m_programDir, values()) == mOptions::ApplyResult::Applied)
             return true;
         {
             NormalCursor normal;
@@ -643,11 +713,13 @@ void frmOptions::cmdOK_Click()
 void frmOptions::cmdFindBrowser_Click()
 {
     Hourglass busy;
-    mOptions::OptionsData d = data();
-    mOptions::fillBrowserRows(d, mOptions::findBrowsers(qEnvironmentVariable("PATH")));
+    mOptions::ProgramRowList rows;
+    for (int i = 0; i < mOptions::ProgramRows; ++i)
+        rows[i] = {m_txtBrowserName[i]->text(), m_txtBrowser[i]->text()};
+    mOptions::fillBrowserRows(rows, mOptions::findBrowsers(qEnvironmentVariable("PATH")));
     for (int i = 0; i < 2; ++i) {
-        m_txtBrowserName[i]->setText(d.programs[i].name);
-        m_txtBrowser[i]->setText(d.programs[i].path);
+        m_txtBrowserName[i]->setText(rows[i].name);
+        m_txtBrowser[i]->setText(rows[i].path);
     }
 }
 

@@ -2,7 +2,7 @@
 // The dialog "Options": most program settings on eight pages, written on Apply and OK.
 #pragma once
 
-#include "editor_config/OptionsData.h"
+#include "editor_config/OptionsBinding.h"
 
 #include <QDialog>
 
@@ -25,13 +25,14 @@ class frmOptions : public QDialog {
 public:
     explicit frmOptions(const AppPaths &paths, QWidget *parent = nullptr);
 
-    // "Programoptions...": shows the dialog modally. The caller re-reads Editor/TagLCase and
-    // Settings/CboLines afterwards.
+    // "Programoptions...": shows the dialog modally. What Apply changes is announced to its
+    // readers (SettingsChanges).
     static void mnuViewOptions_Click(const AppPaths &paths, QWidget *parent);
 
-    // The fields as they stand / shown from data (with the dependent enabling).
-    mOptions::OptionsData data() const;
-    void setData(const mOptions::OptionsData &d);
+    // The fields of the binding table as they stand / shown from values (with the dependent
+    // enabling).
+    mOptions::Values values() const;
+    void setValues(const mOptions::Values &values);
 
     // Apply: writes the settings; false when the explorer path is missing (message shown).
     bool cmdApply_Click();
@@ -52,6 +53,10 @@ private:
     QWidget *explorerPage();
     QWidget *serverPage();
     QWidget *checkPage();
+    // Makes the bound fields no page made, gives spin boxes their ranges.
+    void completeFields();
+    QVariant value(const mOptions::Binding &b) const;
+    void setValue(const mOptions::Binding &b, const QVariant &value);
     void updateEnabling();
     void showRulerColor(int i);
     void switchPage(int step);
@@ -60,35 +65,22 @@ private:
     QString m_iniFile;
     QString m_programDir;
     QTabWidget *m_tabs;
-    // General
-    QSpinBox *m_spnRecent, *m_spnTagLines;
+    // Fields used outside the builder of their page; the binding table finds every field by
+    // its object name.
     std::array<QRadioButton *, 5> m_optStart;
-    QLineEdit *m_txtDateFormat, *m_txtTimeFormat, *m_txtSC, *m_txtGraphExt;
-    QCheckBox *m_chkWebOffline, *m_chkBackup;
-    // Log Edittime
-    QCheckBox *m_chkEnLog, *m_chkLogStat, *m_chkDocFolder;
+    QCheckBox *m_chkEnLog, *m_chkLogStat;
     std::array<QRadioButton *, 2> m_optLog;
-    QLineEdit *m_txtLogfile, *m_txtLogFolder, *m_txtlogPrefix;
-    // Miscellaneous
-    QCheckBox *m_chkTooltip, *m_chkIntelliSense, *m_chkCpecChar, *m_chkNewLine,
-        *m_chkLowerCFile, *m_chkPicDim, *m_chkAlt, *m_chkTagLCase, *m_chkRuler;
+    QLineEdit *m_txtLogfile, *m_txtLogFolder;
     std::array<QLabel *, 2> m_lblRulerColor;
     std::array<qint32, 2> m_rulerColor{};
-    // Personal
-    QLineEdit *m_txtPersName, *m_txtEmail, *m_txtHomepage;
-    // Programs
+    QLineEdit *m_txtEmail, *m_txtHomepage;
     std::array<QLineEdit *, mOptions::ProgramRows> m_txtBrowserName, m_txtBrowser;
-    // Explorer
-    QCheckBox *m_chkExPrevPath, *m_chkExLastType, *m_chkExAction;
+    QCheckBox *m_chkExPrevPath, *m_chkExLastType;
     QLineEdit *m_txtExDefPath;
     QPushButton *m_cmdExBrowse;
     QComboBox *m_cboDefExt;
     std::array<QRadioButton *, 2> m_optExAction;
-    // HTTP Server
-    QCheckBox *m_chkReplaceRoot;
     std::array<QLineEdit *, 2> m_txtRootDir;
-    QLineEdit *m_txtDomain, *m_txtPort, *m_txtIP;
-    // Page Check: one checkable row per rule under its category
-    QCheckBox *m_chkCheckLive;
+    QLineEdit *m_txtPort, *m_txtIP;
     QTreeWidget *m_lvCheckRules;
 };

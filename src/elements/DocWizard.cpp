@@ -2,6 +2,8 @@
 // The document wizard's fields, the page it builds and its remembered answers (wizard.ini).
 #include "elements/DocWizard.h"
 
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "base/SettingText.h"
 #include "base/mINI.h"
 #include "elements/ElementText.h"
@@ -141,10 +143,10 @@ Fields LoadSettings(const QString &wizardIni, const QString &mainIni, int year,
         f.colors[i] = get(kColorKeys[i].section, kColorKeys[i].key, QString());
     f.keywords = get("MetaTag", "KeyWords", QString());
     f.description = get("MetaTag", "Description", QString());
-    const QString userName = mINI::GetINIString(mainIni, "Pers", "Name", "");
+    const QString userName = Setting::text(mainIni, ::Key::PersName);
     f.copyright = get("MetaTag", "Copyright",
                       userName + QStringLiteral(" - ") + QString::number(year));
-    f.email = get("MetaTag", "Email", mINI::GetINIString(mainIni, "Pers", "Email", ""));
+    f.email = get("MetaTag", "Email", Setting::text(mainIni, ::Key::PersEmail));
     f.revisit = get("MetaTag", "Revisit", kDefaultRevisit);
     f.noIndex = SettingText::toTruth(get("MetaTag", "NoIndex", QStringLiteral("0"))).value_or(false);
     f.noFollow = SettingText::toTruth(get("MetaTag", "NoFollow", QStringLiteral("0"))).value_or(false);

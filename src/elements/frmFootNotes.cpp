@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/frmFootNotes.h"
 
-#include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -53,9 +55,7 @@ frmFootNotes::frmFootNotes(Document document, const QString &iniFile, QWidget *p
     m_style = new QComboBox;
     m_style->setObjectName(QStringLiteral("cboOpt"));
     m_style->addItems(Footnotes::StyleCaptions());
-    const int saved = mINI::GetINIString(iniFile, QStringLiteral("Settings"),
-                                         QStringLiteral("FooterOpt"), QStringLiteral("0"))
-                          .trimmed().toInt();
+    const int saved = Setting::number(iniFile, Key::SettingsFooterOpt);
     m_style->setCurrentIndex(saved >= 0 && saved < m_style->count() ? saved : 0);
 
     auto button = [](const QString &caption, const char *name) {
@@ -86,13 +86,10 @@ frmFootNotes::frmFootNotes(Document document, const QString &iniFile, QWidget *p
     layout->addLayout(form, 1);
     layout->addLayout(buttons);
 
-    const auto twips = [this](const char *key, const char *fallback) {
-        const int value = mINI::GetINIString(m_iniFile, QStringLiteral("Windows"),
-                                             QLatin1String(key), QLatin1String(fallback))
-                              .trimmed().toInt();
-        return int(std::lround(value * dpi(this) / 1440.0));
+    const auto twips = [this](const SettingKey &key) {
+        return int(std::lround(Setting::number(m_iniFile, key) * dpi(this) / 1440.0));
     };
-    move(twips("FootNotesLeft", "500"), twips("FootNotesTop", "500"));
+    move(twips(Key::WindowsFootNotesLeft), twips(Key::WindowsFootNotesTop));
 
     connect(m_number, &QLineEdit::textEdited, this, &frmFootNotes::numberEdited);
     connect(m_numberBar, &QScrollBar::valueChanged, this, [this](int value) {
@@ -153,15 +150,12 @@ void frmFootNotes::saveSettings()
     if (m_saved)
         return;
     m_saved = true;
-    mINI::WriteINI(m_iniFile, QStringLiteral("Settings"), QStringLiteral("FooterOpt"),
-                   QString::number(m_style->currentIndex()));
-    const auto twips = [this](int pixels) {
-        return QString::number(std::lround(pixels * 1440.0 / dpi(this)));
-    };
-    mINI::WriteINI(m_iniFile, QStringLiteral("Windows"), QStringLiteral("FootNotesLeft"),
-                   twips(x()));
-    mINI::WriteINI(m_iniFile, QStringLiteral("Windows"), QStringLiteral("FootNotesTop"),
-                   twips(y()));
+    const auto twips = [this](int pixels) { return std::lround(pixels * 1440.0 / dpi(this)); };
+    SettingsGroup group(m_iniFile);
+    group.setNumber(Key::SettingsFooterOpt, m_style->currentIndex());
+    group.setNumber(Key::WindowsFootNotesLeft, twips(x()));
+    group.setNumber(Key::WindowsFootNotesTop, twips(y()));
+    group.commit();
 }
 
 void frmFootNotes::closeEvent(QCloseEvent *event)

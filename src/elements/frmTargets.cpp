@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/frmTargets.h"
 
-#include "base/SettingText.h"
-#include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
 #include "elements/TargetLists.h"
 #include "platform/Hourglass.h"
 
@@ -109,12 +110,8 @@ frmTargets::frmTargets(Document document, const QString &iniFile,
     grid->addLayout(buttons, 5, 0, 1, 2);
     grid->setRowStretch(1, 1);
 
-    const auto checked = [&](const char *key) {
-        return SettingText::toTruth(mINI::GetINIString(m_iniFile, QStringLiteral("Settings"),
-                                               QLatin1String(key), QStringLiteral("0"))).value_or(false);
-    };
-    m_sortReferences->setChecked(checked("RefSort"));
-    m_sortTargets->setChecked(checked("TargetsSort"));
+    m_sortReferences->setChecked(Setting::flag(m_iniFile, Key::SettingsRefSort));
+    m_sortTargets->setChecked(Setting::flag(m_iniFile, Key::SettingsTargetsSort));
     showSorted();
 
     connect(m_sortReferences, &QCheckBox::toggled, this, &frmTargets::showSorted);
@@ -184,10 +181,10 @@ void frmTargets::saveSettings()
     if (m_saved)
         return;
     m_saved = true;
-    mINI::WriteINI(m_iniFile, QStringLiteral("Settings"), QStringLiteral("RefSort"),
-                   m_sortReferences->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    mINI::WriteINI(m_iniFile, QStringLiteral("Settings"), QStringLiteral("TargetsSort"),
-                   m_sortTargets->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    SettingsGroup group(m_iniFile);
+    group.setFlag(Key::SettingsRefSort, m_sortReferences->isChecked());
+    group.setFlag(Key::SettingsTargetsSort, m_sortTargets->isChecked());
+    group.commit();
 }
 
 void frmTargets::closeEvent(QCloseEvent *event)

@@ -3,7 +3,8 @@
 #include "elements/frmWizard.h"
 #include "elements/BackPicture.h"
 
-#include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "base/mMain.h"
 #include "editor_config/HelpRequest.h"
 #include "editor_config/mHelpView.h"
@@ -315,7 +316,7 @@ void frmWizard::finish()
     m_fields = fields();
     DocWizard::Context c;
     c.tagLcase = m_tagLcase;
-    c.userName = mINI::GetINIString(m_mainIni, "Pers", "Name", "");
+    c.userName = Setting::text(m_mainIni, Key::PersName);
     c.version = ElementText::VersionText(QCoreApplication::applicationVersion());
     m_docText = DocWizard::Build(m_fields, c);
     if (m_fields.saveAsDefault)

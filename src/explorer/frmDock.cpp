@@ -4,7 +4,8 @@
 
 #include "base/AppPaths.h"
 #include "base/Twips.h"
-#include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 #include "documents/RecentFiles.h"
 #include "explorer/CodeList.h"
 #include "explorer/DiskBrowser.h"
@@ -118,15 +119,11 @@ bool frmDock::event(QEvent *event)
     return QDockWidget::event(event);
 }
 
-QString frmDock::ini(const char *key, const char *fallback) const
-{
-    return mINI::GetINIString(m_host.appPaths().iniFile(), QStringLiteral("Explorer"),
-                              QString::fromLatin1(key), QString::fromLatin1(fallback));
-}
+QString frmDock::settingsFile() const { return m_host.appPaths().iniFile(); }
 
 bool frmDock::clickCounts(bool doubleClick) const
 {
-    const bool single = ini("OpenOp", "0").trimmed().toInt() == 1;
+    const bool single = Setting::number(settingsFile(), Key::ExplorerOpenOp) == 1;
     return doubleClick != single;
 }
 
@@ -147,8 +144,10 @@ int frmDock::twips(int px, Qt::Orientation o) const
 void frmDock::start()
 {
     const QStringList recent = RecentFiles::Read(m_host.appPaths().iniFile());
-    m_disk->setPattern(ExplorerRules::StartPattern(ini("LastType", "0").trimmed().toInt() != 0,
-                                                   ini("DefExt", "0").trimmed().toInt(),
+    m_disk->setPattern(ExplorerRules::StartPattern(Setting::flag(settingsFile(),
+                                                                 Key::ExplorerLastType),
+                                                   Setting::number(settingsFile(),
+                                                                   Key::ExplorerDefExt),
                                                    recent.value(0)));
     // The active document's folder, else the folder left last time, else home; the
     // program folder holds nothing of the user's.
@@ -157,7 +156,7 @@ void frmDock::start()
     if (!active.isEmpty() && QFileInfo(active).isFile())
         folder = QFileInfo(active).absolutePath();
     if (folder.isEmpty())
-        folder = ini("DefPath", "");
+        folder = Setting::text(settingsFile(), Key::ExplorerDefPath);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()
         || QDir(folder) == QDir(m_host.appPaths().programDir()))
         folder = QDir::homePath();

@@ -112,7 +112,7 @@ private:
     void openWithDefault(const QString &path);
     void saveProjectAs();
     bool clickCounts(bool doubleClick) const;
-    QString ini(const char *key, const char *fallback) const;
+    QString settingsFile() const;
     int twips(int px, Qt::Orientation o) const;
     int pixels(int twips, Qt::Orientation o) const;
 

@@ -2,6 +2,8 @@
 // The explorer's commands: add, open, open with, save as, delete or remove, insert.
 #include "explorer/frmDock.h"
 #include "base/SafeFile.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
 
 #include "explorer/CodeList.h"
 #include "explorer/DiskBrowser.h"
@@ -210,7 +212,7 @@ void frmDock::PasteAs(Insert kind)
 
 void frmDock::InsertFFile()
 {
-    if (ini("ExOption", "0").trimmed().toInt() != 0)
+    if (Setting::number(settingsFile(), Key::ExplorerExOption) != 0)
         PasteAsDefault();
     else if (!m_disk->selectedFile().isEmpty())
         m_host.openFile(m_disk->selectedFile());
@@ -218,7 +220,7 @@ void frmDock::InsertFFile()
 
 void frmDock::InsertTVProjFile()
 {
-    if (ini("ExOption", "0").trimmed().toInt() != 0)
+    if (Setting::number(settingsFile(), Key::ExplorerExOption) != 0)
         PasteAsDefault();
     else if (m_tree->selectedIsFile())
         cmdOpen();

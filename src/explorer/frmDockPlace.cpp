@@ -4,7 +4,9 @@
 
 #include "base/AppPaths.h"
 #include "base/Twips.h"
-#include "base/mINI.h"
+#include "base/Setting.h"
+#include "base/SettingKeys.h"
+#include "base/SettingsGroup.h"
 #include "explorer/DiskBrowser.h"
 #include "projects/ExplorerRules.h"
 
@@ -50,8 +52,9 @@ void frmDock::Dock(int where)
     }
     const bool across = where == Side::Left || where == Side::Right;
     const Qt::Orientation o = across ? Qt::Horizontal : Qt::Vertical;
-    int size = across ? pixels(ini("ExWidth", "3000").trimmed().toInt(), o)
-                      : pixels(ini("ExHeight", "7000").trimmed().toInt(), o);
+    const QString file = settingsFile();
+    int size = across ? pixels(Setting::number(file, Key::ExplorerExWidth), o)
+                      : pixels(Setting::number(file, Key::ExplorerExHeight), o);
     // Never more than half of the main window.
     const int half = (across ? m_main->width() : m_main->height()) / 2;
     size = qBound(40, size, qMax(40, half));
@@ -63,45 +66,47 @@ void frmDock::Dock(int where)
 
 void frmDock::restorePlace()
 {
-    if (ini("ExDocked", "1").trimmed().toInt() != 0) {
-        Dock(ExplorerRules::SideOf(ini("AlignEx", "3").trimmed().toInt()));
+    const QString file = settingsFile();
+    if (Setting::flag(file, Key::ExplorerExDocked)) {
+        Dock(ExplorerRules::SideOf(Setting::number(file, Key::ExplorerAlignEx)));
         return;
     }
     const QPoint origin = m_main->geometry().topLeft();
     setFloating(true);
-    setGeometry(QRect(origin + QPoint(pixels(ini("ExLeft", "10").toInt(), Qt::Horizontal),
-                                      pixels(ini("ExTop", "10").toInt(), Qt::Vertical)),
-                      QSize(pixels(ini("ExWidth", "3000").toInt(), Qt::Horizontal),
-                            pixels(ini("ExHeight", "7000").toInt(), Qt::Vertical))));
+    auto at = [&](const SettingKey &key, Qt::Orientation o) {
+        return pixels(Setting::number(file, key), o);
+    };
+    setGeometry(QRect(origin + QPoint(at(Key::ExplorerExLeft, Qt::Horizontal),
+                                      at(Key::ExplorerExTop, Qt::Vertical)),
+                      QSize(at(Key::ExplorerExWidth, Qt::Horizontal),
+                            at(Key::ExplorerExHeight, Qt::Vertical))));
     show();
 }
 
 void frmDock::savePlace(bool show)
 {
-    const QString file = m_host.appPaths().iniFile();
-    const QString section = QStringLiteral("Explorer");
-    auto write = [&](const char *key, const QString &value) {
-        mINI::WriteINI(file, section, QString::fromLatin1(key), value);
-    };
-    if (ini("PrevPath", "0").trimmed().toInt() != 0 && !m_disk->currentFolder().isEmpty())
-        write("DefPath", m_disk->currentFolder());
+    const QString file = settingsFile();
+    SettingsGroup group(file);
+    if (Setting::flag(file, Key::ExplorerPrevPath) && !m_disk->currentFolder().isEmpty())
+        group.set(Key::ExplorerDefPath, m_disk->currentFolder());
     const int where = side();
     if (where == Side::Floating) {
         const QPoint at = geometry().topLeft() - m_main->geometry().topLeft();
-        write("ExDocked", QStringLiteral("0"));
-        write("ExHeight", QString::number(twips(height(), Qt::Vertical)));
-        write("ExWidth", QString::number(twips(width(), Qt::Horizontal)));
-        write("ExLeft", QString::number(twips(at.x(), Qt::Horizontal)));
-        write("ExTop", QString::number(twips(at.y(), Qt::Vertical)));
+        group.setFlag(Key::ExplorerExDocked, false);
+        group.setNumber(Key::ExplorerExHeight, twips(height(), Qt::Vertical));
+        group.setNumber(Key::ExplorerExWidth, twips(width(), Qt::Horizontal));
+        group.setNumber(Key::ExplorerExLeft, twips(at.x(), Qt::Horizontal));
+        group.setNumber(Key::ExplorerExTop, twips(at.y(), Qt::Vertical));
     } else {
-        write("AlignEx", QString::number(where));
+        group.setNumber(Key::ExplorerAlignEx, where);
         if (where == Side::Left || where == Side::Right)
-            write("ExWidth", QString::number(twips(width(), Qt::Horizontal)));
+            group.setNumber(Key::ExplorerExWidth, twips(width(), Qt::Horizontal));
         else
-            write("ExHeight", QString::number(twips(height(), Qt::Vertical)));
-        write("ExDocked", QStringLiteral("1"));
+            group.setNumber(Key::ExplorerExHeight, twips(height(), Qt::Vertical));
+        group.setFlag(Key::ExplorerExDocked, true);
     }
-    write("Show", show ? QStringLiteral("1") : QStringLiteral("0"));
+    group.setFlag(Key::ExplorerShow, show);
+    group.commit();
 }
 
 void frmDock::closeEvent(QCloseEvent *event)

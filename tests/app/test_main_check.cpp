@@ -8,9 +8,11 @@
 #include "base/AppPaths.h"
 #include "base/Setting.h"
 #include "base/SettingKeys.h"
+#include "editor_config/frmOptions.h"
 #include "platform/EditControl.h"
 #include "support/MainWindowTest.h"
 
+#include <QCheckBox>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -111,6 +113,21 @@ TEST_F(MainCheck, ProblemsAreListedMarkedAndReachedWithF8)
     EXPECT_EQ(edit->problemMarkCount(), 0);
     EXPECT_EQ(m_main->outputPane()->TabStrip1()->tabText(OutputPane::ProblemsTab),
               QStringLiteral("Problems"));
+
+    // Switched on again in the options dialog: its Apply reaches the open pages by itself.
+    frmOptions options(*m_paths, m_main.get());
+    auto *rules = options.findChild<QTreeWidget *>(QStringLiteral("lvCheckRules"));
+    ASSERT_NE(rules, nullptr);
+    const QList<QTreeWidgetItem *> obsolete =
+        rules->findItems(QStringLiteral("obsolete-element"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(obsolete.size(), 1);
+    EXPECT_EQ(obsolete[0]->checkState(0), Qt::Unchecked);
+    obsolete[0]->setCheckState(0, Qt::Checked);
+    ASSERT_FALSE(m_main->TagLcase());
+    options.findChild<QCheckBox *>(QStringLiteral("chkTagLCase"))->setChecked(true);
+    ASSERT_TRUE(options.cmdApply_Click());
+    EXPECT_TRUE(m_main->TagLcase());
+    ASSERT_TRUE(waitRows({"11:1 error obsolete-element"})) << rows().join(u'\n').toStdString();
 }
 
 TEST_F(MainCheck, APageTooLargeToCheckWhileTypingSaysSoAndIsCheckedAgainOnceSmaller)

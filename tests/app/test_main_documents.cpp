@@ -5,7 +5,9 @@
 #include "app/WindowBar.h"
 #include "app/WindowCommands.h"
 #include "base/mINI.h"
-#include "editor_config/OptionsData.h"
+#include "documents/FileCommands.h"
+#include "documents/frmDocument.h"
+#include "editor_config/OptionsBinding.h"
 #include "markup/MarkupCommands.h"
 #include "platform/EditControl.h"
 #include "platform/PreviewBrowser.h"
@@ -748,7 +750,8 @@ TEST_F(MainDocuments, PreviewThroughTheServerGoesToTheAddressTheOptionsShow)
     const QString ini = m_paths->iniFile();
     mINI::WriteINI(ini, "Server", "Replace", "1");
     mINI::WriteINI(ini, "Server", "Root", m_dir.path());
-    const QString shown = mOptions::readOptions(ini, m_paths->programDir()).domain;
+    const QString shown =
+        mOptions::read(*mOptions::binding("txtDomain"), ini, m_paths->programDir()).toString();
     frmDocument *d = files().LoadNewDoc(file("page.htm"));
     ASSERT_NE(d, nullptr);
     d->showPreview();

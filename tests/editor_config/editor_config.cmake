@@ -5,7 +5,7 @@ pm_add_test(test_editor_config LABEL core
     ${CMAKE_CURRENT_LIST_DIR}/test_EditorSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_EditorFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_HelpFiles.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/test_OptionsData.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_OptionsBinding.cpp
   LIBS pm_editor_config)
 
 pm_add_test(test_editor_config_ui LABEL gui
