@@ -3,6 +3,7 @@
 // undo, and a page made only with the HTML5 commands, abbreviations and paired tags, checked
 // by the Nu Html Checker.
 #include "base/mINI.h"
+#include "check/PageChecker.h"
 #include "platform/EditControl.h"
 #include "support/MainWindowTest.h"
 
@@ -233,7 +234,7 @@ QString vnuJar()
     return {};
 }
 
-TEST_F(MainHtml5, APageMadeWithTheseCommandsPassesTheNuHtmlChecker)
+TEST_F(MainHtml5, APageMadeWithTheseCommandsPassesOurCheckerAndTheNuHtmlChecker)
 {
     // The page, from an empty document: the page abbreviation, its title, then the body.
     type(QStringLiteral("!"));
@@ -289,6 +290,20 @@ TEST_F(MainHtml5, APageMadeWithTheseCommandsPassesTheNuHtmlChecker)
 
     const QString file = m_dir.filePath(QStringLiteral("page.html"));
     ASSERT_TRUE(m_doc->SaveFile(file));
+
+    // Our own checker finds no error in it either (warnings are advice, not faults).
+    QString errors;
+    for (const pagecheck::Finding &f :
+         pagecheck::checkPage({file, page.toUtf8(), QStringLiteral("UTF-8")},
+                              pagecheck::RuleSet::defaults())) {
+        if (f.severity == pagecheck::Severity::Error)
+            errors += QStringLiteral("%1:%2 %3 [%4]\n")
+                          .arg(f.line)
+                          .arg(f.column)
+                          .arg(f.message, f.rule);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+
     const QString jar = vnuJar();
     const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
     if (jar.isEmpty() || java.isEmpty())
