@@ -323,23 +323,14 @@ void TinyServer::readWaiting()
         // A whole head (or one to refuse): the connection gets its socket and is answered.
         const QByteArray head = std::move(received);
         ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);
-        const auto range = m_deadlines.equal_range(it->deadline);
-        for (auto d = range.first; d != range.second; ++d) {
-            if (d->second == fd) {
-                m_deadlines.erase(d);
-                break;
-            }
-        }
-        m_waiting.erase(it);
+        forgetWaiting(it);
         new TinyConnection(*this, fd, head);
     }
 }
 
-void TinyServer::closeWaiting(int fd)
+void TinyServer::forgetWaiting(QHash<int, Waiting>::iterator it)
 {
-    const auto it = m_waiting.find(fd);
-    if (it == m_waiting.end())
-        return;
+    const int fd = it.key();
     const auto range = m_deadlines.equal_range(it->deadline);
     for (auto d = range.first; d != range.second; ++d) {
         if (d->second == fd) {
@@ -348,6 +339,14 @@ void TinyServer::closeWaiting(int fd)
         }
     }
     m_waiting.erase(it);
+}
+
+void TinyServer::closeWaiting(int fd)
+{
+    const auto it = m_waiting.find(fd);
+    if (it == m_waiting.end())
+        return;
+    forgetWaiting(it);
     ::close(fd);            // leaves the epoll set with its last descriptor
     connectionEnded();
 }

@@ -57,6 +57,8 @@ private:
     void setAccepting(bool on);
     void connectionEnded();
     void readWaiting();
+    // Drops a waiting connection's entry and its deadline; the descriptor stays open.
+    void forgetWaiting(QHash<int, Waiting>::iterator it);
     void closeWaiting(int fd);
     void expireWaiting();
     void armExpiry();

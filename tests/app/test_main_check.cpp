@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page check in the real main window: the Problems tab, the marks in the edit control,
 // F8 / Shift+F8, a double click on a problem, fixing the page and a rule switched off.
+#include "support/CleanPage.h"
 #include "support/TestEnv.h"
 #include "app/OutputPane.h"
 #include "app/frmMain.h"
@@ -22,10 +23,7 @@ namespace {
 
 QByteArray page(const QByteArray &body)
 {
-    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width\">\n<title>T</title>\n"
-           "</head>\n<body>\n"
-           + body + "\n</body>\n</html>\n";
+    return TestEnv::cleanPage(body);
 }
 
 class MainCheck : public MainWindowTest {

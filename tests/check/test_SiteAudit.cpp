@@ -3,6 +3,7 @@
 // to, the reports, and a cancelled audit.
 #include "check/SiteAudit.h"
 
+#include "support/CleanPage.h"
 #include "support/TestEnv.h"
 #include "tools/ProjectLinkCheck.h"
 
@@ -18,10 +19,7 @@ namespace {
 
 QByteArray page(const QByteArray &body)
 {
-    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width\">\n<title>T</title>\n"
-           "</head>\n<body>\n"
-           + body + "\n</body>\n</html>\n";
+    return TestEnv::cleanPage(body);
 }
 
 // The first bytes of a PNG file of width x height: all the size reader looks at.

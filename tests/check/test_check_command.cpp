@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "pennimore --check" as a child process without a display: output formats and exit codes.
+#include "support/CleanPage.h"
 #include "support/TestEnv.h"
 
 #include <QJsonArray>
@@ -14,10 +15,7 @@ namespace {
 
 QByteArray page(const QByteArray &body)
 {
-    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width\">\n<title>T</title>\n"
-           "</head>\n<body>\n"
-           + body + "\n</body>\n</html>\n";
+    return TestEnv::cleanPage(body);
 }
 
 struct Outcome {

@@ -4,6 +4,7 @@
 #include "check/frmSiteAudit.h"
 
 #include "support/ScriptedPrompter.h"
+#include "support/CleanPage.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>
@@ -20,10 +21,7 @@ namespace {
 
 QByteArray page(const QByteArray &body)
 {
-    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width\">\n<title>T</title>\n"
-           "</head>\n<body>\n"
-           + body + "\n</body>\n</html>\n";
+    return TestEnv::cleanPage(body);
 }
 
 } // namespace
