@@ -123,7 +123,7 @@ enum class Route { Done, Failed, InPlace };
 // bits of an existing target are copied to the new file first; when the owner can't be kept
 // (another user's file, not root) or the folder takes no new file, the caller writes in place.
 Route replace(const QByteArray &target, const struct stat *old, QByteArrayView bytes,
-              int newMode, Error *error)
+              int newMode, Error *error, const Landed &landed = {})
 {
     const QByteArray folder = folderOf(target);
     // A name of our own beside the target; a dot hides it from listings while it exists.
@@ -178,6 +178,7 @@ Route replace(const QByteArray &target, const struct stat *old, QByteArrayView b
         *error = errnoError(err, QStringLiteral("can't replace the file"));
         return Route::Failed;
     }
+    if (landed) landed();
     syncFolder(folder);
     return Route::Done;
 }
@@ -195,7 +196,8 @@ QString backupNameFor(const QByteArray &target)
 // Overwrites the target itself; used where no new file can take its place. The old contents
 // go to a backup copy first (a crash in the middle leaves that copy), the space is reserved
 // before the first byte changes, and a failed write puts the old bytes back.
-bool writeInPlace(const QByteArray &target, QByteArrayView bytes, Error *error)
+bool writeInPlace(const QByteArray &target, QByteArrayView bytes, Error *error,
+                  const Landed &landed)
 {
     const QString shown = decodeName(target);
     if (g_backupFolder.isEmpty()) {
@@ -259,6 +261,7 @@ bool writeInPlace(const QByteArray &target, QByteArrayView bytes, Error *error)
                                                   "'%1'").arg(backup));
         return false;
     }
+    if (landed) landed();
     ::unlink(backupPath.constData());
     return true;
 }
@@ -368,7 +371,7 @@ QString writeTarget(const QString &path)
 }
 
 bool write(const QString &path, QByteArrayView bytes, Error *error, Method *method,
-           int newFileMode)
+           int newFileMode, const Landed &landed)
 {
     const QString targetName = writeTarget(path);
     const QByteArray target = encodeName(targetName);
@@ -391,13 +394,13 @@ bool write(const QString &path, QByteArrayView bytes, Error *error, Method *meth
     // split it, so it is written in place.
     Route route = existed && st.st_nlink > 1 ? Route::InPlace : Route::Failed;
     if (route != Route::InPlace)
-        route = replace(target, existed ? &st : nullptr, bytes, newFileMode, error);
+        route = replace(target, existed ? &st : nullptr, bytes, newFileMode, error, landed);
     if (route == Route::Done) {
         if (method) *method = Method::Replaced;
         return true;
     }
     if (route == Route::Failed) return false;
-    if (!writeInPlace(target, bytes, error)) return false;
+    if (!writeInPlace(target, bytes, error, landed)) return false;
     if (method) *method = Method::InPlace;
     return true;
 }

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 class QUrl;
 
 // Every file the program writes goes through write(): documents, the settings files, the
@@ -59,11 +61,16 @@ enum class Method {
     InPlace,   // the target itself overwritten after a backup copy in the backup folder
 };
 
+// Called the moment the new bytes stand under the path for good (before the folder is synced),
+// so a caller can at once drop what mattered only until then.
+using Landed = std::function<void()>;
+
 // Writes bytes to path (a symlink is written through to its target). The old file survives
 // every failure byte for byte, and error says why. Owner, group and mode bits are kept; a new
-// file gets newFileMode (permission bits), or 0666 less the umask when it is -1.
+// file gets newFileMode (permission bits), or 0666 less the umask when it is -1. landed is
+// called once on success, never on a failure.
 bool write(const QString &path, QByteArrayView bytes, Error *error, Method *method = nullptr,
-           int newFileMode = -1);
+           int newFileMode = -1, const Landed &landed = {});
 
 // A copy of from named to, replacing any older file of that name; the copy takes from's owner
 // and group where the user may give them, and its mode bits.

@@ -103,15 +103,17 @@ TextCodec::Unmappable Document::unmappable() const
     return m_charRefs ? TextCodec::Unmappable::CharRefs : TextCodec::Unmappable::Fail;
 }
 
-bool Document::writeText(const QString &path, const QByteArray &bytes, Error *error)
+bool Document::writeText(const QString &path, const QByteArray &bytes, Error *error,
+                         const SafeFile::Landed &landed)
 {
-    if (!writeFile(path, bytes, error)) return false;
+    if (!writeFile(path, bytes, error, landed)) return false;
     m_path = path;
     takeStamp();
     return true;
 }
 
-bool Document::saveUtf8(const QString &path, const QByteArray &utf8, Error *error)
+bool Document::saveUtf8(const QString &path, const QByteArray &utf8, Error *error,
+                        const SafeFile::Landed &landed)
 {
     QByteArray bytes;
     if (!TextCodec::encodeUtf8(utf8, m_encoding, unmappable(), &bytes)) {
@@ -119,13 +121,14 @@ bool Document::saveUtf8(const QString &path, const QByteArray &utf8, Error *erro
                                     "(%1) can't hold.").arg(m_encoding.displayName())};
         return false;
     }
-    return writeText(path, bytes, error);
+    return writeText(path, bytes, error, landed);
 }
 
-bool Document::writeFile(const QString &path, const QByteArray &bytes, Error *error)
+bool Document::writeFile(const QString &path, const QByteArray &bytes, Error *error,
+                         const SafeFile::Landed &landed)
 {
     SafeFile::Error e;
-    if (SafeFile::write(path, bytes, &e)) return true;
+    if (SafeFile::write(path, bytes, &e, nullptr, -1, landed)) return true;
     *error = {e.number, e.description};
     return false;
 }
@@ -143,7 +146,8 @@ QByteArray Document::toWindows1252WithCharRefs(QStringView text)
     return out;
 }
 
-bool Document::save(const QString &path, const QString &text, Error *error)
+bool Document::save(const QString &path, const QString &text, Error *error,
+                    const SafeFile::Landed &landed)
 {
     QByteArray bytes;
     if (!TextCodec::encode(text, m_encoding, unmappable(), &bytes)) {
@@ -151,7 +155,7 @@ bool Document::save(const QString &path, const QString &text, Error *error)
                                     "(%1) can't hold.").arg(m_encoding.displayName())};
         return false;
     }
-    return writeText(path, bytes, error);
+    return writeText(path, bytes, error, landed);
 }
 
 QByteArray Document::copyBytes(const QString &text) const

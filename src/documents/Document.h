@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/FileTypeMode.h"
+#include "base/SafeFile.h"
 #include "encodings/EncodingSniffer.h"
 #include "encodings/LineEnds.h"
 #include "encodings/TextCodec.h"
@@ -79,9 +80,12 @@ public:
     // its target; owner, group and mode are kept). On failure the old file is untouched. Text
     // that the encoding cannot hold is written as character references (charRefs()) or not
     // at all: the encoding never changes here. On success path and disk stamp are taken over.
-    bool save(const QString &path, const QString &text, Error *error);
+    // landed is called the moment the new bytes stand in the file (SafeFile::Landed).
+    bool save(const QString &path, const QString &text, Error *error,
+              const SafeFile::Landed &landed = {});
     // The same with the text as UTF-8 bytes.
-    bool saveUtf8(const QString &path, const QByteArray &utf8, Error *error);
+    bool saveUtf8(const QString &path, const QByteArray &utf8, Error *error,
+                  const SafeFile::Landed &landed = {});
     // The bytes of a copy (a preview file) in this document's encoding (UTF-8 when a text
     // without character references can't be held); nothing of the document changes.
     QByteArray copyBytes(const QString &text) const;
@@ -109,9 +113,11 @@ private:
                           const ReadChoice &choice, EncodingSniffer::Result *found);
     void takeOver(const QString &path, const EncodingSniffer::Result &found, bool clean,
                   const QByteArray &bytes);
-    bool writeText(const QString &path, const QByteArray &bytes, Error *error);
+    bool writeText(const QString &path, const QByteArray &bytes, Error *error,
+                   const SafeFile::Landed &landed);
     TextCodec::Unmappable unmappable() const;
-    static bool writeFile(const QString &path, const QByteArray &bytes, Error *error);
+    static bool writeFile(const QString &path, const QByteArray &bytes, Error *error,
+                          const SafeFile::Landed &landed);
     void takeStamp();
 
     QString m_path;

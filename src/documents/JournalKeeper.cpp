@@ -12,12 +12,17 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
-// What the window and a worker share. Each snapshot gets the next generation; a worker writes
-// only while its generation is still the latest, so a late write never brings back a journal
-// that a save removed, nor replaces a newer text with an older one. A save does not wait for
-// a write going on: it takes the generation and removes the file at once, and the write, when
-// it ends, removes what it wrote if its generation has passed meanwhile.
+// What the window and a worker share. Each snapshot gets the next generation; a worker's text
+// takes the journal's name only while its generation is still the latest, so a late write
+// never brings back a journal that a save removed, nor replaces a newer text with an older
+// one. A write goes to a staging file first and is renamed into place under the generation
+// lock, the lock a save takes to remove the journal: the save waits for a rename at most,
+// never for a write, and no moment exists in which both the saved file and a journal of it
+// stand on disk after the save.
 struct JournalKeeper::Shared {
     QMutex mutex;       // one write at a time
     QString file;
@@ -34,13 +39,32 @@ struct JournalKeeper::Shared {
         QMutexLocker lock(&generationMutex);
         return ++generation;
     }
+    // Ends every older snapshot's claim and removes the journal.
+    void retire()
+    {
+        QMutexLocker lock(&generationMutex);
+        ++generation;
+        QFile::remove(file);
+    }
 
     // Called with the mutex held, on any thread.
     void writeOrReport(const JournalStore::Entry &entry, quint64 mine)
     {
+        // Ignored by the next start's search for journals while it has this name.
+        const QString staging = file + QStringLiteral(".new");
         QString why;
-        const bool written = JournalStore::write(file, entry, &why);
-        if (written && current() != mine) QFile::remove(file);
+        bool written = JournalStore::write(staging, entry, &why);
+        if (written) {
+            QMutexLocker lock(&generationMutex);
+            if (generation != mine) {
+                QFile::remove(staging);
+            } else if (::rename(QFile::encodeName(staging).constData(),
+                                QFile::encodeName(file).constData()) != 0) {
+                why = QString::fromLocal8Bit(std::strerror(errno));
+                QFile::remove(staging);
+                written = false;
+            }
+        }
         if (written || !failed) return;
         QMetaObject::invokeMethod(QCoreApplication::instance(),
                                   [report = failed, why] { report(why); }, Qt::QueuedConnection);
@@ -133,8 +157,7 @@ void JournalKeeper::remove()
 {
     m_timer.stop();
     m_pendingSince.invalidate();
-    // Without the lock: a save ends the program's claim on its journal at once, even while a
-    // large journal is still being written (that write removes itself when it ends).
-    m_shared->next();
-    QFile::remove(m_shared->file);
+    // Without the write lock: a save ends the program's claim on its journal at once, even
+    // while a large journal is still being written (that write drops its staging file).
+    m_shared->retire();
 }

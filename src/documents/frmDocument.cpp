@@ -447,9 +447,16 @@ bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
     if (!keepEncodingOrAsk(path)) return false;
     Hourglass hourglass;
     const bool wasModified = Save();
+    const bool stillModified = saveThis.value_or(wasModified);
+    // The journal goes the moment the saved text stands in the file, before the folder is
+    // synced: a program ended after that point leaves no saved text to be offered again.
+    const SafeFile::Landed landed = [this, stillModified] {
+        if (!stillModified) emit textSaved();
+    };
     Document::Error error;
-    const bool saved = m_convertLineEnds ? m_document.save(path, m_edit->textForSaving(), &error)
-                                         : m_document.saveUtf8(path, m_edit->textUtf8(), &error);
+    const bool saved = m_convertLineEnds
+                           ? m_document.save(path, m_edit->textForSaving(), &error, landed)
+                           : m_document.saveUtf8(path, m_edit->textUtf8(), &error, landed);
     if (!saved) {
         NormalCursor normal;
         Prompter::instance().message(
@@ -458,8 +465,6 @@ bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
             Prompter::Critical, Prompter::OkOnly);
         return false;
     }
-    const bool stillModified = saveThis.value_or(wasModified);
-    if (!stillModified) emit textSaved();
     setSave(stillModified);
     // Pages that use this file (a style sheet, a frame) show it as saved.
     if (PreviewSites::instance().isServed(path))

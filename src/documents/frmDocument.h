@@ -131,8 +131,9 @@ public:
     QString spellingKind() const;
 
 signals:
-    // The text was written to its file and is no longer modified: sent the moment the write
-    // succeeded, before anything else reacts to the save.
+    // The text was written to its file and is no longer modified: sent the moment the new
+    // bytes stand in the file (before the folder is synced), before anything else reacts to
+    // the save.
     void textSaved();
 
 protected:

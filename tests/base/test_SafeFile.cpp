@@ -452,3 +452,54 @@ TEST(SafeFile, SymlinksAndNewFiles)
     EXPECT_EQ(statOf(plain).st_mode & 07777, 0644u);
     EXPECT_EQ(statOf(secret).st_mode & 07777, 0600u);
 }
+
+// The moment a write lands the new bytes already stand under the name, whichever way the file
+// is written; a failed write never reports a landing.
+TEST(SafeFile, LandsOnceWithTheNewBytesInPlace)
+{
+    QTemporaryDir dir, backups;
+    SafeFile::setBackupFolder(backups.path());
+    const QString plain = dir.filePath(QStringLiteral("plain.htm"));
+    const QString linked = dir.filePath(QStringLiteral("linked.htm"));
+    const QString alias = dir.filePath(QStringLiteral("alias.htm"));
+    const QString readOnly = dir.filePath(QStringLiteral("read-only.htm"));
+    for (const QString &path : {plain, linked, readOnly})
+        TestEnv::writeAll(path, "old");
+    ASSERT_EQ(::link(QFile::encodeName(linked).constData(),
+                     QFile::encodeName(alias).constData()), 0);
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner));
+    const bool root = ::geteuid() == 0;
+    struct Row {
+        QString path;
+        bool succeeds;
+        SafeFile::Method method;
+    } rows[] = {
+        {plain, true, SafeFile::Method::Replaced},
+        {linked, true, SafeFile::Method::InPlace},
+        {dir.filePath(QStringLiteral("new.htm")), true, SafeFile::Method::Replaced},
+        // root may write anything, so the refusal shows only for a user.
+        {readOnly, root, SafeFile::Method::Replaced},
+    };
+    for (const Row &row : rows) {
+        int landings = 0;
+        QByteArray seen;
+        SafeFile::Error error;
+        SafeFile::Method method{};
+        const bool written = SafeFile::write(row.path, "new bytes", &error, &method, -1, [&] {
+            ++landings;
+            seen = TestEnv::readAll(row.path);
+        });
+        EXPECT_EQ(written, row.succeeds) << row.path.toStdString();
+        EXPECT_EQ(landings, row.succeeds ? 1 : 0) << row.path.toStdString();
+        if (!row.succeeds) continue;
+        EXPECT_EQ(seen, QByteArray("new bytes")) << row.path.toStdString();
+        EXPECT_EQ(method, row.method) << row.path.toStdString();
+    }
+    // A write into a folder that takes no file fails without a landing.
+    int landings = 0;
+    SafeFile::Error error;
+    EXPECT_FALSE(SafeFile::write(dir.filePath(QStringLiteral("no/such/folder.htm")), "x", &error,
+                                 nullptr, -1, [&] { ++landings; }));
+    EXPECT_EQ(landings, 0);
+    SafeFile::setBackupFolder(QString());
+}
