@@ -27,6 +27,17 @@ FindResultsModel::FindResultsModel(QObject *parent)
 void FindResultsModel::append(QStringView piece)
 {
     m_results.append(piece);
+    added();
+}
+
+void FindResultsModel::append(FindResults::Block &&block)
+{
+    m_results.append(std::move(block));
+    added();
+}
+
+void FindResultsModel::added()
+{
     // The first lines show at once.
     const qsizetype waiting = m_results.lineCount() - m_shown;
     if (m_shown == 0 || waiting >= qMax<qsizetype>(4096, m_shown / 2))
@@ -118,6 +129,11 @@ FindResultsView::FindResultsView(QWidget *parent)
 void FindResultsView::append(QStringView piece)
 {
     m_model->append(piece);
+}
+
+void FindResultsView::append(FindResults::Block &&block)
+{
+    m_model->append(std::move(block));
 }
 
 void FindResultsView::flush()
