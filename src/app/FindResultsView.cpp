@@ -20,7 +20,7 @@ FindResultsModel::FindResultsModel(QObject *parent)
     : QAbstractListModel(parent), m_flush(new QTimer(this))
 {
     m_flush->setSingleShot(true);
-    m_flush->setInterval(100);
+    m_flush->setInterval(200);
     connect(m_flush, &QTimer::timeout, this, &FindResultsModel::flush);
 }
 
@@ -38,9 +38,8 @@ void FindResultsModel::append(FindResults::Block &&block)
 
 void FindResultsModel::added()
 {
-    // The first lines show at once.
-    const qsizetype waiting = m_results.lineCount() - m_shown;
-    if (m_shown == 0 || waiting >= qMax<qsizetype>(4096, m_shown / 2))
+    // The first lines show at once, the rest a few times a second.
+    if (m_shown == 0)
         flush();
     else if (!m_flush->isActive())
         m_flush->start();

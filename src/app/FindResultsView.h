@@ -31,7 +31,7 @@ private:
 
     FindResults m_results;
     // Rows the view knows of. The view lays out all its rows again for each insertion, so new
-    // lines are handed on in batches that grow with the list, and at least every 100 ms.
+    // lines are handed on together, every 200 ms while they come.
     int m_shown = 0;
     qsizetype m_widthShown = 0;
     QTimer *m_flush;

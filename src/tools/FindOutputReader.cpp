@@ -36,6 +36,7 @@ FindOutputReader::FindOutputReader(QObject *parent) : QObject(parent) {}
 FindOutputReader::~FindOutputReader()
 {
     if (m_thread.joinable()) {
+        m_stop.store(true, std::memory_order_relaxed);
         const char stop = 1;
         while (::write(m_wake[1], &stop, 1) < 0 && errno == EINTR) {
         }
@@ -60,6 +61,8 @@ int FindOutputReader::start()
     }
     // A larger pipe than the 64 KB default; where the system refuses, the default serves.
     ::fcntl(data[0], F_SETPIPE_SZ, kPipeSize);
+    // Read without waiting; the thread waits in poll, where a stop reaches it too.
+    ::fcntl(data[0], F_SETFL, ::fcntl(data[0], F_GETFL) | O_NONBLOCK);
     m_thread = std::thread([this, fd = data[0]] {
         run(fd, m_wake[0]);
         ::close(fd);
@@ -129,32 +132,35 @@ void FindOutputReader::run(int fd, int wake)
         handed = Clock::now();
     };
 
+    // The pipe is read while it holds something; poll waits only when it is empty.
     for (bool ended = false; !ended;) {
-        int timeout = -1;
-        if (lineStart > 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                kInterval - (Clock::now() - handed));
-            timeout = int(qMax<qint64>(0, left.count()));
-        }
-        pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, timeout);
-        if (ready < 0 && errno != EINTR)
-            break;
-        if (ready > 0 && fds[1].revents)
+        if (m_stop.load(std::memory_order_relaxed))
             return;   // stopped: nobody waits for the rest
-        if (ready > 0 && fds[0].revents) {
-            // One line longer than the room left in a block that holds nothing else: the
-            // block grows.
-            if (lineStart == 0 && block.bytes.size() - used < kSpare)
-                setRoom(block.bytes, block.bytes.size() * 2);
-            const ssize_t n = ::read(fd, block.bytes.data() + used, size_t(block.bytes.size() - used));
-            if (n > 0) {
-                const qsizetype from = used;
-                used += n;
-                split(from);
-            } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-                ended = true;
+        // One line longer than the room left in a block that holds nothing else: the block
+        // grows.
+        if (lineStart == 0 && block.bytes.size() - used < kSpare)
+            setRoom(block.bytes, block.bytes.size() * 2);
+        const ssize_t n = ::read(fd, block.bytes.data() + used, size_t(block.bytes.size() - used));
+        if (n > 0) {
+            const qsizetype from = used;
+            used += n;
+            split(from);
+        } else if (n == 0) {
+            ended = true;
+        } else if (errno == EAGAIN) {
+            int timeout = -1;
+            if (lineStart > 0) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    kInterval - (Clock::now() - handed));
+                timeout = int(qMax<qint64>(0, left.count()));
             }
+            pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
+            if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
+                ended = true;
+            else if (fds[1].revents)
+                return;
+        } else if (errno != EINTR) {
+            ended = true;
         }
         if (ended && used > lineStart) {
             // A last line without its break (a searcher stopped mid-line) still ends.

@@ -47,6 +47,7 @@ private:
 
     std::thread m_thread;
     int m_wake[2] = {-1, -1};   // a byte written here ends the reading early
+    std::atomic<bool> m_stop{false};
     std::mutex m_lock;
     std::vector<FindResults::Block> m_ready;
     bool m_signalled = false;
