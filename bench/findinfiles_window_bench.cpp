@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -98,8 +99,25 @@ int main(int argc, char **argv)
         return line.contains(QLatin1String(" s)")) && !line.contains(QLatin1String(": (")) ? line
                                                                                          : QString();
     };
-    while (summary().isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // Checked when rows reach the view (the summary comes as the last one) and, to be safe,
+    // every 50 ms; in between the window sleeps in its event loop as it does for a user
+    // (processEvents with a time limit would never sleep and take a core from the search).
+    QEventLoop wait;
+    auto check = [&] {
+        if (!summary().isEmpty())
+            wait.quit();
+    };
+    QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, &wait, check);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, check);
+    poll.start(50);
+    if (summary().isEmpty())
+        wait.exec();
+    // The view lays out its new rows and paints them: then the last result is shown.
+    QCoreApplication::processEvents();
+    if (box->model()->rowCount() != box->results().lineCount())
+        std::fprintf(stderr, "the view shows %d of %lld lines\n", box->model()->rowCount(),
+                     static_cast<long long>(box->results().lineCount()));
     const double oursMs = double(t.nsecsElapsed()) / 1e6;
     const long peak = peakKb();
     const int lines = int(box->results().lineCount()) - 1;

@@ -20,16 +20,26 @@ FindResultsModel::FindResultsModel(QObject *parent)
     : QAbstractListModel(parent), m_flush(new QTimer(this))
 {
     m_flush->setSingleShot(true);
-    m_flush->setInterval(100);
+    m_flush->setInterval(200);
     connect(m_flush, &QTimer::timeout, this, &FindResultsModel::flush);
 }
 
 void FindResultsModel::append(QStringView piece)
 {
     m_results.append(piece);
-    // The first lines show at once.
-    const qsizetype waiting = m_results.lineCount() - m_shown;
-    if (m_shown == 0 || waiting >= qMax<qsizetype>(4096, m_shown / 2))
+    added();
+}
+
+void FindResultsModel::append(FindResults::Block &&block)
+{
+    m_results.append(std::move(block));
+    added();
+}
+
+void FindResultsModel::added()
+{
+    // The first lines show at once, the rest a few times a second.
+    if (m_shown == 0)
         flush();
     else if (!m_flush->isActive())
         m_flush->start();
@@ -118,6 +128,11 @@ FindResultsView::FindResultsView(QWidget *parent)
 void FindResultsView::append(QStringView piece)
 {
     m_model->append(piece);
+}
+
+void FindResultsView::append(FindResults::Block &&block)
+{
+    m_model->append(std::move(block));
 }
 
 void FindResultsView::flush()

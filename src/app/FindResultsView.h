@@ -16,6 +16,7 @@ public:
 
     const FindResults &results() const { return m_results; }
     void append(QStringView piece);
+    void append(FindResults::Block &&block);
     void clear();
     // Shows the lines stored so far that the view has not been told of yet.
     void flush();
@@ -26,9 +27,11 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
+    void added();
+
     FindResults m_results;
     // Rows the view knows of. The view lays out all its rows again for each insertion, so new
-    // lines are handed on in batches that grow with the list, and at least every 100 ms.
+    // lines are handed on together, every 200 ms while they come.
     int m_shown = 0;
     qsizetype m_widthShown = 0;
     QTimer *m_flush;
@@ -44,6 +47,8 @@ public:
     const FindResults &results() const { return m_model->results(); }
     // Appends text as it comes from the searcher (a piece may end inside a line).
     void append(QStringView piece);
+    // Appends whole lines the searcher's reader split already.
+    void append(FindResults::Block &&block);
     // Shows at once what was appended (rows otherwise come in batches).
     void flush();
     // Empties the box and frees what the results held.

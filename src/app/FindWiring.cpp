@@ -14,6 +14,7 @@
 #include "platform/EditControl.h"
 #include "platform/Prompter.h"
 #include "editing/FindBar.h"
+#include "tools/FindOutputReader.h"
 #include "tools/FindResultLine.h"
 #include "tools/StdShell.h"
 #include "tools/frmFindInFiles.h"
@@ -26,6 +27,11 @@
 #include <QTextDocument>
 #include <QTabBar>
 #include <QTimer>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 const QString kBrowserPanel = QStringLiteral("Browser");
@@ -104,16 +110,16 @@ void FindWiring::startSearch(const QString &program, const QString &requestFile)
 {
     if (!m_findShell) {
         m_findShell = new StdShell(this);
-        OutputPane *pane = m_main.outputPane();
-        connect(m_findShell, &StdShell::ConsoleOutput, pane, &OutputPane::appendFindOutput);
-        connect(m_findShell, &StdShell::ConsoleOutput, this,
-                [this](const QString &output) { m_summary.feed(output); });
         connect(m_findShell, &StdShell::ConsoleError, this,
                 [this](const QString &output) { m_errorOutput += output; });
-        connect(m_findShell, &StdShell::ProcessComplete, this, [this] { endSearch(); });
+        connect(m_findShell, &StdShell::ProcessComplete, this, [this] {
+            m_processDone = true;
+            if (m_outputDone)
+                endSearch();
+        });
         connect(m_findShell, &StdShell::Error, this,
                 [this](int, const QString &message) { m_lastError = message; });
-        connect(pane, &OutputPane::stopRequested, this, [this](int tab) {
+        connect(m_main.outputPane(), &OutputPane::stopRequested, this, [this](int tab) {
             int code = 0;
             if (tab == 1 && m_findShell->isRunning()) m_findShell->Terminate(code);
         });
@@ -126,10 +132,29 @@ void FindWiring::startSearch(const QString &program, const QString &requestFile)
     m_searching = true;
     pane->setTabRunning(1, true);
     m_lastError.clear();
-    m_summary = FindSummary();
     m_errorOutput.clear();
+    m_processDone = false;
+    m_outputDone = false;
     m_started.start();
-    if (!m_findShell->Execute(program, {QStringLiteral("-cf"), requestFile})) {
+    // The result lines come through a pipe of their own, read off the window's thread.
+    m_reader = new FindOutputReader(this);
+    connect(m_reader, &FindOutputReader::blocksReady, this, &FindWiring::takeResults);
+    connect(m_reader, &FindOutputReader::finished, this, [this] {
+        takeResults();
+        m_outputDone = true;
+        if (m_processDone)
+            endSearch();
+    });
+    const int output = m_reader->start();
+    if (output < 0)
+        m_lastError = QString::fromLocal8Bit(std::strerror(errno));
+    m_findShell->setStandardOutputFd(output);
+    const bool started = output >= 0
+                         && m_findShell->Execute(program, {QStringLiteral("-cf"), requestFile});
+    // The searcher holds the pipe now; its end is the end of the output.
+    if (output >= 0)
+        ::close(output);
+    if (!started) {
         // A searcher that cannot start must not leave the search locked.
         endSearch();
         Prompter::instance().message(QStringLiteral("The searcher '") + program +
@@ -139,19 +164,35 @@ void FindWiring::startSearch(const QString &program, const QString &requestFile)
     }
 }
 
+void FindWiring::takeResults()
+{
+    if (!m_reader)
+        return;
+    FindResultsView *box = m_main.outputPane()->txtFindFiles();
+    for (FindResults::Block &block : m_reader->takeBlocks())
+        box->append(std::move(block));
+}
+
 void FindWiring::endSearch()
 {
     // The search ends with its summary, or with what the searcher said went wrong.
     if (m_started.isValid()) {
-        QString last = m_summary.takeUnreadable(m_errorOutput).trimmed();
+        FindSummary summary = m_reader ? m_reader->summary() : FindSummary();
+        QString last = summary.takeUnreadable(m_errorOutput).trimmed();
         if (last.isEmpty())
-            last = m_summary.text(m_started.elapsed());
+            last = summary.text(m_started.elapsed());
         OutputPane *pane = m_main.outputPane();
         const bool lineOpen = pane->txtFindFiles()->results().endsInsideLine();
         pane->appendFindOutput((lineOpen ? QStringLiteral("\n") : QString()) + last
                                + QStringLiteral("\n"));
         pane->txtFindFiles()->flush();
         m_started.invalidate();
+    }
+    if (m_reader) {
+        // Not deleted here: this may run inside one of its signals.
+        m_reader->disconnect(this);
+        m_reader->deleteLater();
+        m_reader = nullptr;
     }
     m_main.setStatusPanel(kBrowserPanel, QString());
     m_searching = false;

@@ -12,6 +12,7 @@
 #include <QString>
 
 class FindBar;
+class FindOutputReader;
 class MainContext;
 class StdShell;
 
@@ -32,13 +33,17 @@ public:
 private:
     void startSearch(const QString &program, const QString &requestFile);
     void endSearch();
+    void takeResults();
 
     MainContext &m_main;
     StdShell *m_findShell = nullptr; // created at the first search
     bool m_searching = false;
     QString m_lastError;
-    // The search under way: its hits and files as they come, its start, its error output.
-    FindSummary m_summary;
+    // The search under way: the reader of its result lines (which counts hits and files),
+    // whether the searcher and its output have ended, its start, its error output.
+    FindOutputReader *m_reader = nullptr;
+    bool m_processDone = false;
+    bool m_outputDone = false;
     QElapsedTimer m_started;
     QString m_errorOutput;
     FindBar *m_bar = nullptr;

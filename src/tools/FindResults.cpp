@@ -11,9 +11,34 @@ qsizetype FindResults::append(QStringView piece)
         return 0;
     const qsizetype before = lineCount();
     const QByteArray bytes = piece.toUtf8();
-    m_textBytes += bytes.size();
-    const char *p = bytes.constData();
-    const char *end = p + bytes.size();
+    appendBytes(bytes.constData(), bytes.size());
+    return lineCount() - before;
+}
+
+qsizetype FindResults::append(Block &&block)
+{
+    if (block.bytes.isEmpty())
+        return 0;
+    const qsizetype before = lineCount();
+    if (!m_tail.isEmpty() || block.starts.empty() || !block.bytes.endsWith('\n')) {
+        // The block goes on an unfinished line (or is no block of whole lines): line by line.
+        appendBytes(block.bytes.constData(), block.bytes.size());
+        return lineCount() - before;
+    }
+    m_textBytes += block.bytes.size();
+    m_longest = qMax(m_longest, block.longest);
+    const quint64 high = quint64(m_blocks.size()) << 32;
+    for (const quint32 start : block.starts)
+        m_starts.push_back(high | start);
+    m_blocks.push_back(std::move(block.bytes));
+    block = Block();
+    return lineCount() - before;
+}
+
+void FindResults::appendBytes(const char *p, qsizetype size)
+{
+    m_textBytes += size;
+    const char *end = p + size;
     while (p < end) {
         const auto *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
         if (!nl) {
@@ -30,22 +55,21 @@ qsizetype FindResults::append(QStringView piece)
         p = nl + 1;
     }
     m_longest = qMax(m_longest, m_tail.size());
-    return lineCount() - before;
 }
 
 void FindResults::commit(const char *data, qsizetype size)
 {
-    if (size > 0 && data[size - 1] == '\r')
-        --size;
-    m_longest = qMax(m_longest, size);
-    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < size) {
+    // A '\r' before the break stays stored and is left out when the line is read.
+    m_longest = qMax(m_longest, size > 0 && data[size - 1] == '\r' ? size - 1 : size);
+    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < size + 1) {
         // The last block is left as it is (its spare room is at most one line long).
         m_blocks.emplace_back();
-        m_blocks.back().reserve(qMax(BlockSize, size));
+        m_blocks.back().reserve(qMax(BlockSize, size + 1));
     }
     QByteArray &block = m_blocks.back();
     m_starts.push_back((quint64(m_blocks.size() - 1) << 32) | quint64(block.size()));
     block.append(data, size);
+    block.append('\n');
 }
 
 void FindResults::clear()
@@ -76,7 +100,12 @@ QByteArrayView FindResults::bytesOf(qsizetype index) const
     qsizetype end = m_blocks[block].size();
     if (index + 1 < finished && (m_starts[size_t(index + 1)] >> 32) == block)
         end = qsizetype(m_starts[size_t(index + 1)] & 0xffffffffu);
-    return QByteArrayView(m_blocks[block].constData() + offset, end - offset);
+    // Without its '\n', and without a '\r' before it.
+    const char *data = m_blocks[block].constData();
+    --end;
+    if (end > offset && data[end - 1] == '\r')
+        --end;
+    return QByteArrayView(data + offset, end - offset);
 }
 
 QString FindResults::line(qsizetype index) const

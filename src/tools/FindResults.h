@@ -11,9 +11,20 @@
 
 class FindResults {
 public:
+    // Whole lines as the searcher writes them, already split: bytes holds the lines back to
+    // back, each ended by '\n'; starts holds the offset of each line in bytes. Made away from
+    // the window (on a reader thread) and taken over whole, without copying the text.
+    struct Block {
+        QByteArray bytes;
+        std::vector<quint32> starts;
+        qsizetype longest = 0;   // the longest line in bytes, without its break
+    };
+
     // Text as the searcher writes it; a piece may end inside a line, which the next goes on.
     // Returns the number of lines added (an unfinished last line counts once it starts).
     qsizetype append(QStringView piece);
+    // Takes over a block of whole lines (the text goes on after what is stored so far).
+    qsizetype append(Block &&block);
     // Drops every line and gives the memory back.
     void clear();
 
@@ -35,11 +46,12 @@ public:
     qsizetype storedBytes() const;
 
 private:
+    void appendBytes(const char *data, qsizetype size);
     void commit(const char *data, qsizetype size);
     QByteArrayView bytesOf(qsizetype index) const;
 
     static constexpr qsizetype BlockSize = qsizetype(1) << 20;
-    // Finished lines without their breaks, back to back; a line never spans two blocks.
+    // Finished lines, each with its '\n', back to back; a line never spans two blocks.
     std::vector<QByteArray> m_blocks;
     // Per finished line: its block (high 32 bits) and its offset in the block.
     std::vector<quint64> m_starts;

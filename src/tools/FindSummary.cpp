@@ -5,34 +5,27 @@
 #include <QLocale>
 #include <QStringList>
 
-void FindSummary::feed(QStringView output)
+void FindSummary::countLine(QByteArrayView line)
 {
-    qsizetype start = 0;
-    while (start < output.size()) {
-        const qsizetype nl = output.indexOf(u'\n', start);
-        if (nl < 0) {
-            m_partial += output.mid(start);
-            return;
-        }
-        QStringView line = output.mid(start, nl - start);
-        QString joined;
-        if (!m_partial.isEmpty()) {
-            joined = m_partial + line.toString();
-            m_partial.clear();
-            line = joined;
-        }
-        start = nl + 1;
-        // The path ends before ": (": a path holding that text itself only splits a file's
-        // hits as the path goes, which the count of files then shows too high at worst.
-        const qsizetype end = line.indexOf(QLatin1String(": ("));
-        if (end < 0)
-            continue;
+    // The path ends before ": (": a path holding that text itself only splits a file's hits
+    // as the path goes, which the count of files then shows too high at worst.
+    // The hits of one file come together, so most lines start with the path of the line
+    // before: that is checked first (the path holds no ": (", and its end cannot start one
+    // that ": (" after it finishes).
+    const qsizetype known = m_lastPath.size();
+    if (known > 0 && line.size() > known + 3 && line.startsWith(m_lastPath)
+        && line.sliced(known).startsWith(QByteArrayView(": ("))) {
         ++m_hits;
-        const QStringView path = line.left(end);
-        if (path != m_lastPath) {
-            ++m_files;
-            m_lastPath = path.toString();
-        }
+        return;
+    }
+    const qsizetype end = line.indexOf(QByteArrayView(": ("));
+    if (end < 0)
+        return;
+    ++m_hits;
+    const QByteArrayView path = line.first(end);
+    if (path != QByteArrayView(m_lastPath)) {
+        ++m_files;
+        m_lastPath = path.toByteArray();
     }
 }
 

@@ -2,13 +2,15 @@
 // The closing line of a "Find in files" search: hits, files and time, counted from its output.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class FindSummary {
 public:
-    // The searcher's output as it arrives, in pieces that may end inside a line. Each line is
-    // one hit "path: (line,column) …"; the hits of one file come together.
-    void feed(QStringView output);
+    // One line of the searcher's output (UTF-8, without its break). Each line is one hit
+    // "path: (line,column) …"; the hits of one file come together.
+    void countLine(QByteArrayView line);
     qint64 hits() const { return m_hits; }
     qint64 files() const { return m_files; }
     // Files the searcher could not open or read.
@@ -24,6 +26,5 @@ private:
     qint64 m_hits = 0;
     qint64 m_files = 0;
     qint64 m_unreadable = 0;
-    QString m_partial;   // the start of a line whose end has not come yet
-    QString m_lastPath;
+    QByteArray m_lastPath;
 };

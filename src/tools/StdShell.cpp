@@ -168,7 +168,12 @@ bool StdShell::Execute(const QString &program, const QStringList &arguments)
     process->setProcessChannelMode(QProcess::SeparateChannels);
     if (!m_workingDirectory.isEmpty()) process->setWorkingDirectory(m_workingDirectory);
     // A group of its own: stopping the program ends whatever it started as well.
-    process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    process->setChildProcessModifier([fd = m_outputFd] {
+        ::setpgid(0, 0);
+        // Runs in the child after its channels are set up: the output goes to fd instead.
+        if (fd >= 0)
+            ::dup2(fd, STDOUT_FILENO);
+    });
     process->start(resolved, arguments, QIODevice::ReadWrite);
     if (!process->waitForStarted(10000)) {
         const QString why = process->errorString();

@@ -54,6 +54,10 @@ public:
     // start, so a program that reads its input does not wait for ever. With keepInputOpen,
     // WriteConsole feeds it until CloseInput.
     void setKeepInputOpen(bool keep) { m_keepInputOpen = keep; }
+    // With a descriptor (>= 0), the next programs write their standard output to it instead
+    // of to ConsoleOutput: a reader of its own takes a flood of output off this thread. The
+    // descriptor stays the caller's; -1 goes back to ConsoleOutput.
+    void setStandardOutputFd(int fd) { m_outputFd = fd; }
     void CloseInput();
 
 signals:
@@ -77,6 +81,7 @@ private:
     QString m_workingDirectory;
     QString m_inputQueue;
     bool m_keepInputOpen = false;
+    int m_outputFd = -1;
     bool m_inputClosed = false;
     bool m_terminated = false;
     qint64 m_pid = 0;

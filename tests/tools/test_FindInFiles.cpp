@@ -2,6 +2,7 @@
 // The folder list file, the settings and request file of "Find in files", read by the real
 // pmfind, and the result lines the double click reads.
 #include "tools/FfPaths.h"
+#include "tools/FindOutputReader.h"
 #include "tools/FindRequest.h"
 #include "tools/FindResultLine.h"
 #include "tools/FindResults.h"
@@ -13,8 +14,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -214,7 +220,8 @@ TEST(FindResultLine, ExistingFileDecidesBetweenPlaces)
 TEST(FindSummary, CountsUnreadableFilesFromTheSearchersErrorOutput)
 {
     FindSummary summary;
-    summary.feed(u"/w/a.htm: (1,1) x\n/w/a.htm: (2,1) x\n/w/b.htm: (1,1) x\n");
+    for (const char *line : {"/w/a.htm: (1,1) x", "/w/a.htm: (2,1) x", "/w/b.htm: (1,1) x"})
+        summary.countLine(line);
     EXPECT_EQ(summary.takeUnreadable(QStringLiteral("pmfind: unreadable files: 1234\n")),
               QString());
     EXPECT_EQ(summary.text(420), "3 hits in 2 files, 1234 files could not be read (0.42 s)");
@@ -279,4 +286,77 @@ TEST(FindResults, StoresAMillionShortLinesInLessThanTwiceTheirBytes)
     r.append(piece);
     ASSERT_EQ(r.lineCount(), 1000000);
     EXPECT_LE(r.storedBytes(), 2 * r.textBytes()) << r.storedBytes() << " for " << r.textBytes();
+}
+
+namespace {
+
+// Writes text to fd in pieces of the given sizes, over and over, then closes fd.
+void writeInPieces(int fd, const QByteArray &text, std::initializer_list<qsizetype> sizes)
+{
+    qsizetype at = 0;
+    for (size_t turn = 0; at < text.size(); ++turn) {
+        const qsizetype piece = qMin(sizes.begin()[turn % sizes.size()], text.size() - at);
+        for (qsizetype done = 0; done < piece;) {
+            const ssize_t n = ::write(fd, text.constData() + at + done, size_t(piece - done));
+            ASSERT_GT(n, 0);
+            done += n;
+        }
+        at += piece;
+    }
+    ::close(fd);
+}
+
+} // namespace
+
+TEST(FindOutputReader, LinesCutAnywhereArriveWholeInOrderAndCounted)
+{
+    // Several blocks' worth of lines, a CR LF, a line longer than a block, and a last line
+    // without its break (a searcher stopped mid-line).
+    QByteArray text;
+    for (int i = 0; i < 60000; ++i)
+        text += "/srv/www/p" + QByteArray::number(i / 1000) + ".html: (" + QByteArray::number(i)
+                + ",5) <p>a \xc3\xa4 target</p>\n";
+    text += "/srv/www/crlf.htm: (1,1) x\r\n";
+    text += "/srv/www/long.htm: (1,1) " + QByteArray(1500000, 'y') + '\n';
+    text += "/srv/www/last.htm: (2,2) cut";
+    FindOutputReader reader;
+    FindResults results;
+    bool finished = false;
+    QObject::connect(&reader, &FindOutputReader::blocksReady, [&] {
+        for (FindResults::Block &block : reader.takeBlocks())
+            results.append(std::move(block));
+    });
+    QObject::connect(&reader, &FindOutputReader::finished, [&] { finished = true; });
+    const int fd = reader.start();
+    ASSERT_GE(fd, 0);
+    std::thread writer(writeInPieces, fd, text, std::initializer_list<qsizetype>{1, 4093, 70001});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
+    writer.join();
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(results.lineCount(), 60003);
+    EXPECT_FALSE(results.endsInsideLine());
+    EXPECT_EQ(results.text().toUtf8(), QByteArray(text).replace("\r\n", "\n") + '\n');
+    EXPECT_EQ(results.line(60000), "/srv/www/crlf.htm: (1,1) x");
+    EXPECT_EQ(results.longestLine(), 1500025);
+    EXPECT_EQ(reader.summary().hits(), 60003);
+    EXPECT_EQ(reader.summary().files(), 63);
+    EXPECT_LE(results.storedBytes(), 2 * results.textBytes());
+    // The store goes on after the taken blocks as after any other text.
+    results.append(u"summary\n");
+    EXPECT_EQ(results.line(60003), "summary");
+}
+
+TEST(FindOutputReader, EndsAtOnceWhenDroppedWhileTheSearcherStillWrites)
+{
+    int fd = -1;
+    {
+        FindOutputReader reader;
+        fd = reader.start();
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "/a.htm: (1,1) x\n", 16), 16);
+    }
+    // The reader is gone: the pipe is closed, so the searcher's next write fails.
+    ::signal(SIGPIPE, SIG_IGN);
+    EXPECT_EQ(::write(fd, "x", 1), -1);
+    ::close(fd);
 }
