@@ -129,8 +129,8 @@ public:
     void add(int offset, int element) { m_entries.emplace_back(offset, element); }
     void finish()
     {
-        std::stable_sort(m_entries.begin(), m_entries.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        // Elements are added by index: among equal offsets the larger index came last.
+        std::sort(m_entries.begin(), m_entries.end());
     }
     int value(int offset, int absent = -1) const
     {

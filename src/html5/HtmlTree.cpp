@@ -41,7 +41,7 @@ private:
 class ParseArena {
 public:
     static constexpr qsizetype kArenaLimit = qsizetype(8) << 20;
-    static constexpr std::size_t kKept = std::size_t(32) << 20;
+    static constexpr std::size_t kKept = std::size_t(16) << 20;
 
     // The calling thread's arena, emptied for a parse of a text of textSize bytes.
     static ParseArena &forParse(qsizetype textSize)
