@@ -4,16 +4,21 @@
 // measures the checker, not the file system). Prints the median and worst time per pass.
 // Usage: check_bench PAGE [passes] [--parse-only]   (--parse-only: every rule off, to show
 // what the parse alone costs)
+//        check_bench FOLDER   (every page of the folder on this thread: gumbo's own parse of
+// each beside our whole check of it, in CPU time: the share of a site check gumbo takes)
 // Then the same while typing: each pass adds a letter to a sentence in the middle of the
 // page and checks it as the editor does, with the parse kept from the pass before when the
-// edit allows.
+// edit allows; and while typing markup: each pass adds a tag there ("<br>", then a closed
+// "<i>x</i>"), which the kept parse takes in by parsing the element of <body> around it.
 #include "check/PageChecker.h"
 #include "check/SiteAudit.h"
 #include "html5/ParsedText.h"
+#include "tools/ProjectLinkCheck.h"
 
 #include <gumbo.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,14 +41,44 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// gumbo's parse alone and our whole check (read, parse, rules), per page of a folder.
+int folderShares(const QString &folder)
+{
+    pagecheck::RuleSet rules = pagecheck::RuleSet::defaults();
+    rules.apply(QStringLiteral("-site"), nullptr);
+    double gumboCpu = 0, oursCpu = 0;
+    const QStringList pages = ProjectLinkCheck::pagesIn(folder);
+    for (const QString &path : pages) {
+        double cpuStart = cpuMs();
+        pagecheck::Page page;
+        QString error;
+        if (!pagecheck::readPage(path, &page, &error))
+            continue;
+        pagecheck::checkPage(page, rules);
+        oursCpu += cpuMs() - cpuStart;
+        cpuStart = cpuMs();
+        GumboOutput *output = gumbo_parse_with_options(&kGumboDefaultOptions, page.utf8.constData(),
+                                                       std::size_t(page.utf8.size()));
+        gumbo_destroy_output(&kGumboDefaultOptions, output);
+        gumboCpu += cpuMs() - cpuStart;
+    }
+    std::printf("folder: %s (%lld pages) on one thread: our check %.0f ms cpu, gumbo's parse "
+                "alone %.0f ms cpu (%.0f%% of ours)\n",
+                qPrintable(folder), static_cast<long long>(pages.size()), oursCpu, gumboCpu,
+                oursCpu > 0 ? 100 * gumboCpu / oursCpu : 0.0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: check_bench PAGE [passes]\n");
+        std::fprintf(stderr, "usage: check_bench PAGE [passes] [--parse-only] | FOLDER\n");
         return 2;
     }
+    if (QFileInfo(QString::fromLocal8Bit(argv[1])).isDir())
+        return folderShares(QString::fromLocal8Bit(argv[1]));
     pagecheck::Page page;
     QString error;
     if (!pagecheck::readPage(QString::fromLocal8Bit(argv[1]), &page, &error)) {
@@ -102,10 +137,24 @@ int main(int argc, char **argv)
         const double cpuStart = cpuMs();
         const pagecheck::Page pass{page.path, typed, page.encoding};
         parse.update(pass.utf8);
-        kept += parse.lastUpdateKept() ? 1 : 0;
+        kept += parse.lastUpdate() == html5::ParsedText::Update::Kept ? 1 : 0;
         pagecheck::checkPage(pass, parse.tree(), parse.errors(), rules);
         typedCpu.push_back(cpuMs() - cpuStart);
         typedMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::vector<double> markupCpu, markupMs;
+    int spliced = 0;
+    for (int i = 0; typeAt >= 0 && i < passes; ++i) {
+        typed.insert(typeAt, i % 2 ? QByteArrayView("<i>x</i>") : QByteArrayView("<br>"));
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuStart = cpuMs();
+        const pagecheck::Page pass{page.path, typed, page.encoding};
+        parse.update(pass.utf8);
+        spliced += parse.lastUpdate() == html5::ParsedText::Update::Element ? 1 : 0;
+        pagecheck::checkPage(pass, parse.tree(), parse.errors(), rules);
+        markupCpu.push_back(cpuMs() - cpuStart);
+        markupMs.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
 
     std::printf("page: %s (%lld bytes), %zu findings\n", argv[1],
@@ -124,5 +173,11 @@ int main(int argc, char **argv)
                 typeAt, kept, passes, median(typedCpu),
                 *std::max_element(typedCpu.begin(), typedCpu.end()), median(typedMs),
                 *std::max_element(typedMs.begin(), typedMs.end()));
+    std::printf("while typing markup (a tag per pass at byte %d; %d of %d passes parsed one "
+                "element of the body again, the others the whole page): cpu median %.1f ms "
+                "(worst %.1f), wall median %.1f ms (worst %.1f)\n",
+                typeAt, spliced, passes, median(markupCpu),
+                *std::max_element(markupCpu.begin(), markupCpu.end()), median(markupMs),
+                *std::max_element(markupMs.begin(), markupMs.end()));
     return 0;
 }

@@ -151,6 +151,14 @@ echo
 echo "whole tree, wall time: ours ${ours_s} s, vnu ${vnu_s} s: ours $(ratio "$vnu_s" "$ours_s") faster (target 20x)"
 echo "whole tree, CPU time: ours ${ours_cpu} s, vnu ${vnu_cpu} s: $(ratio "$vnu_cpu" "$ours_cpu")"
 echo "load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg)"
+# What bounds the ratio: gumbo's own parse of every page against our whole check of it, on
+# one thread; with every cost of ours gone, the CPU time ratio could reach vnu's CPU time
+# over gumbo's share of ours.
+shares=$("$build/bench/check_bench" "$tree")
+echo "$shares"
+share=$(echo "$shares" | sed -n 's/.*(\([0-9]*\)% of ours).*/\1/p')
+echo "gumbo alone would be $(ratio "$vnu_cpu" "$(awk -v c="$ours_cpu" -v s="${share:-0}" \
+  'BEGIN{print c * s / 100}')") faster than vnu in CPU time (the ceiling with gumbo as it is)"
 
 # A 1 MB page: python3-doc pages joined (each page's own markup, faults and all).
 big="$work/big.html"

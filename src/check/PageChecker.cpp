@@ -67,6 +67,8 @@ Findings CheckContext::take()
                                             && a.message == b.message;
                                  }),
                      m_findings.end());
+    if (m_findings.empty())
+        return {};
     const html5::LineIndex lines(page.utf8);
     for (Finding &finding : m_findings) {
         finding.line = lines.line(finding.offset);

@@ -120,6 +120,32 @@ QString syntaxMessage(Kind kind)
     }
 }
 
+// Elements by an offset of theirs (a start or an end tag): filled in document order, then
+// sorted once; where two share an offset (an element and the parser's clones of it) the one
+// added last answers. A sorted list: cheaper to fill than a hash for the tens of thousands of
+// elements of a large page.
+class OffsetIndex {
+public:
+    void add(int offset, int element) { m_entries.emplace_back(offset, element); }
+    void finish()
+    {
+        // Elements are added by index: among equal offsets the larger index came last.
+        std::sort(m_entries.begin(), m_entries.end());
+    }
+    int value(int offset, int absent = -1) const
+    {
+        const auto it = std::upper_bound(
+            m_entries.begin(), m_entries.end(), offset,
+            [](int at, const std::pair<int, int> &entry) { return at < entry.first; });
+        return it != m_entries.begin() && std::prev(it)->first == offset ? std::prev(it)->second
+                                                                         : absent;
+    }
+    bool contains(int offset) const { return value(offset) >= 0; }
+
+private:
+    std::vector<std::pair<int, int>> m_entries;
+};
+
 class ParseRules {
 public:
     explicit ParseRules(CheckContext &context) : c(context)
@@ -130,7 +156,7 @@ public:
             if (node.kind != html5::NodeKind::Element)
                 continue;
             if (node.start >= 0) {
-                m_byStart.insert(node.start, i);
+                m_byStart.add(node.start, i);
                 if (m_firstElement < 0 || node.start < m_firstElement)
                     m_firstElement = node.start;
             }
@@ -139,8 +165,10 @@ public:
                    | GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT))
                 m_reopened.insert(node.tag);
             if (node.endTagStart >= 0)
-                m_byEndTag.insert(node.endTagStart, i);
+                m_byEndTag.add(node.endTagStart, i);
         }
+        m_byStart.finish();
+        m_byEndTag.finish();
     }
 
     void run()
@@ -457,8 +485,8 @@ private:
     }
 
     CheckContext &c;
-    QHash<int, int> m_byStart;
-    QHash<int, int> m_byEndTag;
+    OffsetIndex m_byStart;
+    OffsetIndex m_byEndTag;
     int m_firstElement = -1;          // where the first written element starts
     QSet<QByteArray> m_reopened;      // formatting elements the parser cloned or reopened
 };

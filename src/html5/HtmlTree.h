@@ -70,6 +70,18 @@ public:
     bool applyTextEdit(QByteArrayView before, int from, int removed, QByteArrayView inserted,
                        std::vector<ParseError> *errors);
 
+    // Takes in an edit that replaces the bytes [from, from + removed) of before (the text this
+    // tree was parsed from) and gives after, when it stays inside the contents of one HTML
+    // element standing in <body> with start and end tags of its own. The element's new source
+    // is parsed alone, in the context of <body>, and its nodes and errors take the place of
+    // its old ones; later offsets move. Done only where that gives the tree and errors
+    // a parse of the whole text gives: the element still ends at its own end tag and stands
+    // alone, and neither what comes before it nor its contents leave state behind that the
+    // parse of the rest reads (formatting elements or a form left open, quirks mode, tags
+    // that reach <html> or <body>). Otherwise false, and nothing is changed.
+    bool applyElementEdit(QByteArrayView before, QByteArrayView after, int from, int removed,
+                          std::vector<ParseError> *errors);
+
     // The innermost element with a start tag in the source whose extent [start, end) holds
     // offset, else -1. Implied elements (an implied <tbody>) are passed over for their nearest
     // written ancestor.
@@ -80,6 +92,11 @@ public:
     const std::vector<int> &elementsInOrder() const { return m_order; }
 
 private:
+    // Copies gumbo's subtree at gumboRoot (a GumboNode) to the end of the node list, its root
+    // as a child of parent (which the caller links to it); offsets into text.
+    void appendSubtree(const void *gumboRoot, int parent, QByteArrayView text);
+    // The extents, the written elements and the element order, from the nodes.
+    void finish();
     std::vector<int> computeElementsInOrder() const;
     // Moves every offset at or after threshold by delta (nodes, attributes, errors).
     void moveOffsets(int threshold, int delta, std::vector<ParseError> *errors);

@@ -3,6 +3,7 @@
 #include "html5/LineIndex.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace html5 {
 namespace {
@@ -12,7 +13,17 @@ bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 LineIndex::LineIndex(QByteArrayView utf8) : m_text(utf8)
 {
     m_starts.push_back(0);
+    const char *data = utf8.data();
     const qsizetype size = utf8.size();
+    if (size == 0)
+        return;
+    // Most texts end their lines with LF alone: memchr finds them far faster than a loop.
+    if (!std::memchr(data, '\r', std::size_t(size))) {
+        for (const char *at = data, *end = data + size;
+             (at = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at))));)
+            m_starts.push_back(int(++at - data));
+        return;
+    }
     for (qsizetype i = 0; i < size; ++i) {
         const char c = utf8[i];
         if (c == '\r') {

@@ -9,7 +9,7 @@ namespace html5 {
 
 void ParsedText::update(const QByteArray &utf8)
 {
-    m_kept = false;
+    m_update = Update::Whole;
     if (m_parsed) {
         // The edit is what lies between the common start and the common end of both texts.
         const qsizetype shorter = std::min(m_text.size(), utf8.size());
@@ -24,7 +24,12 @@ void ParsedText::update(const QByteArray &utf8)
         const QByteArrayView inserted(b + head, utf8.size() - head - tail);
         if (m_tree.applyTextEdit(m_text, from, removed, inserted, &m_errors)) {
             m_text = utf8;
-            m_kept = true;
+            m_update = Update::Kept;
+            return;
+        }
+        if (m_tree.applyElementEdit(m_text, utf8, from, removed, &m_errors)) {
+            m_text = utf8;
+            m_update = Update::Element;
             return;
         }
     }
