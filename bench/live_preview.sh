@@ -5,7 +5,9 @@
 #     timed the same way (Runtime.evaluate polled until the element has the new text). The
 #     refresh's pause ([Preview] LiveDelay) is set to 0 for this, so it is excluded;
 #     Keys go through one connection to the display (bench/xinput.py), so no helper's start
-#     is timed;
+#     is timed. The editor's log (category pennimore.preview, in $work/editor.log while it
+#     runs) stamps each edit's stages: text changed, text pause, patch sent to the page, the
+#     page answered;
 #  2. the editor's CPU time for 20 keys typed into a 1 MB page with the live preview on
 #     (default pause) against off, summed over PM_BENCH_CPU_ROUNDS rounds (3);
 #  3. Ctrl+click on a 5 MB page's preview -> the caret on the element's source: from the click
