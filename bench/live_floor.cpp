@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the live preview benchmark: a bare web engine view showing a page from its
 // file, driven from outside through the remote debugging port as the preview is.
+#include "platform/PreviewRendering.h"
+
 #include <QApplication>
 #include <QUrl>
 #include <QWebEngineView>
@@ -16,6 +18,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc < 2)
         return 2;
+    // Drawn as the editor's previews are drawn on this machine (in software on a CPU
+    // rasterizer), so that the two sides differ only in how the page gets its text.
+    PreviewRendering::chooseForFirstView();
     QWebEngineView view;
     view.resize(640, 700);
     view.show();

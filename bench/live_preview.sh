@@ -5,9 +5,11 @@
 #     timed the same way (Runtime.evaluate polled until the element has the new text). The
 #     refresh's pause ([Preview] LiveDelay) is set to 0 for this, so it is excluded;
 #     Keys go through one connection to the display (bench/xinput.py), so no helper's start
-#     is timed;
+#     is timed. The editor's log (category pennimore.preview, in $work/editor.log while it
+#     runs) stamps each edit's stages: text changed, text pause, patch sent to the page, the
+#     page answered;
 #  2. the editor's CPU time for 20 keys typed into a 1 MB page with the live preview on
-#     (default pause) against off;
+#     (default pause) against off, summed over PM_BENCH_CPU_ROUNDS rounds (3);
 #  3. Ctrl+click on a 5 MB page's preview -> the caret on the element's source: from the click
 #     sent to the editor's own log line saying where the caret went (category
 #     pennimore.preview), both on the monotonic clock. The caret's outline pause is not in it.
@@ -105,17 +107,23 @@ for size in 10k 1m 5m; do
 done
 
 echo
-echo "editor CPU for 20 keys in the 1 MB page (ticks of 10 ms; default refresh pause)"
+# The editor's other work on a pause (the page's problem check, spelling) runs once or twice
+# in a round as the keys happen to fall: rounds alternate off and on and are summed.
+rounds=${PM_BENCH_CPU_ROUNDS:-3}
+echo "editor CPU for 20 keys in the 1 MB page, $rounds rounds each (ticks of 10 ms; default refresh pause)"
 set_delay 150
-for live in 0 1; do
-  start_editor "$work/1m.html" $live
-  sleep 3
-  before=$(cpu_ticks $editor)
-  xdotool type --delay 80 "abcdefghijklmnopqrst"
-  sleep 2
-  after=$(cpu_ticks $editor)
-  stop_editor
-  eval "cpu$live=$((after - before))"
+cpu0=0 cpu1=0
+for _ in $(seq "$rounds"); do
+  for live in 0 1; do
+    start_editor "$work/1m.html" $live
+    sleep 3
+    before=$(cpu_ticks $editor)
+    xdotool type --delay 80 "abcdefghijklmnopqrst"
+    sleep 2
+    after=$(cpu_ticks $editor)
+    stop_editor
+    eval "cpu$live=\$((cpu$live + after - before))"
+  done
 done
 printf 'off %s  on %s  ratio %.2f\n' $cpu0 $cpu1 "$(echo "$cpu1 / ($cpu0 + 0.0001)" | bc -l)"
 

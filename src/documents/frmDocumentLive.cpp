@@ -48,6 +48,8 @@ void frmDocument::setUpLive()
 {
     m_textTimer = new QTimer(this);
     m_textTimer->setSingleShot(true);
+    // The pause is the one wait between a key and the page: a coarse timer may add 5% to it.
+    m_textTimer->setTimerType(Qt::PreciseTimer);
     m_textTimer->setInterval(qMax(0, Setting::number(iniFile(), Key::PreviewLiveDelay)));
     connect(m_textTimer, &QTimer::timeout, this, &frmDocument::onTextPause);
     m_caretTimer = new QTimer(this);
@@ -61,8 +63,10 @@ void frmDocument::setUpLive()
     // A pause that came while the page's parse ran is decided now, in place if it can.
     connect(m_mapper, &PageMapper::refreshDue, this, &frmDocument::onTextPause);
     connect(m_edit, &EditControl::TextChange, this, &frmDocument::onTextChange);
+    // A caret moved by typing is outlined when typing pauses (onTextPause): while keys come,
+    // the page is asked nothing for it.
     connect(m_edit, &EditControl::SelChange, this, [this] {
-        if (m_live) m_caretTimer->start();
+        if (m_live && !m_textTimer->isActive()) m_caretTimer->start();
     });
     connect(m_split, &QSplitter::splitterMoved, this, [this] {
         if (!m_live || !m_browser || !m_edit->isVisible()) return;
@@ -114,10 +118,16 @@ void frmDocument::onTextChange()
     // Every window waits for a pause: a style sheet's text goes to the pages that use it,
     // the live page to its preview.
     m_textTimer->start();
+    if (m_live) qCDebug(lcLivePreview, "text changed");
 }
 
 void frmDocument::onTextPause()
 {
+    if (m_live) {
+        qCDebug(lcLivePreview, "text pause");
+        // The caret typing moved is outlined now that the page gets the text.
+        m_caretTimer->start();
+    }
     // The one copy of the text per pause: the preview's, the style sheets' and the mapping's.
     const QByteArray utf8 = m_edit->textUtf8();
     if (!Filename().isEmpty() && PreviewSites::instance().isServed(Filename()))
@@ -139,6 +149,7 @@ void frmDocument::onTextPause()
         }
         // An edit inside one text node reaches the page in place, without a reload.
         if (const std::optional<LivePage::Patch> patch = page.patchTo(utf8)) {
+            qCDebug(lcLivePreview, "text pause: edit found in one text node");
             const QVariantMap asked{
                 {QStringLiteral("path"), patch->path},
                 {QStringLiteral("locator"), patch->locator},

@@ -2,6 +2,7 @@
 // PreviewBrowser: a QWebEngineView made on first use, with offline filtering and printing.
 #include "platform/PreviewBrowser.h"
 
+#include "platform/PreviewRendering.h"
 #include "platform/PreviewRequestFilter.h"
 #include "platform/PreviewSites.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QJsonDocument>
 #include <QMenu>
@@ -32,6 +34,10 @@
 #include <QWebEngineView>
 
 #include <utility>
+
+// The stages of an edit on its way to the page, for whoever times them
+// (QT_LOGGING_RULES="pennimore.preview.debug=true").
+Q_LOGGING_CATEGORY(lcPreviewPage, "pennimore.preview", QtWarningMsg)
 
 namespace {
 
@@ -266,10 +272,19 @@ protected:
 
 } // namespace
 
+// How long edits in place rest before the outline is placed again around its element, which
+// the edits may have grown: asking the element's box while the page still lays out the edit
+// would make the page lay out once more for us and hold whatever comes next behind it.
+constexpr int kSettleMs = 100;
+
 PreviewBrowser::PreviewBrowser(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_settle = new QTimer(this);
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(kSettleMs);
+    connect(m_settle, &QTimer::timeout, this, [this] { placeOutline(false); });
 }
 
 PreviewBrowser::~PreviewBrowser()
@@ -296,6 +311,7 @@ void PreviewBrowser::ensureEngine()
 {
     if (m_view)
         return;
+    PreviewRendering::chooseForFirstView();
     m_view = new QWebEngineView(this);
     layout()->addWidget(m_view);
     setFocusProxy(m_view);
@@ -687,19 +703,22 @@ bool PreviewBrowser::patchPage(const QString &siteRoot, const QString &path,
         return false;
     // Served from now on, so that any reload (a style sheet's change, Refresh) shows it too.
     PreviewSites::instance().setPage(m_siteToken, path, utf8, pageMime(path));
-    m_outlinePlaced = false;
     const QString call =
         QStringLiteral("%1 %2 %3 pmPatch(%4);")
             .arg(QLatin1String(kIndex), QLatin1String(kFindElement), QLatin1String(kPatch),
                  QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(patch))
                                        .toJson(QJsonDocument::Compact)));
     QPointer<PreviewBrowser> self(this);
+    qCDebug(lcPreviewPage, "patch: sent to the page");
     m_page->runJavaScript(call, kOurWorld, [self](const QVariant &result) {
         if (!self)
             return;
+        qCDebug(lcPreviewPage, "patch: the page answered %s", result.toBool() ? "done" : "refused");
         if (result.toBool()) {
-            // The element's box may have grown or shrunk with its text.
-            self->placeOutline(false);
+            // The element's box may have grown or shrunk with its text: placed again once
+            // the edits pause. The caret staying in the element asks nothing meanwhile.
+            if (!self->m_outline.isEmpty())
+                self->m_settle->start();
             return;
         }
         emit self->PatchFailed();

@@ -13,6 +13,7 @@
 
 class QPrinter;
 class QTemporaryFile;
+class QTimer;
 class QWebEnginePage;
 class QWebEngineView;
 class PreviewRequestFilter;
@@ -160,6 +161,7 @@ private:
     QVariantMap m_outline;        // the element outlined
     bool m_revealAfterLoad = false;
     bool m_outlinePlaced = false; // m_outline's box is shown for the page as it is
+    QTimer *m_settle = nullptr;   // edits in place have paused: the outline's box follows
     QWidget *m_overlay = nullptr;
     bool m_picking = false;
     bool m_eatRelease = false;

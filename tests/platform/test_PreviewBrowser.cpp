@@ -2,6 +2,7 @@
 // The preview browser on the real web engine, offscreen.
 #include "platform/PreviewBrowser.h"
 
+#include "platform/PreviewRendering.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,26 @@ TEST(PreviewBrowser, EngineIsMadeOnFirstUseAndLoadsAFile)
     browser.Navigate(QStringLiteral("about:blank"));
     ASSERT_TRUE(waitLoaded(done));
     EXPECT_EQ(browser.LocationURL(), QStringLiteral("about:blank"));
+}
+
+// Renderer strings as OpenGL drivers give them: the ones on the CPU draw previews in software.
+TEST(PreviewBrowser, SoftwareRenderingOnlyOnACpuRasterizer)
+{
+    const struct {
+        const char *renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Google SwiftShader", true},
+        {"", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PreviewRendering::isSoftwareGl(c.renderer), c.software) << c.renderer;
 }
 
 TEST(PreviewBrowser, ShowingMakesTheEngine)
