@@ -447,6 +447,7 @@ bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
     if (!keepEncodingOrAsk(path)) return false;
     Hourglass hourglass;
     const bool wasModified = Save();
+    emit savingText();
     Document::Error error;
     const bool saved = m_convertLineEnds ? m_document.save(path, m_edit->textForSaving(), &error)
                                          : m_document.saveUtf8(path, m_edit->textUtf8(), &error);

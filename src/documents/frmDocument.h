@@ -134,6 +134,8 @@ signals:
     // The text was written to its file and is no longer modified: sent the moment the write
     // succeeded, before anything else reacts to the save.
     void textSaved();
+    // The text is about to be written to its file (every question before the write answered).
+    void savingText();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
