@@ -2,6 +2,7 @@
 // Never lose unsaved text: journals every modified document and restores them after a crash.
 #include "documents/DocumentJournal.h"
 
+#include "documents/Document.h"
 #include "documents/FileCommands.h"
 #include "documents/JournalKeeper.h"
 #include "documents/StatusBarRole.h"
@@ -14,6 +15,22 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
+
+namespace {
+
+// The file of the entry holds the entry's text: the program ended after the page was saved
+// and before its journal went. Read as opening the file reads it; any doubt offers the entry.
+bool savedAlready(const JournalStore::Entry &entry)
+{
+    if (entry.damaged || entry.path.isEmpty() || !QFileInfo(entry.path).isFile())
+        return false;
+    Document file;
+    QByteArray utf8;
+    Document::Error error;
+    return file.loadUtf8(entry.path, &utf8, &error) && utf8 == entry.text;
+}
+
+} // namespace
 
 DocumentJournal::DocumentJournal(FileCommands &files, const QString &profileDir,
                                  QObject *parent)
@@ -84,6 +101,10 @@ int DocumentJournal::restoreOrphans()
             Prompter::Exclamation, Prompter::OkOnly);
     }
     for (const JournalStore::Entry &entry : entries) {
+        if (savedAlready(entry)) {
+            JournalStore::settle(entry);
+            continue;
+        }
         const QString name = entry.path.isEmpty() ? QStringLiteral("a new document")
                                                   : QStringLiteral("'") + entry.path + '\'';
         QString text = QStringLiteral("Pennimore ended without saving the changes to ") + name

@@ -16,13 +16,13 @@
 #include <cstdio>
 #include <cstring>
 
-// What the window and a worker share. Each snapshot gets the next generation; a worker's text
-// takes the journal's name only while its generation is still the latest, so a late write
-// never brings back a journal that a save removed, nor replaces a newer text with an older
-// one. A write goes to a staging file first and is renamed into place under the generation
-// lock, the lock a save takes to remove the journal: the save waits for a rename at most,
-// never for a write, and no moment exists in which both the saved file and a journal of it
-// stand on disk after the save.
+// What the window and a worker share. Each snapshot gets the next generation; a worker writes
+// only while its generation is still the latest, so a late write never brings back a journal
+// that a save removed, nor replaces a newer text with an older one. A save does not wait for
+// a write going on: it takes the generation and removes the entry at once. The write goes to a
+// name the restore does not read and is renamed into place, under the generation's lock, only
+// while its generation is still the latest: once a save has removed the entry, no write ends
+// by putting it back, not even for a moment in which the program could be ended.
 struct JournalKeeper::Shared {
     QMutex mutex;       // one write at a time
     QString file;
@@ -39,35 +39,39 @@ struct JournalKeeper::Shared {
         QMutexLocker lock(&generationMutex);
         return ++generation;
     }
-    // Ends every older snapshot's claim and removes the journal.
-    void retire()
-    {
-        QMutexLocker lock(&generationMutex);
-        ++generation;
-        QFile::remove(file);
-    }
 
     // Called with the mutex held, on any thread.
     void writeOrReport(const JournalStore::Entry &entry, quint64 mine)
     {
-        // Ignored by the next start's search for journals while it has this name.
-        const QString staging = file + QStringLiteral(".new");
+        const QString part = file + QStringLiteral(".part");
         QString why;
-        bool written = JournalStore::write(staging, entry, &why);
+        bool written = JournalStore::write(part, entry, &why);
         if (written) {
             QMutexLocker lock(&generationMutex);
             if (generation != mine) {
-                QFile::remove(staging);
-            } else if (::rename(QFile::encodeName(staging).constData(),
-                                QFile::encodeName(file).constData()) != 0) {
+                QFile::remove(part);
+                return;
+            }
+            // Replaces an older entry in one step: the entry is never missing meanwhile.
+            if (::rename(QFile::encodeName(part).constData(),
+                         QFile::encodeName(file).constData()) != 0) {
                 why = QString::fromLocal8Bit(std::strerror(errno));
-                QFile::remove(staging);
+                QFile::remove(part);
                 written = false;
             }
         }
         if (written || !failed) return;
         QMetaObject::invokeMethod(QCoreApplication::instance(),
                                   [report = failed, why] { report(why); }, Qt::QueuedConnection);
+    }
+
+    // Ends the claim of every write so far and removes the entry; a write that ends later
+    // finds its generation passed and puts nothing in place.
+    void retire()
+    {
+        QMutexLocker lock(&generationMutex);
+        ++generation;
+        QFile::remove(file);
     }
 
 private:
@@ -88,6 +92,7 @@ JournalKeeper::JournalKeeper(frmDocument &doc, const QString &journalFile, Faile
     // The journal goes as part of the save, so no end of the program after it can leave the
     // saved text to be offered again.
     connect(&doc, &frmDocument::textSaved, this, &JournalKeeper::remove);
+    connect(&doc, &frmDocument::savingText, this, &JournalKeeper::onSaving);
 }
 
 JournalKeeper::~JournalKeeper()
@@ -104,6 +109,17 @@ void JournalKeeper::onChange()
         m_pendingSince.start();
     const qint64 left = kMaxDelayMs - m_pendingSince.elapsed();
     m_timer.start(int(std::clamp<qint64>(left, 0, kDelayMs)));
+}
+
+void JournalKeeper::onSaving()
+{
+    // A journal write still going on would put its entry in place after the page is saved,
+    // where the next start offers it again. It gives up instead; the entry there now stays
+    // until the save succeeds (remove()), and should the save fail, the text is journalled
+    // again after the usual delay.
+    m_shared->next();
+    if (m_doc.Save())
+        m_timer.start(kDelayMs);
 }
 
 void JournalKeeper::onModifiedChange(bool modified)
@@ -157,7 +173,7 @@ void JournalKeeper::remove()
 {
     m_timer.stop();
     m_pendingSince.invalidate();
-    // Without the write lock: a save ends the program's claim on its journal at once, even
-    // while a large journal is still being written (that write drops its staging file).
+    // Without the write's lock: a save ends the program's claim on its journal at once, even
+    // while a large journal is still being written (that write then never takes its place).
     m_shared->retire();
 }

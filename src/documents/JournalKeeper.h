@@ -37,6 +37,7 @@ public:
 private:
     struct Shared;
     void onChange();
+    void onSaving();
     void onModifiedChange(bool modified);
     void write();
     void remove();

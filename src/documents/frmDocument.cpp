@@ -447,6 +447,7 @@ bool frmDocument::SaveFile(const QString &path, std::optional<bool> saveThis)
     if (!keepEncodingOrAsk(path)) return false;
     Hourglass hourglass;
     const bool wasModified = Save();
+    emit savingText();
     const bool stillModified = saveThis.value_or(wasModified);
     // The journal goes the moment the saved text stands in the file, before the folder is
     // synced: a program ended after that point leaves no saved text to be offered again.

@@ -135,6 +135,8 @@ signals:
     // bytes stand in the file (before the folder is synced), before anything else reacts to
     // the save.
     void textSaved();
+    // The text is about to be written to its file (every question before the write answered).
+    void savingText();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -128,13 +128,18 @@ void frmDocument::onTextPause()
         // The caret typing moved is outlined now that the page gets the text.
         m_caretTimer->start();
     }
-    // The one copy of the text per pause: the preview's, the style sheets' and the mapping's.
-    const QByteArray utf8 = m_edit->textUtf8();
-    if (!Filename().isEmpty() && PreviewSites::instance().isServed(Filename()))
-        PreviewSites::instance().publish(Filename(), utf8);
+    const bool served = !Filename().isEmpty() && PreviewSites::instance().isServed(Filename());
     // The page alone follows the text too, unless it shows a server's address or one the
     // user went to.
-    if (!m_live && !(isPreviewShown() && m_browser && m_browser->showsPage()))
+    const bool follows = m_live || (isPreviewShown() && m_browser && m_browser->showsPage());
+    // Nobody reads the text: a large page pays for no copy after each pause.
+    if (!served && !follows)
+        return;
+    // The one copy of the text per pause: the preview's, the style sheets' and the mapping's.
+    const QByteArray utf8 = m_edit->textUtf8();
+    if (served)
+        PreviewSites::instance().publish(Filename(), utf8);
+    if (!follows)
         return;
     LivePage &page = m_mapper->page();
     if (m_browser && m_browser->showsPage()) {

@@ -151,9 +151,11 @@ void EditControl::Private::ensureIndex() const
 long EditControl::Private::offsetFromPos(long pos) const
 {
     ensureIndex();
-    const int l = int(send(Sci::SCI_LINEFROMPOSITION, pos));
-    return send(Sci::SCI_INDEXPOSITIONFROMLINE, l, Sci::SC_LINECHARACTERINDEX_UTF16)
-        + send(Sci::SCI_COUNTCODEUNITS, send(Sci::SCI_POSITIONFROMLINE, l), pos);
+    // The column as the caret's is counted: from the nearest known point of a long line.
+    int line = 0;
+    int col = 0;
+    lineColFromPos(pos, &line, &col);
+    return send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Sci::SC_LINECHARACTERINDEX_UTF16) + col;
 }
 
 long EditControl::Private::posFromOffset(long offset) const
@@ -218,6 +220,9 @@ void EditControl::Private::replaceAll(const char *utf8, qsizetype length)
         v->SendScintilla(Sci::SCI_SETMODEVENTMASK, 0UL);
     }
     send(Sci::SCI_CLEARALL);
+    // Room for typing after the text: the control's buffer would otherwise be full, and an
+    // early key in a large page would grow it, copying the whole text and its colours.
+    send(Sci::SCI_ALLOCATE, static_cast<unsigned long>(length + length / 8 + 4096));
     view->SendScintilla(Sci::SCI_APPENDTEXT, uintptr_t(length), utf8);
     knownColumnPos = -1;        // the views were not told of this change
     for (qsizetype i = 0; i < all.size(); ++i)

@@ -28,6 +28,10 @@ void EditControl::Private::setupProblemMarks(EditView *v)
 
 void EditControl::setProblemMarks(const QList<ProblemMark> &marks)
 {
+    // Clearing walks every line's markers: a large page that is not checked as you type would
+    // pay for it after every pause, with nothing to clear.
+    if (marks.isEmpty() && d->problems.isEmpty())
+        return;
     const long length = d->send(Sci::SCI_GETLENGTH);
     for (int s = 0; s < 3; ++s) {
         d->send(Sci::SCI_SETINDICATORCURRENT, Private::ProblemIndicator[s]);

@@ -2,6 +2,7 @@
 // EditControl: its views of the one text, the split boxes and the signals of each view.
 #include "platform/EditControl.h"
 
+#include "platform/EditAccessible.h"
 #include "platform/EditControlPrivate.h"
 
 #include <QScrollBar>
@@ -17,6 +18,7 @@ using Sci = QsciScintillaBase;
 EditControl::EditControl(QWidget *parent) : QWidget(parent), d(new Private)
 {
     d->q = this;
+    EditAccessible::install();      // before the first view is made and can be asked for
     d->font = QFont(QStringLiteral("Courier New"), 10);
     d->font.setStyleHint(QFont::Monospace);
 
@@ -119,6 +121,8 @@ void EditControl::Private::setupView(EditView *v)
                 emit q->SelChange();
             *seen = now;
         }
+        if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT))
+            EditAccessible::caretMoved(v);
         if (updated & Sci::SC_UPDATE_CONTENT && v == view)
             fitNumberMargin();
         if (updated & (Sci::SC_UPDATE_V_SCROLL | Sci::SC_UPDATE_CONTENT))

@@ -46,6 +46,16 @@ long EditView::sendText(unsigned int message, unsigned long wParam, const QByteA
     return SendScintilla(message, wParam, text.constData());
 }
 
+long EditView::textOffset(long position) const
+{
+    return m_owner->d->offsetFromPos(position);
+}
+
+long EditView::textPosition(long offset) const
+{
+    return m_owner->d->posFromOffset(offset);
+}
+
 bool EditView::event(QEvent *e)
 {
     if (e->type() == QEvent::ShortcutOverride) {

@@ -15,6 +15,11 @@ public:
     // Sends a message whose lParam is text (UTF-8), as macros replay them.
     long sendText(unsigned int message, unsigned long wParam, const QByteArray &text);
 
+    // A byte position as a QString offset into the whole text and back, through the line
+    // index (no count from the start of the text).
+    long textOffset(long position) const;
+    long textPosition(long offset) const;
+
     // This view's lexer, a child of the view (one lexer serves one view only).
     QsciLexer *lexer = nullptr;
 

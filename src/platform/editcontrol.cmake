@@ -15,6 +15,7 @@ pm_ui_library(pm_editcontrol
     ${CMAKE_CURRENT_LIST_DIR}/EditIndicators.h ${CMAKE_CURRENT_LIST_DIR}/EditIndicators.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditControlPrivate.h
     ${CMAKE_CURRENT_LIST_DIR}/EditView.h ${CMAKE_CURRENT_LIST_DIR}/EditView.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditAccessible.h ${CMAKE_CURRENT_LIST_DIR}/EditAccessible.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BasicLexer.h ${CMAKE_CURRENT_LIST_DIR}/BasicLexer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditSettingsDialog.h
     ${CMAKE_CURRENT_LIST_DIR}/EditSettingsDialog.cpp

@@ -6,11 +6,16 @@
 #include "documents/JournalStore.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +99,40 @@ QStringList journals(const QString &profile)
         files.append(it.next());
     return files;
 }
+
+// Names that appear in watched folders, in the order the kernel saw them; one queue for all
+// folders, so the order holds across them.
+class FolderEvents {
+public:
+    FolderEvents() : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~FolderEvents()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    bool watch(const QString &folder)
+    {
+        return m_fd >= 0
+            && inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                 IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE) >= 0;
+    }
+    // Reads what has come: "+name" for a name that appeared, "-name" for one that went.
+    QStringList take()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < n;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            const QString name = event->len ? QFile::decodeName(event->name) : QString();
+            m_seen.append((event->mask & (IN_CREATE | IN_MOVED_TO) ? u'+' : u'-') + name);
+            at += ssize_t(sizeof(inotify_event)) + event->len;
+        }
+        return m_seen;
+    }
+
+private:
+    int m_fd;
+    QStringList m_seen;
+};
 
 } // namespace
 
@@ -191,4 +230,58 @@ TEST(JournalCrash, APageSavedJustBeforeTheEndIsNotOfferedAgain)
     EXPECT_EQ(TestEnv::readAll(file), "new <p>old</p>\n");
     second->kill();
     second->waitForFinished(10000);
+}
+
+TEST(JournalCrash, ALargePageSavedWhileItsJournalIsWrittenIsNotOfferedAgain)
+{
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
+    ProgramCopy program;
+    // Large enough that its journal is written beside the window and takes a while.
+    QByteArray page;
+    while (page.size() < 24 * 1024 * 1024)
+        page += "<p>A paragraph of the page, long enough to be a line.</p>\n";
+    const QString file = program.file("large.htm", page);
+    QProcess *first = program.start({file}, x.display());
+    ASSERT_TRUE(x.focus("Pennimore")) << first->readAllStandardError().constData();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.recent0() == file; }, 60000));
+    const QStringList runs = QDir(program.profileDir() + "journal")
+                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(runs.size(), 1);
+    FolderEvents events;
+    ASSERT_TRUE(events.watch(program.profileDir() + "journal/" + runs.first()));
+    ASSERT_TRUE(events.watch(QFileInfo(file).path()));
+
+    x.xdotool({"type", "--delay", "20", "new "});
+    // The journal's write has begun (its file, or the new file that will become it, is
+    // there): the page is saved while it goes on.
+    const auto begun = [](const QStringList &seen) {
+        return std::any_of(seen.begin(), seen.end(), [](const QString &e) {
+            return e.startsWith(u'+') && e.contains(".pmj.part");
+        });
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return begun(events.take()); }, 30000))
+        << events.take().join(' ').toStdString();
+    x.xdotool({"key", "ctrl+s"});
+    const QString saved = u'+' + QFileInfo(file).fileName();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.take().contains(saved); }, 60000));
+    // The write ends: its file goes, renamed into place or removed.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QStringList seen = events.take();
+        return std::any_of(seen.begin(), seen.end(), [](const QString &e) {
+            return e.startsWith(u'-') && e.endsWith(".pmj.part");
+        });
+    }, 60000));
+    first->kill();
+    ASSERT_TRUE(first->waitForFinished(10000));
+
+    // After the save no journal entry came into being, not even for a moment.
+    const QStringList seen = events.take();
+    const QStringList after = seen.mid(seen.indexOf(saved));
+    for (const QString &e : after)
+        EXPECT_FALSE(e.startsWith(u'+') && e.endsWith(".pmj")) << after.join(' ').toStdString();
+    EXPECT_TRUE(journals(program.profileDir()).isEmpty())
+        << journals(program.profileDir()).join(' ').toStdString() << " after "
+        << seen.join(' ').toStdString();
+    EXPECT_TRUE(TestEnv::readAll(file).startsWith("new <p>"));
 }

@@ -168,6 +168,33 @@ TEST_F(JournalWindow, RestoresEachJournalledDocumentAsItWas)
     EXPECT_EQ(journals().size(), 2);
 }
 
+TEST_F(JournalWindow, AJournalWhoseFileHoldsItsTextAlreadyIsNotOffered)
+{
+    // A run ended between saving its pages and removing their journals: the files hold the
+    // journalled text (read in their encodings), except one page changed after its save.
+    const QString utf8 = fixtureFile("u.htm", "<p>saved \xe2\x86\x92</p>\n");
+    const QString ansi = fixtureFile("a.htm", "caf\xe9\r\n");
+    const QString changed = fixtureFile("c.htm", "<p>saved</p>\n");
+    const QString dead = profile() + "journal/999-1/";
+    QDir().mkpath(dead);
+    const JournalStore::Entry entries[] = {
+        {utf8, Document::Encoding::Utf8, "<p>saved \xe2\x86\x92</p>\n", {}},
+        {ansi, Document::Encoding::Windows1252, "caf\xc3\xa9\r\n", {}},
+        {changed, Document::Encoding::Utf8, "<p>saved</p>\n<p>more</p>\n", {}},
+    };
+    int n = 0;
+    for (const JournalStore::Entry &entry : entries)
+        ASSERT_TRUE(JournalStore::write(dead + QString::number(++n) + ".pmj", entry, nullptr));
+
+    DocumentJournal journal(*host.commands, profile());
+    prompter.answer(Prompter::No);
+    EXPECT_EQ(journal.restoreOrphans(), 0);
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_TRUE(prompter.messages().first().contains("'" + changed + "'"));
+    EXPECT_FALSE(QFileInfo::exists(dead));
+    EXPECT_TRUE(host.docs().isEmpty());
+}
+
 TEST_F(JournalWindow, DamagedJournalsAreOfferedOrMovedAsideNeverDeleted)
 {
     // Five journals of a killed run: one whole, two with a wrong header but their text, one
