@@ -26,9 +26,36 @@ constexpr qsizetype kLargePage = 256 * 1024;
 // Past this size a check of the whole page after each pause in typing costs seconds of
 // processor time for a few typed letters: such pages are spelled with Check Spelling only.
 constexpr qsizetype kLargestPage = 8 * 1024 * 1024;
+// Every repaint of a line draws all the underlines the line holds, the caret's blink
+// included: a minified page of one line of megabytes with a hundred thousand misses kept half
+// a core busy while it was merely shown. Lines longer than this get no underlines; Check
+// Spelling still takes them.
+constexpr qsizetype kLongestMarkedLine = 64 * 1024;
 constexpr int kShortPauseMs = 250;
 constexpr int kLongPauseMs = 900;
 constexpr int kMaxSuggestions = 8;
+
+bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// Drops the misses that lie in lines longer than kLongestMarkedLine; misses are in page order.
+void dropMissesOnLongLines(QByteArrayView text, std::vector<Miss> &misses)
+{
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    qsizetype lineEnd = -1;
+    bool longLine = false;
+    std::erase_if(misses, [&](const Miss &miss) {
+        if (miss.start > lineEnd) {
+            const char *at = begin + std::clamp<qsizetype>(miss.start, 0, text.size());
+            const char *from = at;
+            while (from > begin && !isLineBreak(from[-1])) --from;
+            const char *to = std::find_if(at, end, isLineBreak);
+            lineEnd = to - begin;
+            longLine = to - from > kLongestMarkedLine;
+        }
+        return longLine;
+    });
+}
 
 } // namespace
 
@@ -88,6 +115,7 @@ void AsYouType::start()
         [self, alive = m_alive, speller = m_context.speller, options = m_settings.options, kind,
          text, revision] {
             Result result = checkText(text, kind, options, *speller);
+            dropMissesOnLongLines(text, result.misses);
             if (!*alive) return;
             // The application object receives the result: this one may be gone by then.
             QMetaObject::invokeMethod(

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -164,4 +165,55 @@ TEST_F(SpellWindow, CheckSpellingWalksThePageFromTheCaret)
     EXPECT_TRUE(edit().Text().contains(QStringLiteral("title=\"Help\"")));
 }
 
+// Thousands of misspelt words in short lines are all underlined, in whatever turns of the
+// event loop the marks are laid. A line longer than 64 KiB (a minified page) gets none: each
+// repaint of a line, the caret's blink included, draws every underline it holds.
+TEST_F(SpellWindow, EveryWordOfShortLinesIsMarkedAndNoneOfAVeryLongLine)
+{
+    const auto wordFor = [](int i) {
+        // Letters only: "zqx" plus the number spelt in the letters a to j.
+        QByteArray word = "zqx";
+        for (const char digit : QByteArray::number(i)) word += char('a' + (digit - '0'));
+        return word;
+    };
+    QByteArray longLine = "<p>";
+    int next = 0;
+    std::vector<QByteArray> inLongLine, inShortLines;
+    while (longLine.size() <= 64 * 1024) {
+        inLongLine.push_back(wordFor(next++));
+        longLine += inLongLine.back() + ' ';
+    }
+    QByteArray page = "<p>Short lines:\n";
+    for (int i = 0; i < 12000; ++i) {
+        inShortLines.push_back(wordFor(next++));
+        page += inShortLines.back() + (i % 2 ? "\n" : " ");
+    }
+    page += longLine + "</p>\n<p>" + wordFor(next) + "</p>\n";
+    inShortLines.push_back(wordFor(next));
+    TestEnv::writeAll(m_page, page);
+    stop();
+    start();
+    const QByteArrayView text = edit().textView();
+    const auto markedAt = [this](qsizetype at, qsizetype length) {
+        int start = 0, end = 0;
+        return EditIndicators::rangeAt(edit(), EditIndicators::Spelling, int(at), &start, &end)
+               && start == at && end == at + length;
+    };
+    // The last word, after the long line, is the last to be marked.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return markedAt(text.lastIndexOf(inShortLines.back()), inShortLines.back().size());
+    }, 60000));
+    const auto count = [&](const std::vector<QByteArray> &words) {
+        int marked = 0;
+        qsizetype from = 0;
+        for (const QByteArray &word : words) {
+            from = text.indexOf(word, from);
+            if (markedAt(from, word.size())) ++marked;
+            from += word.size();
+        }
+        return marked;
+    };
+    EXPECT_EQ(count(inShortLines), int(inShortLines.size()));
+    EXPECT_EQ(count(inLongLine), 0);
+}
 } // namespace
