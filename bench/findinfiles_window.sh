@@ -44,5 +44,8 @@ for n in range(mb):
 PY
 touch "$tree/.complete-$mb"
 fi
+# Both sides search a tree already in the page cache: reading it from disk is measured by
+# neither, whichever runs first.
+find "$tree" -type f -name '*.html' -exec cat {} + > /dev/null
 uptime
 "$build/bench/findinfiles_window_bench" "$tree" target 2
