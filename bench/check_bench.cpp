@@ -127,35 +127,37 @@ int main(int argc, char **argv)
         typeAt = int(node.start + blank + 1);
         break;
     }
-    std::vector<double> typedCpu, typedMs;
-    int kept = 0;
     QByteArray typed = page.utf8;
-    for (int i = 0; typeAt >= 0 && i < passes; ++i) {
-        typed.insert(typeAt + i, 'x');
-        QElapsedTimer clock;
-        clock.start();
-        const double cpuStart = cpuMs();
-        const pagecheck::Page pass{page.path, typed, page.encoding};
-        parse.update(pass.utf8);
-        kept += parse.lastUpdate() == html5::ParsedText::Update::Kept ? 1 : 0;
-        pagecheck::checkPage(pass, parse.tree(), parse.errors(), rules);
-        typedCpu.push_back(cpuMs() - cpuStart);
-        typedMs.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    std::vector<double> markupCpu, markupMs;
-    int spliced = 0;
-    for (int i = 0; typeAt >= 0 && i < passes; ++i) {
+    // Passes of editing the page, each a checked version; how many took the update path asked
+    // for, and the times of each pass.
+    struct Timed {
+        std::vector<double> cpu, ms;
+        int onPath = 0;
+    };
+    const auto timePasses = [&](html5::ParsedText::Update path, const auto &edit) {
+        Timed timed;
+        for (int i = 0; typeAt >= 0 && i < passes; ++i) {
+            edit(i);
+            QElapsedTimer clock;
+            clock.start();
+            const double cpuStart = cpuMs();
+            const pagecheck::Page pass{page.path, typed, page.encoding};
+            parse.update(pass.utf8);
+            timed.onPath += parse.lastUpdate() == path ? 1 : 0;
+            pagecheck::checkPage(pass, parse.tree(), parse.errors(), rules);
+            timed.cpu.push_back(cpuMs() - cpuStart);
+            timed.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+        return timed;
+    };
+    const Timed letters = timePasses(html5::ParsedText::Update::Kept,
+                                     [&](int i) { typed.insert(typeAt + i, 'x'); });
+    const Timed tags = timePasses(html5::ParsedText::Update::Element, [&](int i) {
         typed.insert(typeAt, i % 2 ? QByteArrayView("<i>x</i>") : QByteArrayView("<br>"));
-        QElapsedTimer clock;
-        clock.start();
-        const double cpuStart = cpuMs();
-        const pagecheck::Page pass{page.path, typed, page.encoding};
-        parse.update(pass.utf8);
-        spliced += parse.lastUpdate() == html5::ParsedText::Update::Element ? 1 : 0;
-        pagecheck::checkPage(pass, parse.tree(), parse.errors(), rules);
-        markupCpu.push_back(cpuMs() - cpuStart);
-        markupMs.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
+    });
+    const std::vector<double> &typedCpu = letters.cpu, &typedMs = letters.ms;
+    const std::vector<double> &markupCpu = tags.cpu, &markupMs = tags.ms;
+    const int kept = letters.onPath, spliced = tags.onPath;
 
     std::printf("page: %s (%lld bytes), %zu findings\n", argv[1],
                 static_cast<long long>(page.utf8.size()), findings);
