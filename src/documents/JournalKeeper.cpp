@@ -114,7 +114,8 @@ void JournalKeeper::onChange()
 void JournalKeeper::onSaving()
 {
     // A journal write still going on would put its entry in place after the page is saved,
-    // where the next start offers it again. It gives up instead; the entry there now stays
+    // where the next start offers it again: a program ended between the saved bytes landing
+    // and the journal's removal would leave it. It gives up instead; the entry there now stays
     // until the save succeeds (remove()), and should the save fail, the text is journalled
     // again after the usual delay.
     m_shared->next();
